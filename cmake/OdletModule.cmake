@@ -1,0 +1,51 @@
+# odlet_module(NAME <lib> DIRS <folders...> [DEPS <targets...>])
+# One static library per folder group. Sources are picked up by glob so that
+# adding a class is just adding its .h/.cpp pair.
+function(odlet_module)
+  cmake_parse_arguments(M "" "NAME" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS M_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${M_NAME} STATIC ${sources})
+    target_include_directories(${M_NAME} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
+  endif()
+  if(sources)
+    target_compile_options(${M_NAME} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${M_NAME} PUBLIC
+      ODLET_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+      ODLET_VERSION="${PROJECT_VERSION}")
+  else()
+    target_compile_definitions(${M_NAME} INTERFACE
+      ODLET_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+      ODLET_VERSION="${PROJECT_VERSION}")
+  endif()
+endfunction()
+
+# odlet_test(NAME <exe> DIRS <test folders...> DEPS <targets...> [LABELS ...])
+# One GoogleTest executable per test folder group, registered with CTest.
+function(odlet_test)
+  cmake_parse_arguments(T "" "NAME" "DIRS;DEPS;LABELS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${T_NAME} ${sources})
+  target_compile_options(${T_NAME} PRIVATE -Wall -Wextra)
+  target_include_directories(${T_NAME} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${T_NAME} PRIVATE ODLET_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+endfunction()
