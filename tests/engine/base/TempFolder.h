@@ -1,0 +1,25 @@
+// A fresh folder under the build tree for one test, removed afterwards.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name) {
+        _path = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / name;
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(_path); }
+
+    std::string Path() const { return _path.string(); }
+    std::string File(const std::string& name) const { return (_path / name).string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+} // namespace testing_support
