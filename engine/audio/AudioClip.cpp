@@ -1,0 +1,39 @@
+// Validation and sample access for in-memory clips.
+#include "engine/audio/AudioClip.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels)
+    : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate),
+      _channels(channels), _frameCount(static_cast<int>(_samples.size()) / channels) {}
+
+AudioClipPtr AudioClip::FromPcm(std::string name, std::vector<float> samples, int sampleRate,
+                                int channels) {
+    if (channels != 1 && channels != 2) {
+        Log::Error("AudioClip " + name + ": unsupported channel count " + std::to_string(channels));
+        return nullptr;
+    }
+    if (sampleRate <= 0) {
+        Log::Error("AudioClip " + name + ": invalid sample rate " + std::to_string(sampleRate));
+        return nullptr;
+    }
+    if (samples.size() % static_cast<size_t>(channels) != 0) {
+        Log::Error("AudioClip " + name + ": sample count is not a whole number of frames");
+        return nullptr;
+    }
+    return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), sampleRate, channels));
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate);
+}
+
+float AudioClip::Sample(int frame, int channel) const {
+    if (frame < 0 || frame >= _frameCount) return 0.0f;
+    int ch = _channels == 1 ? 0 : channel;
+    return _samples[static_cast<size_t>(frame) * _channels + ch];
+}
+
+} // namespace engine

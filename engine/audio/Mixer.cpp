@@ -1,0 +1,559 @@
+// The mixer's command queue, pooled voices, resampling and fades.
+#include "engine/audio/Mixer.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+enum class CommandKind {
+    SetGroups, Play, Stop, StopGroup, StopClip, StopAll, PauseGroup, ResumeGroup,
+    SetGroupVolume, SetClipVolume, FadeOutClip, FadeOutGroup, FadeInGroup
+};
+
+// Frames mixed per inner block: small enough for a stack buffer of group gains.
+constexpr int kBlockFrames = 256;
+// Largest gain change per frame for sudden volume changes: a full swing takes
+// 5 ms, quick enough to feel instant and slow enough not to click.
+constexpr float kGainSlewPerFrame = 1.0f / (0.005f * Mixer::OutputRate);
+// Output above this level is bent softly towards 1 instead of clipping hard.
+constexpr float kSoftClipKnee = 0.8f;
+
+// A linear ramp advanced one frame at a time.
+struct Ramp {
+    float Value = 1.0f;
+    float From = 1.0f;
+    float To = 1.0f;
+    int64_t Total = 0;
+    int64_t Done = 0;
+
+    bool Running() const { return Done < Total; }
+    void Set(float value) {
+        Value = From = To = value;
+        Total = Done = 0;
+    }
+    void Start(float to, float seconds) {
+        From = Value;
+        To = to;
+        Done = 0;
+        Total = std::max<int64_t>(0, std::llround(static_cast<double>(seconds) * Mixer::OutputRate));
+        if (Total == 0) Value = to;
+    }
+    float Next() {
+        if (Done < Total) {
+            ++Done;
+            Value = From + (To - From) * static_cast<float>(static_cast<double>(Done) / Total);
+        }
+        return Value;
+    }
+};
+
+struct Voice {
+    bool Active = false;
+    SourceHandle Handle = 0;
+    AudioClipPtr Clip;
+    float Volume = 1.0f;
+    float Pitch = 1.0f;
+    bool Loop = false;
+    bool Paused = false;
+    double Position = 0.0; // in clip frames
+    uint64_t Order = 0;    // start order, for "oldest"
+    Ramp Fade;
+    FadeEndEnum FadeEnd = FadeEndEnum::None;
+    bool FadeEndPending = false;
+    float Gain = -1.0f; // last applied gain; negative until the first frame
+
+    bool IsSilenced() const { return Active && !Fade.Running() && Fade.Value <= 0.0f; }
+};
+
+struct GroupState {
+    AudioGroupSettings Settings;
+    Ramp Volume;
+    std::vector<Voice> Voices;
+};
+
+float SoftClip(float x) {
+    float a = std::fabs(x);
+    if (a <= kSoftClipKnee) return x;
+    float headroom = 1.0f - kSoftClipKnee;
+    float bent = kSoftClipKnee + headroom * std::tanh((a - kSoftClipKnee) / headroom);
+    return std::copysign(bent, x);
+}
+
+// Four-point cubic Hermite: smooth enough for pitch changes up to x4 without
+// the dull highs of linear interpolation.
+float Hermite(float xm1, float x0, float x1, float x2, float t) {
+    float c1 = 0.5f * (x1 - xm1);
+    float c2 = xm1 - 2.5f * x0 + 2.0f * x1 - 0.5f * x2;
+    float c3 = 0.5f * (x2 - xm1) + 1.5f * (x0 - x1);
+    return ((c3 * t + c2) * t + c1) * t + x0;
+}
+
+void Deactivate(Voice& voice) {
+    voice.Active = false;
+    voice.Clip.reset();
+    voice.Handle = 0;
+}
+
+void ApplyFadeEnd(Voice& voice) {
+    voice.FadeEndPending = false;
+    switch (voice.FadeEnd) {
+    case FadeEndEnum::None: break;
+    case FadeEndEnum::Stop: Deactivate(voice); break;
+    case FadeEndEnum::Pause:
+        voice.Paused = true;
+        voice.Fade.Set(1.0f);
+        break;
+    }
+}
+
+void StartFade(Voice& voice, float seconds, FadeEndEnum end) {
+    voice.Fade.Start(0.0f, seconds);
+    voice.FadeEnd = end;
+    voice.FadeEndPending = true;
+    if (!voice.Fade.Running()) ApplyFadeEnd(voice);
+}
+
+} // namespace
+
+struct Mixer::Command {
+    CommandKind Kind = CommandKind::StopAll;
+    SourceHandle Handle = 0;
+    AudioClipPtr Clip;
+    int Group = 0;
+    float Volume = 1.0f;
+    float Pitch = 1.0f;
+    float Seconds = 0.0f;
+    bool Loop = false;
+    FadeEndEnum End = FadeEndEnum::None;
+    std::vector<AudioGroupSettings> Groups;
+};
+
+struct Mixer::RenderState {
+    std::vector<GroupState> Groups;
+    std::map<AudioClipPtr, float, std::owner_less<AudioClipPtr>> ClipVolumes;
+    uint64_t NextOrder = 1;
+
+    GroupState* Find(int id) {
+        for (auto& g : Groups)
+            if (g.Settings.Id == id) return &g;
+        return nullptr;
+    }
+
+    float ClipVolume(const AudioClipPtr& clip) const {
+        auto it = ClipVolumes.find(clip);
+        return it == ClipVolumes.end() ? 1.0f : it->second;
+    }
+
+    template <typename Fn>
+    void ForEachVoice(Fn fn) {
+        for (auto& g : Groups)
+            for (auto& v : g.Voices)
+                if (v.Active) fn(g, v);
+    }
+
+    Voice* PickVoice(GroupState& group) {
+        for (auto& v : group.Voices)
+            if (!v.Active) return &v;
+        if (static_cast<int>(group.Voices.size()) < group.Settings.MaxSources)
+            return &group.Voices.emplace_back();
+        if (!group.Settings.ReuseWhenBusy) return nullptr;
+        // Prefer a source already faded to silence: taking it over is inaudible.
+        Voice* best = nullptr;
+        for (auto& v : group.Voices) {
+            bool better = !best || (v.IsSilenced() && !best->IsSilenced()) ||
+                          (v.IsSilenced() == best->IsSilenced() && v.Order < best->Order);
+            if (better) best = &v;
+        }
+        return best;
+    }
+
+    void Play(const Command& c) {
+        GroupState* group = Find(c.Group);
+        if (!group) return;
+        Voice* voice = PickVoice(*group);
+        if (!voice) return;
+        *voice = Voice{};
+        voice->Active = true;
+        voice->Handle = c.Handle;
+        voice->Clip = c.Clip;
+        voice->Volume = c.Volume;
+        voice->Pitch = c.Pitch;
+        voice->Loop = c.Loop;
+        voice->Order = NextOrder++;
+    }
+
+    void SetGroups(const std::vector<AudioGroupSettings>& settings) {
+        Groups.clear();
+        for (const auto& s : settings) {
+            GroupState g;
+            g.Settings = s;
+            g.Volume.Set(s.Volume);
+            // Room for every source up front so the audio thread never allocates.
+            g.Voices.reserve(static_cast<size_t>(s.MaxSources));
+            g.Voices.resize(static_cast<size_t>(std::min(s.Preallocated, s.MaxSources)));
+            Groups.push_back(std::move(g));
+        }
+    }
+
+    void Apply(const Command& c) {
+        switch (c.Kind) {
+        case CommandKind::SetGroups: SetGroups(c.Groups); break;
+        case CommandKind::Play: Play(c); break;
+        case CommandKind::Stop:
+            ForEachVoice([&](GroupState&, Voice& v) { if (v.Handle == c.Handle) Deactivate(v); });
+            break;
+        case CommandKind::StopGroup:
+            ForEachVoice([&](GroupState& g, Voice& v) { if (g.Settings.Id == c.Group) Deactivate(v); });
+            break;
+        case CommandKind::StopClip:
+            ForEachVoice([&](GroupState&, Voice& v) { if (v.Clip == c.Clip) Deactivate(v); });
+            break;
+        case CommandKind::StopAll: ForEachVoice([](GroupState&, Voice& v) { Deactivate(v); }); break;
+        case CommandKind::PauseGroup:
+            ForEachVoice([&](GroupState& g, Voice& v) { if (g.Settings.Id == c.Group) v.Paused = true; });
+            break;
+        case CommandKind::ResumeGroup:
+            ForEachVoice([&](GroupState& g, Voice& v) { if (g.Settings.Id == c.Group) v.Paused = false; });
+            break;
+        case CommandKind::SetGroupVolume:
+            if (GroupState* g = Find(c.Group)) g->Volume.Set(c.Volume);
+            break;
+        case CommandKind::SetClipVolume: ClipVolumes[c.Clip] = c.Volume; break;
+        case CommandKind::FadeOutClip:
+            ForEachVoice([&](GroupState&, Voice& v) { if (v.Clip == c.Clip) StartFade(v, c.Seconds, c.End); });
+            break;
+        case CommandKind::FadeOutGroup:
+            ForEachVoice([&](GroupState& g, Voice& v) {
+                if (g.Settings.Id == c.Group) StartFade(v, c.Seconds, c.End);
+            });
+            break;
+        case CommandKind::FadeInGroup:
+            if (GroupState* g = Find(c.Group)) {
+                g->Volume.Set(0.0f);
+                g->Volume.Start(c.Volume, c.Seconds);
+            }
+            break;
+        }
+    }
+
+    // A paused voice makes no sound, but its fade keeps real time.
+    void AdvancePaused(Voice& v, int frames) {
+        for (int i = 0; i < frames && v.Active; ++i) {
+            v.Fade.Next();
+            if (v.FadeEndPending && !v.Fade.Running()) ApplyFadeEnd(v);
+        }
+    }
+
+    void MixVoice(Voice& v, const float* groupGain, float* out, int frames) {
+        const AudioClip& clip = *v.Clip;
+        const int length = clip.FrameCount();
+        if (length == 0) {
+            Deactivate(v);
+            return;
+        }
+        const float clipVolume = ClipVolume(v.Clip);
+        const double step = static_cast<double>(v.Pitch) * clip.SampleRate() / OutputRate;
+        auto fetch = [&](int frame, int ch) {
+            if (v.Loop) frame = ((frame % length) + length) % length;
+            return clip.Sample(frame, ch);
+        };
+        for (int i = 0; i < frames; ++i) {
+            float target = v.Volume * clipVolume * groupGain[i] * v.Fade.Next();
+            if (v.Gain < 0.0f) v.Gain = target;
+            else v.Gain += std::clamp(target - v.Gain, -kGainSlewPerFrame, kGainSlewPerFrame);
+
+            int index = static_cast<int>(std::floor(v.Position));
+            float t = static_cast<float>(v.Position - index);
+            for (int ch = 0; ch < OutputChannels; ++ch) {
+                float s = Hermite(fetch(index - 1, ch), fetch(index, ch), fetch(index + 1, ch),
+                                  fetch(index + 2, ch), t);
+                out[i * OutputChannels + ch] += s * v.Gain;
+            }
+
+            v.Position += step;
+            if (v.Position >= length) {
+                if (!v.Loop) {
+                    Deactivate(v);
+                    return;
+                }
+                v.Position = std::fmod(v.Position, static_cast<double>(length));
+            }
+            if (v.FadeEndPending && !v.Fade.Running()) {
+                ApplyFadeEnd(v);
+                if (!v.Active || v.Paused) return;
+            }
+        }
+    }
+
+    void MixBlock(float* out, int frames) {
+        std::fill(out, out + frames * OutputChannels, 0.0f);
+        std::array<float, kBlockFrames> groupGain;
+        for (auto& g : Groups) {
+            for (int i = 0; i < frames; ++i) groupGain[i] = g.Volume.Next();
+            for (auto& v : g.Voices) {
+                if (!v.Active) continue;
+                if (v.Paused) AdvancePaused(v, frames);
+                else MixVoice(v, groupGain.data(), out, frames);
+            }
+        }
+        for (int i = 0; i < frames * OutputChannels; ++i) out[i] = SoftClip(out[i]);
+    }
+};
+
+Mixer::Mixer() : _render(std::make_unique<RenderState>()) {
+    auto start = std::chrono::steady_clock::now();
+    _recordClock = [start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+}
+
+Mixer::~Mixer() = default;
+
+Mixer& Mixer::Main() {
+    static Mixer mixer;
+    return mixer;
+}
+
+void Mixer::SetGroups(std::vector<AudioGroupSettings> groups) {
+    for (auto& g : groups) {
+        g.MaxSources = std::max(1, g.MaxSources);
+        g.Preallocated = std::clamp(g.Preallocated, 0, g.MaxSources);
+        if (!std::isfinite(g.Volume)) g.Volume = 1.0f;
+    }
+    _groups = groups;
+    Command c;
+    c.Kind = CommandKind::SetGroups;
+    c.Groups = std::move(groups);
+    Push(std::move(c));
+}
+
+bool Mixer::HasGroup(int groupId) const { return FindGroup(groupId) != nullptr; }
+
+const AudioGroupSettings* Mixer::FindGroup(int groupId) const {
+    for (const auto& g : _groups)
+        if (g.Id == groupId) return &g;
+    return nullptr;
+}
+
+namespace {
+
+float SafeVolume(float volume) { return std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f; }
+
+float SafePitch(float pitch) {
+    if (!std::isfinite(pitch)) return 1.0f;
+    return std::clamp(pitch, Mixer::MinPitch, Mixer::MaxPitch);
+}
+
+float SafeSeconds(float seconds) { return std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f; }
+
+} // namespace
+
+SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop) {
+    if (!clip) {
+        Log::Warning("Mixer: play asked without a clip");
+        return 0;
+    }
+    if (!FindGroup(groupId)) {
+        Log::Warning("Mixer: unknown audio group " + std::to_string(groupId) + " for clip " +
+                     clip->Name());
+        return 0;
+    }
+    Command c;
+    c.Kind = CommandKind::Play;
+    c.Handle = _nextHandle++;
+    c.Clip = clip;
+    c.Group = groupId;
+    c.Volume = SafeVolume(volume);
+    c.Pitch = SafePitch(pitch);
+    c.Loop = loop;
+    if (_recording) {
+        std::lock_guard lock(_mutex);
+        _plays.push_back({clip->Name(), groupId, _recordClock(), c.Volume, c.Pitch, loop});
+    }
+    SourceHandle handle = c.Handle;
+    Push(std::move(c));
+    return handle;
+}
+
+void Mixer::Stop(SourceHandle handle) {
+    if (handle == 0) return;
+    Command c;
+    c.Kind = CommandKind::Stop;
+    c.Handle = handle;
+    Push(std::move(c));
+}
+
+void Mixer::StopGroup(int groupId) {
+    Command c;
+    c.Kind = CommandKind::StopGroup;
+    c.Group = groupId;
+    Push(std::move(c));
+}
+
+void Mixer::StopClip(const AudioClipPtr& clip) {
+    if (!clip) return;
+    Command c;
+    c.Kind = CommandKind::StopClip;
+    c.Clip = clip;
+    Push(std::move(c));
+}
+
+void Mixer::StopAll() {
+    Command c;
+    c.Kind = CommandKind::StopAll;
+    Push(std::move(c));
+}
+
+void Mixer::PauseGroup(int groupId) {
+    Command c;
+    c.Kind = CommandKind::PauseGroup;
+    c.Group = groupId;
+    Push(std::move(c));
+}
+
+void Mixer::ResumeGroup(int groupId) {
+    Command c;
+    c.Kind = CommandKind::ResumeGroup;
+    c.Group = groupId;
+    Push(std::move(c));
+}
+
+void Mixer::SetGroupVolume(int groupId, float volume) {
+    Command c;
+    c.Kind = CommandKind::SetGroupVolume;
+    c.Group = groupId;
+    c.Volume = SafeVolume(volume);
+    Push(std::move(c));
+}
+
+void Mixer::SetClipVolume(const AudioClipPtr& clip, float volume) {
+    if (!clip) return;
+    Command c;
+    c.Kind = CommandKind::SetClipVolume;
+    c.Clip = clip;
+    c.Volume = SafeVolume(volume);
+    Push(std::move(c));
+}
+
+void Mixer::FadeOut(const AudioClipPtr& clip, float seconds, FadeEndEnum end) {
+    if (!clip) return;
+    Command c;
+    c.Kind = CommandKind::FadeOutClip;
+    c.Clip = clip;
+    c.Seconds = SafeSeconds(seconds);
+    c.End = end;
+    Push(std::move(c));
+}
+
+void Mixer::FadeOutGroup(int groupId, float seconds, FadeEndEnum end) {
+    Command c;
+    c.Kind = CommandKind::FadeOutGroup;
+    c.Group = groupId;
+    c.Seconds = SafeSeconds(seconds);
+    c.End = end;
+    Push(std::move(c));
+}
+
+void Mixer::FadeInGroup(int groupId, float endVolume, float seconds) {
+    Command c;
+    c.Kind = CommandKind::FadeInGroup;
+    c.Group = groupId;
+    c.Volume = SafeVolume(endVolume);
+    c.Seconds = SafeSeconds(seconds);
+    Push(std::move(c));
+}
+
+void Mixer::Push(Command command) {
+    {
+        std::lock_guard lock(_mutex);
+        _pending.push_back(std::move(command));
+    }
+    if (!_threaded) {
+        ApplyPending();
+        Publish();
+    }
+}
+
+void Mixer::ApplyPending() {
+    {
+        std::lock_guard lock(_mutex);
+        _applying.swap(_pending);
+    }
+    for (const auto& c : _applying) _render->Apply(c);
+    _applying.clear();
+}
+
+void Mixer::Publish() {
+    std::lock_guard lock(_mutex);
+    _published.clear();
+    _publishedGroupVolumes.clear();
+    for (auto& g : _render->Groups) {
+        _publishedGroupVolumes.emplace_back(g.Settings.Id, g.Volume.Value);
+        for (auto& v : g.Voices) {
+            if (!v.Active) continue;
+            _published.push_back(
+                {v.Handle, v.Clip, g.Settings.Id, v.Volume, v.Pitch, v.Loop, v.Paused, v.Fade.Value});
+        }
+    }
+}
+
+void Mixer::Render(float* out, int frames) {
+    ApplyPending();
+    for (int done = 0; done < frames; done += kBlockFrames) {
+        int n = std::min(kBlockFrames, frames - done);
+        _render->MixBlock(out + static_cast<size_t>(done) * OutputChannels, n);
+    }
+    Publish();
+}
+
+void Mixer::SetThreaded(bool threaded) {
+    _threaded = threaded;
+    if (!threaded) {
+        ApplyPending();
+        Publish();
+    }
+}
+
+std::vector<SourceState> Mixer::Sources() const {
+    std::lock_guard lock(_mutex);
+    return _published;
+}
+
+int Mixer::ActiveSourceCount(int groupId) const {
+    std::lock_guard lock(_mutex);
+    return static_cast<int>(std::count_if(_published.begin(), _published.end(),
+                                          [&](const SourceState& s) { return s.Group == groupId; }));
+}
+
+float Mixer::GroupVolume(int groupId) const {
+    std::lock_guard lock(_mutex);
+    for (const auto& [id, volume] : _publishedGroupVolumes)
+        if (id == groupId) return volume;
+    return 0.0f;
+}
+
+void Mixer::SetRecording(bool on) { _recording = on; }
+
+std::vector<PlayRecord> Mixer::Plays() const {
+    std::lock_guard lock(_mutex);
+    return _plays;
+}
+
+void Mixer::ClearPlays() {
+    std::lock_guard lock(_mutex);
+    _plays.clear();
+}
+
+void Mixer::SetRecordClock(std::function<double()> clock) {
+    if (clock) _recordClock = std::move(clock);
+}
+
+} // namespace engine

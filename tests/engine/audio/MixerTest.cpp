@@ -1,0 +1,259 @@
+// Offline renders of the mixer: pitch, volumes, fades, pause, pooling, recording.
+#include "engine/audio/Mixer.h"
+
+#include "MixerTestSupport.h"
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace mixertest;
+using engine::FadeEndEnum;
+using engine::Mixer;
+
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override { mixer.SetGroups({Group(1, 4), Group(2, 2), Group(3, 2, false)}); }
+    Mixer mixer;
+};
+
+TEST_F(MixerTest, PlaysAtTheAskedPitchByResampling) {
+    struct Case {
+        float pitch;
+        int clipRate;
+        double expectedHz; // 440 Hz clip
+    } cases[] = {
+        {1.0f, kRate, 440.0},   {0.749f, kRate, 329.56}, {1.5f, kRate, 660.0},
+        {3.175f, kRate, 1397.0}, {1.0f, 24000, 440.0},    {2.0f, 22050, 880.0},
+        {8.0f, kRate, 1760.0},  // clamped to the highest pitch
+        {0.05f, kRate, 110.0},  // clamped to the lowest pitch
+    };
+    for (const auto& c : cases) {
+        auto clip = Sine("sine", 440.0f, 2.0f, 0.5f, c.clipRate);
+        mixer.StopAll();
+        mixer.Play(clip, 1, 1.0f, c.pitch, true);
+        double hz = MeasureHz(RenderLeft(mixer, 0.5f));
+        EXPECT_NEAR(hz, c.expectedHz, c.expectedHz * 0.002) << "pitch " << c.pitch << " rate " << c.clipRate;
+    }
+}
+
+TEST_F(MixerTest, OutputIsTheProductOfSourceClipAndGroupVolumes) {
+    auto clip = Level("level", 0.4f, 1.0f);
+    mixer.Play(clip, 1, 0.5f, 1.0f, true);
+    EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.2f, 1e-4);
+    mixer.SetGroupVolume(1, 0.5f);
+    EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.1f, 1e-4);
+    mixer.SetClipVolume(clip, 0.5f);
+    EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.05f, 1e-4);
+    mixer.SetGroupVolume(1, 0.0f);
+    EXPECT_EQ(Peak(RenderLeft(mixer, 0.05f), 0.01 * kRate), 0.0f) << "a group at volume 0 is mute";
+    EXPECT_FLOAT_EQ(mixer.GroupVolume(1), 0.0f);
+}
+
+TEST_F(MixerTest, SuddenVolumeChangesAreRampedNotStepped) {
+    auto clip = Level("level", 0.4f, 1.0f);
+    mixer.Play(clip, 1, 1.0f, 1.0f, true);
+    RenderLeft(mixer, 0.01f);
+    mixer.SetGroupVolume(1, 0.0f);
+    auto out = RenderLeft(mixer, 0.01f);
+    for (size_t i = 1; i < out.size(); ++i) ASSERT_LT(std::fabs(out[i] - out[i - 1]), 0.01f) << "at " << i;
+}
+
+TEST_F(MixerTest, OneShotEndsWithItsClipAndLoopKeepsGoing) {
+    auto shortClip = Level("short", 0.2f, 0.1f);
+    mixer.Play(shortClip, 1, 1.0f, 1.0f, false);
+    auto loopHandle = mixer.Play(shortClip, 1, 1.0f, 1.0f, true);
+    RenderLeft(mixer, 0.3f);
+    auto sources = mixer.Sources();
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(sources[0].Handle, loopHandle);
+
+    // At pitch 2 a one-shot lasts half as long.
+    mixer.StopAll();
+    mixer.Play(shortClip, 1, 1.0f, 2.0f, false);
+    auto out = RenderLeft(mixer, 0.1f);
+    EXPECT_GT(Peak(out, 0, 0.045 * kRate), 0.1f);
+    EXPECT_EQ(Peak(out, 0.051 * kRate), 0.0f);
+}
+
+TEST_F(MixerTest, FadeOutActsOnlyOnSourcesPlayingTheClipAtCallTime) {
+    auto pad = Level("pad", 0.4f, 1.0f);
+    auto other = Level("other", 0.1f, 1.0f);
+    auto first = mixer.Play(pad, 1, 1.0f, 1.0f, true);
+    mixer.Play(other, 1, 1.0f, 1.0f, true);
+    RenderLeft(mixer, 0.01f);
+
+    mixer.FadeOut(pad, 0.2f, FadeEndEnum::None);
+    auto second = mixer.Play(pad, 1, 1.0f, 1.0f, true);
+    auto out = RenderLeft(mixer, 0.3f);
+    // Halfway through the fade: the faded pad at about half, plus the new pad and the other clip.
+    EXPECT_NEAR(out[static_cast<size_t>(0.1 * kRate)], 0.2f + 0.4f + 0.1f, 0.02f);
+    // After it: the new pad and the other clip only, at full volume.
+    EXPECT_NEAR(out.back(), 0.5f, 1e-3f);
+
+    bool firstStillThere = false;
+    for (const auto& s : mixer.Sources()) {
+        if (s.Handle == first) {
+            firstStillThere = true;
+            EXPECT_FLOAT_EQ(s.FadeGain, 0.0f) << "a fade ending in None leaves the source silent";
+        }
+        if (s.Handle == second) {
+            EXPECT_FLOAT_EQ(s.FadeGain, 1.0f);
+        }
+    }
+    EXPECT_TRUE(firstStillThere);
+}
+
+TEST_F(MixerTest, FadeEndsStopOrPauseTheSource) {
+    auto clip = Level("level", 0.4f, 1.0f);
+    mixer.Play(clip, 1, 1.0f, 1.0f, true);
+    mixer.FadeOut(clip, 0.1f, FadeEndEnum::Stop);
+    RenderLeft(mixer, 0.15f);
+    EXPECT_EQ(mixer.ActiveSourceCount(1), 0);
+
+    mixer.Play(clip, 1, 1.0f, 1.0f, true);
+    mixer.FadeOutGroup(1, 0.1f, FadeEndEnum::Pause);
+    EXPECT_EQ(Peak(RenderLeft(mixer, 0.15f), 0.11 * kRate), 0.0f);
+    ASSERT_EQ(mixer.ActiveSourceCount(1), 1);
+    EXPECT_TRUE(mixer.Sources()[0].Paused);
+    mixer.ResumeGroup(1);
+    EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.4f, 1e-3f) << "resuming after a fade to pause is heard";
+}
+
+TEST_F(MixerTest, FadeInGroupStartsFromSilence) {
+    auto clip = Level("level", 0.4f, 2.0f);
+    mixer.Play(clip, 2, 1.0f, 1.0f, true);
+    mixer.FadeInGroup(2, 0.5f, 0.2f);
+    auto out = RenderLeft(mixer, 0.3f);
+    EXPECT_LT(out[static_cast<size_t>(0.01 * kRate)], 0.02f);
+    EXPECT_NEAR(out[static_cast<size_t>(0.1 * kRate)], 0.1f, 0.01f);
+    EXPECT_NEAR(out.back(), 0.2f, 1e-3f);
+}
+
+TEST_F(MixerTest, PauseHoldsThePlaceAndResumeContinuesFromIt) {
+    // A rising ramp shows where in the clip the source stands.
+    std::vector<float> ramp(kRate / 2);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.5f * i / ramp.size();
+    auto clip = engine::AudioClip::FromPcm("ramp", ramp, kRate, 1);
+    mixer.Play(clip, 1, 1.0f, 1.0f, false);
+    float before = RenderLeft(mixer, 0.1f).back();
+    mixer.PauseGroup(1);
+    EXPECT_EQ(Peak(RenderLeft(mixer, 0.2f)), 0.0f);
+    mixer.ResumeGroup(1);
+    float after = RenderLeft(mixer, 0.01f).front();
+    EXPECT_NEAR(after, before, 0.001f);
+}
+
+TEST_F(MixerTest, FullGroupReusesItsOldestSourceOrRefuses) {
+    auto a = Level("a", 0.1f, 1.0f);
+    auto b = Level("b", 0.1f, 1.0f);
+    auto c = Level("c", 0.1f, 1.0f);
+    auto ha = mixer.Play(a, 2, 1.0f, 1.0f, true);
+    auto hb = mixer.Play(b, 2, 0.2f, 1.0f, true);
+    mixer.FadeOut(b, 0.5f, FadeEndEnum::None); // under way, so not yet silent
+    auto hc = mixer.Play(c, 2, 1.0f, 1.0f, true);
+    auto sources = mixer.Sources();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_NE(sources[0].Handle, ha);
+    EXPECT_NE(sources[1].Handle, ha);
+
+    // The reused source starts afresh at its new volume.
+    auto hd = mixer.Play(a, 2, 0.7f, 1.0f, true);
+    for (const auto& s : mixer.Sources()) {
+        EXPECT_NE(s.Handle, hb) << "b was the oldest";
+        if (s.Handle == hd) {
+            EXPECT_FLOAT_EQ(s.Volume, 0.7f);
+            EXPECT_FLOAT_EQ(s.FadeGain, 1.0f);
+        }
+    }
+    (void)hc;
+
+    // A group that does not reuse refuses the play beyond its limit.
+    mixer.Play(a, 3, 1.0f, 1.0f, true);
+    mixer.Play(b, 3, 1.0f, 1.0f, true);
+    auto refused = mixer.Play(c, 3, 1.0f, 1.0f, true);
+    EXPECT_EQ(mixer.ActiveSourceCount(3), 2);
+    for (const auto& s : mixer.Sources()) EXPECT_NE(s.Handle, refused);
+}
+
+TEST_F(MixerTest, FullGroupTakesOverASilencedSourceFirst) {
+    auto pad = Level("pad", 0.1f, 1.0f);
+    auto tap = Level("tap", 0.1f, 1.0f);
+    auto hPad = mixer.Play(pad, 2, 1.0f, 1.0f, true);
+    auto hTap = mixer.Play(tap, 2, 1.0f, 1.0f, true);
+    mixer.FadeOut(pad, 0.0f, FadeEndEnum::None);
+    mixer.Play(tap, 2, 1.0f, 1.0f, true);
+    bool tapKept = false;
+    for (const auto& s : mixer.Sources()) {
+        EXPECT_NE(s.Handle, hPad);
+        tapKept |= s.Handle == hTap;
+    }
+    EXPECT_TRUE(tapKept) << "the older but audible source keeps playing";
+}
+
+TEST_F(MixerTest, StopsByHandleClipGroupAndAll) {
+    auto a = Level("a", 0.1f, 1.0f);
+    auto b = Level("b", 0.1f, 1.0f);
+    auto h = mixer.Play(a, 1, 1.0f, 1.0f, true);
+    mixer.Play(b, 1, 1.0f, 1.0f, true);
+    mixer.Play(b, 2, 1.0f, 1.0f, true);
+    mixer.Stop(h);
+    EXPECT_EQ(mixer.ActiveSourceCount(1), 1);
+    mixer.StopClip(b);
+    EXPECT_EQ(mixer.Sources().size(), 0u);
+    mixer.Play(a, 1, 1.0f, 1.0f, true);
+    mixer.Play(a, 2, 1.0f, 1.0f, true);
+    mixer.StopGroup(2);
+    EXPECT_EQ(mixer.ActiveSourceCount(1), 1);
+    EXPECT_EQ(mixer.ActiveSourceCount(2), 0);
+    mixer.StopAll();
+    EXPECT_EQ(mixer.Sources().size(), 0u);
+    EXPECT_EQ(Peak(RenderLeft(mixer, 0.02f)), 0.0f);
+}
+
+TEST_F(MixerTest, RecordsEveryPlayWithItsClockTime) {
+    double now = 1.5;
+    mixer.SetRecordClock([&] { return now; });
+    mixer.SetRecording(true);
+    auto clip = Level("tick", 0.1f, 0.1f);
+    mixer.Play(clip, 1, 0.8f, 9.0f, false);
+    now = 2.0;
+    mixer.Play(clip, 2, 1.0f, 1.0f, true);
+    auto plays = mixer.Plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].Clip, "tick");
+    EXPECT_EQ(plays[0].Group, 1);
+    EXPECT_DOUBLE_EQ(plays[0].Time, 1.5);
+    EXPECT_FLOAT_EQ(plays[0].Volume, 0.8f);
+    EXPECT_FLOAT_EQ(plays[0].Pitch, Mixer::MaxPitch);
+    EXPECT_FALSE(plays[0].Loop);
+    EXPECT_EQ(plays[1].Group, 2);
+    EXPECT_TRUE(plays[1].Loop);
+    mixer.ClearPlays();
+    EXPECT_TRUE(mixer.Plays().empty());
+}
+
+TEST_F(MixerTest, BadRequestsAreLoggedAndPlayNothing) {
+    engine::LogCapture log;
+    auto clip = Level("level", 0.1f, 0.1f);
+    EXPECT_EQ(mixer.Play(nullptr, 1, 1.0f, 1.0f, false), 0u);
+    EXPECT_EQ(mixer.Play(clip, 99, 1.0f, 1.0f, false), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Warning, "unknown audio group 99"));
+    mixer.Play(clip, 1, NAN, NAN, false);
+    auto out = RenderLeft(mixer, 0.01f);
+    for (float s : out) ASSERT_TRUE(std::isfinite(s));
+    EXPECT_EQ(Peak(out), 0.0f) << "a volume that is not a number plays silent";
+    EXPECT_EQ(engine::AudioClip::FromPcm("odd", {0.1f, 0.2f, 0.3f}, kRate, 2), nullptr);
+    EXPECT_EQ(engine::AudioClip::FromPcm("none", {0.1f}, 0, 1), nullptr);
+}
+
+TEST_F(MixerTest, LoudMixesBendInsteadOfClipping) {
+    auto loud = Level("loud", 0.9f, 1.0f);
+    for (int i = 0; i < 4; ++i) mixer.Play(loud, 1, 1.0f, 1.0f, true);
+    auto out = RenderLeft(mixer, 0.05f);
+    EXPECT_LE(Peak(out), 1.0f);
+    EXPECT_GT(out.back(), 0.95f);
+}
+
+} // namespace
