@@ -1,0 +1,192 @@
+// Shader compilation, the shared shader table and warm-up.
+#include "engine/render/Shader.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
+#include "engine/render/Gl.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// Shown in place of any shader that does not compile or cannot be found.
+const char* FallbackSource = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_MVP;
+void main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }
+#endif
+#ifdef FRAGMENT
+out vec4 o_Color;
+void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
+#endif
+)";
+
+std::map<std::string, std::shared_ptr<Shader>>& Table() {
+    static std::map<std::string, std::shared_ptr<Shader>> table;
+    return table;
+}
+
+std::string ShaderFolder() { return Files::Join(Paths::AssetsPath(), "shaders"); }
+
+unsigned CompileStage(GLenum stage, const std::string& define, const std::string& source, const std::string& name) {
+    // Precision first, so each file only writes its own logic.
+    std::string text = "#version 300 es\n#define " + define + "\nprecision highp float;\n" + source;
+    const char* ptr = text.c_str();
+    GLuint id = glCreateShader(stage);
+    glShaderSource(id, 1, &ptr, nullptr);
+    glCompileShader(id);
+    GLint ok = 0;
+    glGetShaderiv(id, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(id, sizeof log, nullptr, log);
+        Log::Error("Shader " + name + " (" + define + ") does not compile: " + log);
+        glDeleteShader(id);
+        return 0;
+    }
+    return id;
+}
+
+unsigned LinkProgram(const std::string& source, const std::string& name) {
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, "VERTEX", source, name);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, "FRAGMENT", source, name);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, Shader::PositionLocation, "a_Position");
+    glBindAttribLocation(program, Shader::UVLocation, "a_UV");
+    glBindAttribLocation(program, Shader::ColorLocation, "a_Color");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        Log::Error("Shader " + name + " does not link: " + log);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+} // namespace
+
+Shader::Shader(std::string name, const std::string& source) : _name(std::move(name)), _source(source) {
+    ParseHeader(source);
+}
+
+Shader::~Shader() {
+    if (_program && Gl::HasContext()) glDeleteProgram(_program);
+}
+
+void Shader::ParseHeader(const std::string& source) {
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string slashes, key;
+        words >> slashes >> key;
+        if (slashes != "//") continue;
+        if (key == "@queue") words >> _queue;
+        if (key == "@blend") words >> _srcBlend >> _dstBlend;
+        if (key == "@stencil") words >> _stencilComp;
+        if (key == "@default") {
+            std::string name;
+            std::vector<float> v;
+            words >> name;
+            for (float f; words >> f;) v.push_back(f);
+            if (v.size() == 1) _defaults.SetFloat(name, v[0]);
+            else if (v.size() == 4) _defaults.SetColor(name, {v[0], v[1], v[2], v[3]});
+        }
+    }
+}
+
+void Shader::Build() {
+    _built = true;
+    if (!Gl::HasContext()) {
+        // Headless: nothing to compile, but materials still work on the CPU side.
+        _valid = !_missing;
+        return;
+    }
+    _program = LinkProgram(_source, _name);
+    _valid = _program != 0 && !_missing;
+    if (!_valid) _program = LinkProgram(FallbackSource, "fallback");
+    if (!_program) return;
+
+    // Record every active uniform and give each sampler its own texture unit.
+    GLint count = 0;
+    glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(_program);
+    int nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char buffer[256];
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(_program, GLuint(i), sizeof buffer, nullptr, &size, &type, buffer);
+        Uniform u;
+        u.location = glGetUniformLocation(_program, buffer);
+        u.type = type;
+        if (type == GL_SAMPLER_2D) {
+            u.textureUnit = nextUnit++;
+            glUniform1i(u.location, u.textureUnit);
+        }
+        _uniforms[buffer] = u;
+    }
+}
+
+unsigned Shader::Program() {
+    if (!_built) Build();
+    return _program;
+}
+
+const Shader::Uniform* Shader::FindUniform(const std::string& name) {
+    if (!_built) Build();
+    auto it = _uniforms.find(name);
+    return it == _uniforms.end() ? nullptr : &it->second;
+}
+
+const std::map<std::string, Shader::Uniform>& Shader::Uniforms() {
+    if (!_built) Build();
+    return _uniforms;
+}
+
+std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+    auto& table = Table();
+    if (auto it = table.find(name); it != table.end()) return it->second;
+    std::string path = Files::Join(ShaderFolder(), name + ".glsl");
+    auto text = Files::ReadText(path);
+    if (!text) Log::Error("Shader " + name + " not found at " + path + "; drawing it in magenta");
+    auto shader = std::make_shared<Shader>(name, text ? *text : std::string(FallbackSource));
+    shader->_missing = !text;
+    table[name] = shader;
+    return shader;
+}
+
+int Shader::WarmUpAll() {
+    std::error_code ec;
+    int failed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ShaderFolder(), ec)) {
+        if (entry.path().extension() != ".glsl") continue;
+        auto shader = Find(entry.path().stem().string());
+        shader->Program();
+        if (!shader->IsValid()) ++failed;
+    }
+    if (ec) Log::Error("Cannot list the shaders in " + ShaderFolder() + ": " + ec.message());
+    return failed;
+}
+
+void Shader::ReleaseAll() { Table().clear(); }
+
+} // namespace engine

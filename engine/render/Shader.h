@@ -1,0 +1,90 @@
+// A GLSL ES 3.00 program built from one file holding both stages, plus the
+// defaults it declares for the materials that use it. Shaders are shared:
+// Shader::Find hands out one instance per name, loaded from assets/shaders.
+//
+// File format: plain GLSL without a #version line; the vertex stage sits in
+// "#ifdef VERTEX" and the fragment stage in "#ifdef FRAGMENT". Header comments
+// of the form "// @queue 3000" and "// @blend 5 10" (source, destination blend
+// factors by number) give the default render queue and blending; "// @stencil 6"
+// a default stencil comparison; "// @default _Color 1 1 1 1" the value a
+// uniform takes when neither the material nor a property block sets it
+// (GL would leave it at zero, which is black and fully transparent).
+#pragma once
+
+#include "engine/render/MaterialProperties.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The standard queues: opaque geometry first, then blended geometry.
+constexpr int RenderQueueOpaque = 2000;
+constexpr int RenderQueueTransparent = 3000;
+
+class Shader {
+public:
+    // Vertex inputs every shader uses, bound to fixed locations.
+    static constexpr int PositionLocation = 0;
+    static constexpr int UVLocation = 1;
+    static constexpr int ColorLocation = 2;
+
+    // Builds a shader from source text. On a compile error the error is logged
+    // and the program falls back to a magenta one, so a broken shader is visible
+    // instead of silently missing.
+    Shader(std::string name, const std::string& source);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    // The shared shader of that name (file assets/shaders/<name>.glsl); the
+    // magenta fallback, with a log line, when the file is missing.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+    // Compiles and links every shader file found, so the first frame that uses
+    // one does not stall. Returns how many failed.
+    static int WarmUpAll();
+    // Drops every shared shader (the GL context is going away).
+    static void ReleaseAll();
+
+    const std::string& Name() const { return _name; }
+    bool IsValid() const { return _valid; }
+    unsigned Program();
+    int DefaultQueue() const { return _queue; }
+    // Blend factors as numbers (0 none given); see Material for the numbering.
+    int DefaultSrcBlend() const { return _srcBlend; }
+    int DefaultDstBlend() const { return _dstBlend; }
+    // 0 when the shader declares no stencil comparison.
+    int DefaultStencilComp() const { return _stencilComp; }
+    const MaterialProperties& Defaults() const { return _defaults; }
+
+    // An active uniform of the linked program.
+    struct Uniform {
+        int location = -1;
+        unsigned type = 0; // GL type enum
+        int textureUnit = -1;
+    };
+    // Null when the program has no such active uniform.
+    const Uniform* FindUniform(const std::string& name);
+    const std::map<std::string, Uniform>& Uniforms();
+
+private:
+    void ParseHeader(const std::string& source);
+    void Build();
+
+    std::string _name;
+    std::string _source;
+    unsigned _program = 0;
+    bool _built = false;
+    bool _valid = false;
+    bool _missing = false; // the file was not found: the fallback stands in
+    int _queue = RenderQueueOpaque;
+    int _srcBlend = 0;
+    int _dstBlend = 0;
+    int _stencilComp = 0;
+    MaterialProperties _defaults;
+    std::map<std::string, Uniform> _uniforms;
+};
+
+} // namespace engine

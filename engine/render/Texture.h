@@ -1,0 +1,53 @@
+// A GPU texture with its size and sampling options. Sprites, glyph atlases,
+// render targets and procedural pattern masks all end up as one. Without a GL
+// context only the size is kept, so layout code still sees real dimensions.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class FilterModeEnum { Point, Bilinear };
+enum class WrapModeEnum { Clamp, Repeat };
+
+class Texture {
+public:
+    // Pixels are RGBA8, rows bottom-up as GL wants them; empty leaves it undefined.
+    Texture(int width, int height, const std::vector<uint8_t>& rgba = {},
+            FilterModeEnum filter = FilterModeEnum::Bilinear, WrapModeEnum wrap = WrapModeEnum::Clamp);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Loads a PNG (or any raster format SDL_image knows); null and a log line on failure.
+    static std::shared_ptr<Texture> LoadImage(const std::string& path);
+    // A 1x1 opaque white texture, bound wherever a shader samples nothing.
+    static const std::shared_ptr<Texture>& White();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    unsigned Id() const { return _id; }
+    // Grows at every change of the pixels, for redraw detection.
+    uint64_t Version() const { return _version; }
+
+    // Replaces a region; rows bottom-up, RGBA8.
+    void UpdateRegion(int x, int y, int width, int height, const uint8_t* rgba);
+    void SetFilter(FilterModeEnum filter);
+    void SetWrap(WrapModeEnum wrap);
+    WrapModeEnum Wrap() const { return _wrap; }
+
+private:
+    void ApplySampling();
+
+    unsigned _id = 0;
+    int _width = 0;
+    int _height = 0;
+    FilterModeEnum _filter;
+    WrapModeEnum _wrap;
+    uint64_t _version = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,193 @@
+// Drawing into a real (hidden) window: meshes, materials and property blocks,
+// stencil marks, render textures, sprites and readback. Every test saves its
+// picture under screenshots/ in the build folder.
+#include "ViewTestSupport.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using viewtest::PixelNear;
+
+namespace {
+
+// Draws in window pixels: the projection maps (0, 0)-(540, 960) to the window.
+class RenderWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(viewtest::SharedWindow().IsHeadless()) << "window tests need a display (run under xvfb-run)";
+        width = viewtest::SharedWindow().PixelWidth();
+        height = viewtest::SharedWindow().PixelHeight();
+    }
+
+    // A quad mesh covering a rectangle of pixels, with full-texture UVs.
+    std::shared_ptr<Mesh> Quad(float x, float y, float w, float h) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices({{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}});
+        mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        mesh->SetTriangles({0, 1, 2, 0, 3, 2}); // mixed winding on purpose
+        meshes.push_back(mesh);
+        return mesh;
+    }
+
+    DrawItem Item(const std::shared_ptr<Mesh>& mesh, const Material& mat, const MaterialProperties* block = nullptr) {
+        DrawItem item;
+        item.MeshData = mesh.get();
+        item.Mat = &mat;
+        item.Block = block;
+        item.Queue = mat.RenderQueue();
+        item.Sequence = ++sequence;
+        return item;
+    }
+
+    RenderPass ScreenPass(Color clear = {0, 0, 0.25f, 1}) {
+        RenderPass pass;
+        pass.PixelWidth = width;
+        pass.PixelHeight = height;
+        pass.Clear = clear;
+        pass.ViewProjection = Matrix4::Orthographic(0, float(width), 0, float(height), -100, 100);
+        return pass;
+    }
+
+    void DrawFrame(std::vector<RenderPass> passes) {
+        renderer.BeginFrame();
+        for (auto& p : passes) renderer.AddPass(std::move(p));
+        ASSERT_TRUE(renderer.EndFrame(true));
+    }
+
+    Renderer renderer;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    uint64_t sequence = 0;
+    int width = 0, height = 0;
+};
+
+TEST_F(RenderWindowTest, MaterialsBlocksAndBlendingDrawWhereTheyShould) {
+    ASSERT_EQ(Shader::WarmUpAll(), 0) << "every shipped shader compiles and links";
+
+    Material red("Unlit");
+    red.SetColor("_Color", {1, 0, 0, 1});
+    Material blended("UnlitTransparent");
+    blended.SetColor("_Color", {1, 1, 1, 0.5f});
+    MaterialPropertyBlock greenBlock;
+    greenBlock.SetColor("_Color", {0, 1, 0, 1});
+    Material noShaderFile("NoSuchShader"); // drawn magenta, never crashes
+
+    RenderPass pass = ScreenPass();
+    pass.Items.push_back(Item(Quad(0, 0, 200, 200), red));
+    pass.Items.push_back(Item(Quad(300, 0, 200, 200), red, &greenBlock)); // block overrides the material
+    pass.Items.push_back(Item(Quad(100, 100, 200, 200), blended));        // half white over red and the clear
+    pass.Items.push_back(Item(Quad(0, 800, 100, 100), noShaderFile));
+    DrawItem skipped = Item(Quad(400, 800, 100, 100), red);
+    skipped.Mat = nullptr; // a renderer without a material draws nothing
+    pass.Items.push_back(skipped);
+    DrawFrame({std::move(pass)});
+
+    auto image = viewtest::CaptureAndSave("render_materials");
+    EXPECT_TRUE(PixelNear(image, 50, 50, {255, 0, 0}));
+    EXPECT_TRUE(PixelNear(image, 400, 100, {0, 255, 0}));
+    EXPECT_TRUE(PixelNear(image, 150, 150, {255, 128, 128}, 10));
+    EXPECT_TRUE(PixelNear(image, 250, 250, {128, 128, 160}, 10));
+    EXPECT_TRUE(PixelNear(image, 50, 850, {255, 0, 255}));
+    EXPECT_TRUE(PixelNear(image, 450, 850, {0, 0, 64}));
+    EXPECT_FALSE(Gl::CheckError("after drawing"));
+}
+
+TEST_F(RenderWindowTest, StencilMarksClipAndInvertedMasksAvoidThem) {
+    Material white("UIDefault");
+    Material green("UIDefault");
+    green.SetColor("_Color", {0, 1, 0, 1});
+    Material dark("UIInvertedMask");
+    dark.SetColor("_Color", {0.2f, 0.2f, 0.2f, 1});
+
+    RenderPass pass = ScreenPass();
+    // The mark: a 100x100 hole at (200, 400), written but not shown.
+    DrawItem mark = Item(Quad(200, 400, 100, 100), white);
+    mark.Stencil = {true, 0, 3, StencilState::OpEnum::Increment, false};
+    pass.Items.push_back(mark);
+    // A large green quad clipped to the mark.
+    DrawItem clipped = Item(Quad(0, 300, 540, 300), green);
+    clipped.Stencil = {true, 1, 3, StencilState::OpEnum::Keep, true};
+    pass.Items.push_back(clipped);
+    // A full-screen darkening drawn everywhere but the hole.
+    pass.Items.push_back(Item(Quad(0, 0, 540, 960), dark));
+    DrawFrame({std::move(pass)});
+
+    auto image = viewtest::CaptureAndSave("render_stencil");
+    EXPECT_TRUE(PixelNear(image, 250, 450, {0, 255, 0})) << "inside the hole the clipped quad shows";
+    EXPECT_TRUE(PixelNear(image, 100, 450, {51, 51, 51})) << "outside, the inverted mask covers";
+    EXPECT_TRUE(PixelNear(image, 250, 100, {51, 51, 51}));
+}
+
+TEST_F(RenderWindowTest, RenderTexturesAndSpritesShowTheirPixels) {
+    // Draw a yellow square into the left half of a 64x64 target...
+    RenderTexture target(64, 64);
+    ASSERT_TRUE(target.IsValid());
+    Material yellow("Unlit");
+    yellow.SetColor("_Color", {1, 1, 0, 1});
+    RenderPass offscreen;
+    offscreen.Target = &target;
+    offscreen.PixelWidth = offscreen.PixelHeight = 64;
+    offscreen.Clear = {0, 0, 1, 1};
+    offscreen.ViewProjection = Matrix4::Orthographic(0, 64, 0, 64, -1, 1);
+    offscreen.Items.push_back(Item(Quad(0, 0, 32, 64), yellow));
+
+    // ...then show it on screen, and the test card sprite beside it.
+    Material showTarget("UIDefault");
+    showTarget.SetTexture("_MainTex", target.ColorTexture());
+    auto card = SpriteLoader::Get("test_quadrants", 128);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->GetTexture()->Height(), 128) << "the SVG is rasterised at the size asked for";
+    Material showCard("UIDefault");
+    showCard.SetTexture("_MainTex", card->GetTexture());
+
+    RenderPass screen = ScreenPass();
+    screen.Items.push_back(Item(Quad(0, 0, 256, 256), showTarget));
+    screen.Items.push_back(Item(Quad(300, 0, 200, 200), showCard));
+    DrawFrame({std::move(offscreen), std::move(screen)});
+
+    auto image = viewtest::CaptureAndSave("render_target_and_sprite");
+    EXPECT_TRUE(PixelNear(image, 60, 128, {255, 255, 0}));
+    EXPECT_TRUE(PixelNear(image, 190, 128, {0, 0, 255}));
+    EXPECT_TRUE(PixelNear(image, 350, 150, {255, 0, 0})) << "red is the card's top left";
+    EXPECT_TRUE(PixelNear(image, 450, 150, {0, 255, 0}));
+    EXPECT_TRUE(PixelNear(image, 350, 50, {0, 0, 255}));
+    EXPECT_TRUE(PixelNear(image, 450, 50, {255, 255, 255}));
+
+    // Reading the target itself back gives its own pixels.
+    RenderTexture::SetActive(&target);
+    Image inside = FrameCapture::ReadPixels(0, 0, 64, 64);
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(PixelNear(inside, 10, 10, {255, 255, 0}));
+    EXPECT_TRUE(PixelNear(inside, 50, 10, {0, 0, 255}));
+}
+
+TEST_F(RenderWindowTest, BackBufferCaptureIsScaledDownAndTopDown) {
+    Material red("Unlit");
+    red.SetColor("_Color", {1, 0, 0, 1});
+    RenderPass pass = ScreenPass({0, 0, 0, 1});
+    pass.Items.push_back(Item(Quad(0, float(height) - 100, float(width), 100), red)); // a red band at the top
+    DrawFrame({std::move(pass)});
+
+    Image small = FrameCapture::CaptureBackBuffer(width, height, 480);
+    ASSERT_EQ(small.Height, 480);
+    EXPECT_EQ(small.Width, width / 2);
+    EXPECT_EQ(small.Channels, 3);
+    EXPECT_EQ(small.Pixels[0], 255) << "the first row of the picture is the top of the screen";
+    EXPECT_TRUE(PixelNear(small, 10, 10, {0, 0, 0}));
+    viewtest::SaveScreenshot(small, "render_capture_half");
+}
+
+TEST(Sprites, MissingFilesLogAndComeBackEmpty) {
+    LogCapture log;
+    EXPECT_EQ(SpriteLoader::Get("no_such_sprite"), nullptr);
+    EXPECT_TRUE(log.Contains(LogKind::Error, "no_such_sprite"));
+    EXPECT_EQ(Texture::LoadImage("/nonexistent.png"), nullptr);
+}
+
+} // namespace
