@@ -1,15 +1,17 @@
-// A fresh folder under the build tree for one test, removed afterwards.
+// A fresh folder under the build tree for one test, removed afterwards. CTest
+// runs tests in parallel processes, so the folder name carries the process id.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace testing_support {
 
 class TempFolder {
 public:
     explicit TempFolder(const std::string& name) {
-        _path = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / name;
+        _path = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / (name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
