@@ -1,0 +1,144 @@
+// Font loading, glyph metrics and the glyph atlas.
+#include "engine/text/Font.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Paths.h"
+#include "engine/render/Gl.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Big enough for the glyphs of a language at the sizes the interface uses.
+constexpr int AtlasSize = 1024;
+
+std::map<std::string, std::shared_ptr<Font>>& Cache() {
+    static std::map<std::string, std::shared_ptr<Font>> cache;
+    return cache;
+}
+
+bool InitTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Could not start the font renderer: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<Font> Font::Get(const std::string& name, int pixelSize) {
+    if (pixelSize < 1) pixelSize = 1;
+    std::string key = name + "@" + std::to_string(pixelSize);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end() && (it->second->_madeWithContext || !Gl::HasContext()))
+        return it->second;
+    if (!InitTtf()) return nullptr;
+    std::string path = Files::Join(Files::Join(Paths::AssetsPath(), "fonts"), name + ".ttf");
+    TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!ttf) {
+        Log::Error("Could not open the font " + path + ": " + TTF_GetError());
+        if (name == DefaultName) return nullptr;
+        auto fallback = Get(DefaultName, pixelSize);
+        cache[key] = fallback;
+        return fallback;
+    }
+    std::shared_ptr<Font> font(new Font(ttf, pixelSize));
+    cache[key] = font;
+    return font;
+}
+
+void Font::ReleaseAll() { Cache().clear(); }
+
+Font::Font(TTF_Font* font, int pixelSize)
+    : _font(font), _pixelSize(pixelSize), _ascent(float(TTF_FontAscent(font))),
+      _descent(float(TTF_FontDescent(font))), _lineHeight(float(TTF_FontLineSkip(font))), _madeWithContext(Gl::HasContext()) {
+    TTF_SetFontKerning(font, 1);
+    std::vector<uint8_t> clear(size_t(AtlasSize) * AtlasSize * 4, 0);
+    if (Gl::HasContext()) _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, clear);
+    else _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize);
+}
+
+Font::~Font() {
+    if (_font && TTF_WasInit()) TTF_CloseFont(_font);
+}
+
+const Glyph& Font::GetGlyph(uint32_t codePoint) {
+    if (auto it = _glyphs.find(codePoint); it != _glyphs.end()) return it->second;
+    if (!TTF_GlyphIsProvided32(_font, codePoint) && codePoint != '?') {
+        const Glyph& question = GetGlyph('?');
+        return _glyphs.emplace(codePoint, question).first->second;
+    }
+    return _glyphs.emplace(codePoint, LoadGlyph(codePoint)).first->second;
+}
+
+float Font::Kerning(uint32_t previous, uint32_t next) {
+    return float(TTF_GetFontKerningSizeGlyphs32(_font, previous, next));
+}
+
+Glyph Font::LoadGlyph(uint32_t codePoint) {
+    Glyph glyph;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(_font, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+    glyph.Advance = float(advance);
+    if (!Gl::HasContext() || maxx <= minx || maxy <= miny) {
+        glyph.MinX = float(minx);
+        glyph.MaxX = float(maxx);
+        glyph.MinY = float(miny);
+        glyph.MaxY = float(maxy);
+        return glyph;
+    }
+    // The rendered glyph is a full line high with the pen at x 0; use its real
+    // pixel box rather than the metrics, which can be off by a pixel.
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(_font, codePoint, SDL_Color{255, 255, 255, 255});
+    if (!surface) return glyph;
+    glyph.MinX = 0;
+    glyph.MaxX = float(surface->w);
+    glyph.MaxY = _ascent;
+    glyph.MinY = _ascent - float(surface->h);
+    PackIntoAtlas(surface, glyph);
+    SDL_FreeSurface(surface);
+    return glyph;
+}
+
+bool Font::PackIntoAtlas(const SDL_Surface* surface, Glyph& glyph) {
+    int w = surface->w, h = surface->h;
+    if (_shelfX + w + 1 > AtlasSize) {
+        _shelfX = 1;
+        _shelfY += _shelfHeight + 1;
+        _shelfHeight = 0;
+    }
+    if (_shelfY + h + 1 > AtlasSize || w + 2 > AtlasSize) {
+        if (!_atlasFullLogged) Log::Warning("Glyph atlas full at size " + std::to_string(_pixelSize) + "; glyphs left out");
+        _atlasFullLogged = true;
+        glyph.UVMin = glyph.UVMax = {};
+        return false;
+    }
+    // The blended surface is ARGB8888; keep its alpha as coverage of white.
+    // Atlas rows are bottom-up, so the glyph's top row goes highest.
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    for (int row = 0; row < h; ++row) {
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                                size_t(row) * surface->pitch);
+        uint8_t* dst = &rgba[size_t(h - 1 - row) * w * 4];
+        for (int col = 0; col < w; ++col) {
+            dst[col * 4 + 0] = dst[col * 4 + 1] = dst[col * 4 + 2] = 255;
+            dst[col * 4 + 3] = uint8_t(src[col] >> 24);
+        }
+    }
+    _atlas->UpdateRegion(_shelfX, _shelfY, w, h, rgba.data());
+    glyph.UVMin = {float(_shelfX) / AtlasSize, float(_shelfY) / AtlasSize};
+    glyph.UVMax = {float(_shelfX + w) / AtlasSize, float(_shelfY + h) / AtlasSize};
+    _shelfX += w + 1;
+    _shelfHeight = std::max(_shelfHeight, h);
+    return true;
+}
+
+} // namespace engine
