@@ -1,0 +1,156 @@
+// The frame loop. Each frame runs these phases, in this order:
+//
+//   1. clocks             Time advances (fixed step when headless)
+//   2. platform events    input edges; focus and pause reach components; quit noted
+//   3. dispatcher         work posted from other threads runs, FIFO
+//   4. scene operations   queued loads and unloads, FIFO (a held-back load blocks)
+//   5. first frame        Start of components enabled since the last phase
+//   6. per frame          Update of every active, enabled, started component
+//   7. tweens             TweenManager::Update(scaled, unscaled)
+//   8. routines           time, frame, predicate, tween and load waits resume
+//   9. animate hooks      animators and particles
+//  10. layout hooks       UI layout, so end-of-frame waits see final sizes
+//  11. render             the platform draws the frame
+//  12. end of frame       WaitEndOfFrame routines resume
+//  13. destroys           deferred and timed destroys, scene unloads
+//  14. present            the platform shows the frame
+//
+// A quit asked for during a frame is handled after present: quit callbacks
+// to every live component first, then every scene is torn down.
+#include "engine/app/App.h"
+
+#include <thread>
+
+#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadDispatcher.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+App* gCurrent = nullptr;
+} // namespace
+
+App::App(AppConfig config, std::unique_ptr<IAppPlatform> platform)
+    : _config(config), _platform(std::move(platform)) {
+    if (!_platform) _platform = std::make_unique<NullAppPlatform>();
+    if (gCurrent) Log::Warning("(App) A second App replaces the running one");
+    gCurrent = this;
+    MainThreadDispatcher::BindToCurrentThread();
+    Time::Reset();
+}
+
+App::~App() {
+    if (!_hasShutDown) Shutdown(false);
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+App* App::Current() { return gCurrent; }
+
+bool App::Step() {
+    if (_hasShutDown) return false;
+    AdvanceClocks();
+    HandlePlatformEvents();
+    MainThreadDispatcher::Drain();
+    SceneManager::ProcessSceneOperations();
+    SceneManager::RunFirstFrameCallbacks();
+    SceneManager::RunUpdates();
+    TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    RoutineScheduler::ResumeWaiting();
+    RunHooks(AppPhaseEnum::Animate);
+    RunHooks(AppPhaseEnum::Layout);
+    _platform->Render();
+    RoutineScheduler::ResumeEndOfFrame();
+    SceneManager::ProcessDestroys();
+    _platform->Present();
+    if (_quitRequested) {
+        Shutdown(true);
+        return false;
+    }
+    PaceFrame();
+    return true;
+}
+
+void App::Run() {
+    while (Step()) {
+    }
+}
+
+void App::RunFrames(int count) {
+    for (int i = 0; i < count && Step(); ++i) {
+    }
+}
+
+bool App::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    if (predicate()) return true;
+    for (int i = 0; i < maxFrames; ++i) {
+        if (!Step()) return predicate();
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+void App::SetTargetFrameRate(int framesPerSecond) {
+    _config.TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0;
+}
+
+int App::AddHook(AppPhaseEnum phase, std::function<void()> hook) {
+    const int id = ++_nextHookId;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void App::RemoveHook(int id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.Id == id; });
+}
+
+void App::AdvanceClocks() {
+    if (_config.Headless) {
+        Time::BeginFrame(_config.FixedDeltaTime, _config.FixedDeltaTime);
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    const double delta = _firstFrame ? 0.0 : std::chrono::duration<double>(now - _lastFrameStart).count();
+    _firstFrame = false;
+    _lastFrameStart = now;
+    Time::BeginFrame(delta, delta);
+}
+
+void App::HandlePlatformEvents() {
+    _events.clear();
+    _platform->PollEvents(_events);
+    _events.insert(_events.end(), _injected.begin(), _injected.end());
+    _injected.clear();
+    for (const AppEvent& event : _events) {
+        if (event.Kind == AppEventKindEnum::Focus) SceneManager::BroadcastFocus(event.Value);
+        else SceneManager::BroadcastPause(event.Value);
+    }
+    if (_platform->IsQuitRequested()) _quitRequested = true;
+}
+
+void App::RunHooks(AppPhaseEnum phase) {
+    // A copy, so a hook may add or remove hooks.
+    const std::vector<Hook> hooks = _hooks;
+    for (const Hook& hook : hooks)
+        if (hook.Phase == phase && hook.Run) hook.Run();
+}
+
+void App::PaceFrame() {
+    if (_config.Headless || _config.TargetFrameRate <= 0) return;
+    // Sleep rather than spin: a phone on battery should idle between frames.
+    const auto frame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / _config.TargetFrameRate));
+    std::this_thread::sleep_until(_lastFrameStart + frame);
+}
+
+void App::Shutdown(bool deliverQuit) {
+    if (deliverQuit) SceneManager::BroadcastQuit();
+    SceneManager::UnloadAll();
+    RoutineScheduler::Reset();
+    _hasShutDown = true;
+}
+
+} // namespace engine
