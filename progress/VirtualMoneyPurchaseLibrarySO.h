@@ -1,0 +1,38 @@
+// The catalogue of virtual-money purchases and the ones with a special effect:
+// the skipper refill, the objective reload and the continue-with-coins tiers.
+// Authored in assets/config/VirtualMoneyPurchaseLibrarySO.json and read-only
+// once loaded (ConfigRegistry::VirtualMoneyPurchaseLibrary). Our scenes are
+// built in code, so they reach each purchase by its id here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "progress/VirtualMoneyPurchaseSO.h"
+
+namespace odlet {
+
+class ConfigReader;
+
+class VirtualMoneyPurchaseLibrarySO {
+public:
+    // Every purchase of the catalogue, and one by id (none when unknown).
+    const std::vector<VirtualMoneyPurchaseSO>& Purchases() const { return _purchases; }
+    const VirtualMoneyPurchaseSO* Get(const std::string& id) const;
+
+    // The special purchases, recognised by id.
+    const VirtualMoneyPurchaseSO* RefillSkippers() const { return Get(_refillSkipper); }
+    const VirtualMoneyPurchaseSO* ReloadObjective() const { return Get(_reloadObjective); }
+    bool IsContinueWithCoinPurchase(const VirtualMoneyPurchaseSO& purchase) const;
+    const std::string& ContinueWithCoinIdPrefix() const { return _continueWithCoin_ID_StartWith; }
+
+    void Read(ConfigReader& reader);
+
+private:
+    std::vector<VirtualMoneyPurchaseSO> _purchases;
+    std::string _refillSkipper;
+    std::string _reloadObjective;
+    std::string _continueWithCoin_ID_StartWith;
+};
+
+} // namespace odlet
