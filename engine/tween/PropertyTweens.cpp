@@ -45,9 +45,11 @@ void ValueTween<T>::OnStart() {
 
 template <typename T>
 void ValueTween<T>::Apply(int loop, float eased) {
+    // The ends are written as they were given, not recomputed, so a finished
+    // tween sits exactly on its end value.
     T change = _end - _start;
-    T value = _start + change * eased;
-    if (IsIncremental()) value = value + change * static_cast<float>(loop);
+    T value = eased == 1.0f ? _end : eased == 0.0f ? _start : _start + change * eased;
+    if (IsIncremental() && loop > 0) value = value + change * static_cast<float>(loop);
     _setter(IsSnapping() ? Snap(value) : value);
 }
 

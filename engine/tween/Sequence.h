@@ -10,8 +10,9 @@ namespace engine {
 
 using SequencePtr = std::shared_ptr<Sequence>;
 
-// Made by TweenManager::NewSequence. Build it in the step you make its tweens:
-// once it has started playing it takes nothing more. From then on it owns the
+// Made by TweenManager::NewSequence. Build it in the step you make its tweens,
+// setting their delays and loops before adding them: once it has started
+// playing it takes nothing more. From then on it owns the
 // timing of what it holds: their own pauses and the manager's steps no longer
 // move them, but killing one (or its target) still stops it inside the sequence.
 // A sequence's ease is linear unless set; the manager's default is for values.

@@ -27,6 +27,16 @@ ManagerState& State() {
 double SafeScale(float scale) { return std::isfinite(scale) ? std::max(0.0f, scale) : 1.0; }
 double SafeDelta(float delta) { return delta > 0 ? delta : 0; } // NaN gives 0 too
 
+// A tween made without a getter or a setter would fail at its first step; it
+// gets harmless stand-ins and a log line naming the mistake instead.
+template <typename T>
+void GuardAccessors(Getter<T>& getter, Setter<T>& setter) {
+    if (getter && setter) return;
+    Log::Error("TweenManager: a tween was made without a getter or a setter; it will animate nothing");
+    getter = [] { return T{}; };
+    setter = [](T) {};
+}
+
 bool IsPlayedByManager(const TweenPtr& tween) { return tween->IsActive() && !tween->IsInSequence(); }
 
 // Drops finished tweens and those a sequence took over.
@@ -62,38 +72,45 @@ void TweenManager::SetDefaultEase(EaseEnum ease) { State().DefaultEase = ease; }
 EaseEnum TweenManager::DefaultEase() { return State().DefaultEase; }
 
 TweenPtr TweenManager::To(Getter<float> getter, Setter<float> setter, float end, float duration) {
+    GuardAccessors(getter, setter);
     return RegisterValue(
         std::make_shared<ValueTween<float>>(std::move(getter), std::move(setter), end, duration, DefaultEase()));
 }
 
 TweenPtr TweenManager::To(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, float duration) {
+    GuardAccessors(getter, setter);
     return RegisterValue(
         std::make_shared<ValueTween<Vec2>>(std::move(getter), std::move(setter), end, duration, DefaultEase()));
 }
 
 TweenPtr TweenManager::To(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 end, float duration) {
+    GuardAccessors(getter, setter);
     return RegisterValue(
         std::make_shared<ValueTween<Vec3>>(std::move(getter), std::move(setter), end, duration, DefaultEase()));
 }
 
 TweenPtr TweenManager::To(Getter<Color> getter, Setter<Color> setter, Color end, float duration) {
+    GuardAccessors(getter, setter);
     return RegisterValue(
         std::make_shared<ValueTween<Color>>(std::move(getter), std::move(setter), end, duration, DefaultEase()));
 }
 
 TweenPtr TweenManager::BlendableBy(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 by, float duration) {
+    GuardAccessors(getter, setter);
     return RegisterValue(
         std::make_shared<BlendableTween>(std::move(getter), std::move(setter), by, duration, DefaultEase()));
 }
 
 TweenPtr TweenManager::Punch(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 punch, float duration, int vibrato,
                              float elasticity) {
+    GuardAccessors(getter, setter);
     return RegisterValue(std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, duration, vibrato,
                                                       elasticity, DefaultEase()));
 }
 
 TweenPtr TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, Vec3 strength, int vibrato,
                              float randomness, bool fadeOut) {
+    GuardAccessors(getter, setter);
     return RegisterValue(std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration, strength,
                                                       vibrato, randomness, fadeOut, DefaultEase()));
 }

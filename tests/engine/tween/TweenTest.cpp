@@ -23,6 +23,7 @@ TEST_F(TweenTest, NewTweensTakeTheDefaultEaseOfTheirMoment) {
     auto after = TweenOther(1, 1);
     EXPECT_EQ(before->Ease(), EaseEnum::Linear);
     EXPECT_EQ(after->Ease(), EaseEnum::OutQuad);
+    EXPECT_EQ(TweenManager::NewSequence()->Ease(), EaseEnum::Linear) << "the default is for values, not timelines";
     Run(2); // half way
     EXPECT_FLOAT_EQ(value, 0.5f);
     EXPECT_FLOAT_EQ(other, 0.75f);
@@ -40,6 +41,26 @@ TEST_F(TweenTest, PlaysToItsEndAndCompletesOnce) {
     EXPECT_FALSE(tween->IsActive());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(TweenManager::NbActiveTweens(), 0);
+}
+
+TEST_F(TweenTest, LandsExactlyOnItsEndWhateverTheRounding) {
+    for (float start : {0.1f, 0.3f, -7.77f}) {
+        for (float end : {0.7f, 0.9f, 1e-3f}) {
+            value = start;
+            TweenValue(end, 0.3f)->SetEase(EaseEnum::OutCubic);
+            Run(2);
+            EXPECT_EQ(value, end) << start << " -> " << end;
+        }
+    }
+}
+
+TEST_F(TweenTest, ATweenWithoutAccessorsLogsAndAnimatesNothing) {
+    engine::LogCapture log;
+    auto tween = TweenManager::To(engine::Getter<float>{}, [this](float v) { value = v; }, 1, 0.5f);
+    Run(3);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "without a getter or a setter"));
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(tween->IsActive());
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
