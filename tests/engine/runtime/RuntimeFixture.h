@@ -14,6 +14,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadDispatcher.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/AsyncOperation.h"
