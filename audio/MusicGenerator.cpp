@@ -1,0 +1,247 @@
+// Composition, the tick sequencer and the jingles of the generated music.
+#include "audio/MusicGenerator.h"
+
+#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/routine/Waits.h"
+
+#include <cmath>
+
+namespace odlet {
+
+namespace {
+
+// The key that sounds at pitch 1 on every instrument.
+constexpr int kInstrumentKey = 40;
+
+} // namespace
+
+void MusicGenerator::Init(const ClipLibrary& clips, engine::Mixer& mixer, engine::Random& random) {
+    _clips = &clips;
+    _mixer = &mixer;
+    _random = &random;
+    ResolveClips();
+}
+
+void MusicGenerator::ResolveClips() {
+    if (!_clips) return;
+    for (auto& instrument : _settings.Instruments) {
+        instrument.Clip = _clips->Find(instrument.AudioClip);
+        if (!instrument.Clip) engine::Log::Error("MusicGenerator: no clip named \"" + instrument.AudioClip + "\"");
+    }
+}
+
+bool MusicGenerator::LoadSettings(const std::string& path) {
+    MusicGeneratorSettingsSO loaded;
+    ConfigLoadResult result = ConfigReader::LoadFile(path, loaded);
+    if (!result) {
+        engine::Log::Error("MusicGenerator: music settings not loaded, the games will be silent: " + result.Error);
+        return false;
+    }
+    SetSettings(std::move(loaded));
+    return true;
+}
+
+void MusicGenerator::SetSettings(MusicGeneratorSettingsSO settings) {
+    for (const auto& problem : settings.Sanitize()) engine::Log::Error("MusicGenerator settings: " + problem);
+    if (settings.Instruments.empty()) engine::Log::Error("MusicGenerator settings: no instrument");
+    if (settings.Patterns.empty()) engine::Log::Error("MusicGenerator settings: no pattern");
+    _settings = std::move(settings);
+    ResolveClips();
+}
+
+// --- scale arithmetic -------------------------------------------------------------
+
+std::array<int, 6> MusicGenerator::MusicModeToIntervalsArray(MusicModeEnum mode) {
+    switch (mode) {
+    case MusicModeEnum::MajorPentatonic: return {0, 2, 4, 7, 9, 12};
+    case MusicModeEnum::MinorPentatonic: return {0, 2, 3, 7, 8, 12};
+    case MusicModeEnum::MinorMelodicPentatonic: return {0, 2, 3, 7, 9, 12};
+    case MusicModeEnum::Asiatic: return {0, 2, 3, 7, 8, 12};
+    }
+    // Only reachable through a cast of a bad number: play the major scale
+    // rather than stop the music.
+    engine::Log::Error("MusicModeToIntervalsArray: mode out of range: " + std::to_string(static_cast<int>(mode)));
+    return {0, 2, 4, 7, 9, 12};
+}
+
+float MusicGenerator::FrequencyFromNote(int note) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(note - 49) / 12.0f);
+}
+
+float MusicGenerator::PitchFromNote(int note, MusicThemeEnum) {
+    return FrequencyFromNote(note) / FrequencyFromNote(kInstrumentKey);
+}
+
+const Instrument* MusicGenerator::GetRandomInstrumentByTheme(MusicThemeEnum) {
+    if (_settings.Instruments.empty()) return nullptr;
+    int index = _random->Range(0, static_cast<int>(_settings.Instruments.size()));
+    return &_settings.Instruments[static_cast<size_t>(index)];
+}
+
+std::vector<MelodicTrack> MusicGenerator::MelodicTracksConfigurationFromTheme(MusicThemeEnum theme,
+                                                                              const std::array<float, 6>& pitches) {
+    std::vector<MelodicTrack> tracks;
+    if (const Instrument* instrument = GetRandomInstrumentByTheme(theme))
+        tracks.emplace_back(*instrument, pitches, *_mixer);
+    return tracks;
+}
+
+// --- composition -----------------------------------------------------------------
+
+std::array<float, 6> MusicGenerator::RandomScalePitches() {
+    int baseNote = _random->Range(_settings.MinBaseNote, _settings.MaxBaseNote);
+    auto intervals = MusicModeToIntervalsArray(MusicModeEnum::MajorPentatonic);
+    std::array<float, 6> pitches{};
+    for (size_t i = 0; i < pitches.size(); ++i)
+        pitches[i] = PitchFromNote(baseNote + intervals[i], MusicThemeEnum::Western);
+    return pitches;
+}
+
+void MusicGenerator::SetTempo(int tempo) {
+    _tempo = std::max(1, tempo);
+    _musicPlayUpdateFrequency = 60.0f / static_cast<float>(_tempo) / static_cast<float>(_settings.NbBeatDivisions);
+}
+
+void MusicGenerator::GenerateMusic(MusicThemeEnum theme) {
+    auto pitches = RandomScalePitches();
+    SetTempo(_random->Range(_settings.MinTempo, _settings.MaxTempo));
+    Music music;
+    music.MusicMode = MusicModeEnum::MajorPentatonic;
+    music.MelodicTracks = MelodicTracksConfigurationFromTheme(theme, pitches);
+    music.Tempo = static_cast<float>(_tempo);
+    if (music.MelodicTracks.empty()) {
+        engine::Log::Error("MusicGenerator: no instrument to compose with");
+        _generatedMusic.reset();
+        return;
+    }
+    _generatedMusic = std::move(music);
+}
+
+// --- the generated music ---------------------------------------------------------
+
+void MusicGenerator::Play() {
+    if (!_generatedMusic) {
+        engine::Log::Info("No generated music");
+        return;
+    }
+    // Every track starts from its first tick, also when a piece is played a
+    // second time after a Stop.
+    for (auto& track : _generatedMusic->MelodicTracks) track.Reset();
+    _currentBeatNumber = 0;
+    _isPlayingMusic = true;
+    _playRoutine = StartRoutine(PlayRoutine());
+}
+
+void MusicGenerator::Stop() {
+    _isPlayingMusic = false;
+    if (!_playRoutine.IsEmpty()) StopRoutine(_playRoutine);
+    _playRoutine.Reset();
+}
+
+void MusicGenerator::Pause() { _isPlayingMusic = false; }
+
+void MusicGenerator::Resume() { _isPlayingMusic = true; }
+
+engine::Routine MusicGenerator::PlayRoutine() {
+    // Ticks fall on start + n * tick length of game time, so they never drift.
+    double next = engine::Time::TimeSinceStart();
+    for (;;) {
+        PlayRoutineTick();
+        next += _musicPlayUpdateFrequency;
+        co_await engine::WaitUntilTime(next);
+    }
+}
+
+void MusicGenerator::PlayRoutineTick() {
+    if (!_isPlayingMusic || !_generatedMusic) return; // paused: the music holds its place
+    for (auto& track : _generatedMusic->MelodicTracks) {
+        if (track.NextBeatNumber() != _currentBeatNumber) continue;
+        if (!track.HasPattern()) {
+            bool started;
+            if (track.Instrument.Arpeggio && (_currentBeatNumber & 3) == 0 &&
+                _random->Value() < _settings.PctChanceToPlayArpPattern) {
+                started = StartRandomPattern(track, _settings.ArpPatterns);
+            } else {
+                started = _random->Value() < _settings.PctChanceToPlayNewPattern &&
+                          StartRandomPattern(track, _settings.Patterns);
+            }
+            if (!started) {
+                track.IncreaseNextBeatNumber(); // a one-tick rest
+                continue;
+            }
+        }
+        PlayCurrentNote(track);
+    }
+    ++_currentBeatNumber;
+}
+
+bool MusicGenerator::StartRandomPattern(MelodicTrack& track, const std::vector<MusicPattern>& patterns) {
+    if (patterns.empty()) return false;
+    track.SetStartPitchIndex(_random->Range(0, 6));
+    track.SetCurrentPattern(patterns[static_cast<size_t>(_random->Range(0, static_cast<int>(patterns.size())))]);
+    return true;
+}
+
+void MusicGenerator::PlayCurrentNote(MelodicTrack& track) {
+    MusicPatternNote note = track.GetCurrentNote();
+    track.Play(note.Volume, track.PitchForOffset(note.NoteOffset));
+    track.IncreasePatternCurrentBeat();
+    track.AddDurationToNextBeatNumber();
+}
+
+// --- jingles -----------------------------------------------------------------------
+
+void MusicGenerator::PlayTheme() {
+    Stop();
+    SetTempo(_settings.ThemeTempo);
+    if (!_generatedMusic) {
+        engine::Log::Info("No generated music");
+        return;
+    }
+    _jingleTrack = _generatedMusic->MelodicTracks.front();
+    StartJingle(_settings.ThemePattern);
+}
+
+void MusicGenerator::PlayMenuTheme() {
+    Stop();
+    SetTempo(_settings.MenuThemeTempo);
+    auto pitches = RandomScalePitches();
+    const Instrument* instrument = GetRandomInstrumentByTheme(MusicThemeEnum::Western);
+    if (!instrument) {
+        engine::Log::Error("MusicGenerator: no instrument for the menu jingle");
+        return;
+    }
+    _jingleTrack.emplace(*instrument, pitches, *_mixer);
+    StartJingle(_settings.MenuThemePattern);
+}
+
+void MusicGenerator::StartJingle(const MusicPattern& pattern) {
+    _jingleTrack->Reset();
+    _jingleTrack->SetStartPitchIndex(0);
+    _jingleTrack->SetCurrentPattern(pattern);
+    _isPlayingMusic = true;
+    _currentBeatNumber = 0;
+    _playRoutine = StartRoutine(PlayThemeRoutine(pattern.NbBeats));
+}
+
+engine::Routine MusicGenerator::PlayThemeRoutine(int nbBeats) {
+    double next = engine::Time::TimeSinceStart();
+    while (PlayThemeRoutineTick(*_jingleTrack, nbBeats)) {
+        next += _musicPlayUpdateFrequency;
+        co_await engine::WaitUntilTime(next);
+    }
+}
+
+bool MusicGenerator::PlayThemeRoutineTick(MelodicTrack& track, int nbBeats) {
+    if (!_isPlayingMusic) return false;
+    if (_currentBeatNumber == track.NextBeatNumber() && track.HasPattern()) PlayCurrentNote(track);
+    ++_currentBeatNumber;
+    if (_currentBeatNumber > nbBeats) {
+        _isPlayingMusic = false;
+        return false;
+    }
+    return true;
+}
+
+} // namespace odlet

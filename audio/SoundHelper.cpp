@@ -1,0 +1,112 @@
+// Sound-effect requests: delay, pitch, play and lock.
+#include "audio/SoundHelper.h"
+
+#include "engine/base/Log.h"
+#include "engine/routine/Waits.h"
+
+namespace odlet {
+
+namespace {
+
+int GroupNumber(AudioGroupId group) { return static_cast<int>(group); }
+
+} // namespace
+
+void SoundHelper::Init(const ClipLibrary& clips, engine::Mixer& mixer, engine::Random& random) {
+    _clips = &clips;
+    _mixer = &mixer;
+    _random = &random;
+}
+
+engine::AudioClipPtr SoundHelper::ClipOf(const Sound& sound) const {
+    if (!_clips || sound.Clip.AudioClip.empty()) return nullptr;
+    return _clips->Find(sound.Clip.AudioClip);
+}
+
+void SoundHelper::PlaySound(const Sound* sound, std::optional<float> fixedPitch, bool skipIfLocked) {
+    if (!_isSoundOn) return;
+    StartRoutine(PlaySoundRoutine(sound, fixedPitch, skipIfLocked));
+}
+
+engine::Routine SoundHelper::PlaySoundRoutine(const Sound* sound, std::optional<float> fixedPitch,
+                                              bool skipIfLocked) {
+    if (!sound || !ClipOf(*sound)) {
+        engine::Log::Warning(sound && !sound->Clip.AudioClip.empty()
+                                 ? "sound is null (no clip named \"" + sound->Clip.AudioClip + "\")"
+                                 : std::string("sound is null"));
+        co_return;
+    }
+    if (sound->IsLocked && skipIfLocked) {
+        engine::Log::Info("Skipping " + sound->Clip.AudioClip + " because it is locked");
+        co_return;
+    }
+    if (sound->Delay > 0.0f) {
+        co_await engine::WaitSeconds(sound->Delay);
+        if (!ClipOf(*sound)) co_return;
+    }
+    engine::AudioClipPtr clip = ClipOf(*sound);
+
+    float pitch;
+    if (fixedPitch) {
+        pitch = *fixedPitch;
+    } else {
+        pitch = sound->Clip.Pitch;
+        if (sound->PitchVariation > 0.0f)
+            pitch += _random->Range(-sound->PitchVariation * 0.5f, sound->PitchVariation * 0.5f);
+    }
+    _mixer->Play(clip, GroupNumber(sound->Clip.Group), sound->Clip.Volume, pitch, sound->Clip.Loop);
+
+    float lockTime = sound->SingleInstance ? clip->Length() : sound->LockDuration;
+    if (lockTime > 0.0f) {
+        sound->IsLocked = true;
+        StartRoutine(UnlockSoundAfterDuration(sound, lockTime));
+    }
+}
+
+engine::Routine SoundHelper::UnlockSoundAfterDuration(const Sound* sound, float duration) {
+    if (!sound) {
+        engine::Log::Warning("UnlockSoundAfterDuration : sound is null");
+        co_return;
+    }
+    co_await engine::WaitSeconds(duration);
+    sound->IsLocked = false;
+}
+
+void SoundHelper::FadeOut(const Sound* sound, float duration, engine::FadeEndEnum end) {
+    if (!sound) return;
+    if (auto clip = ClipOf(*sound)) _mixer->FadeOut(clip, duration, end);
+}
+
+void SoundHelper::FadeOut(AudioGroupId group, float duration, engine::FadeEndEnum end) {
+    _mixer->FadeOutGroup(GroupNumber(group), duration, end);
+}
+
+void SoundHelper::FadeIn(AudioGroupId group, float endVolume, float duration) {
+    _mixer->FadeInGroup(GroupNumber(group), endVolume, duration);
+}
+
+void SoundHelper::SetVolume(AudioGroupId group, float volume) { _mixer->SetGroupVolume(GroupNumber(group), volume); }
+
+void SoundHelper::Stop(AudioGroupId group) { _mixer->StopGroup(GroupNumber(group)); }
+
+void SoundHelper::StopAll() { _mixer->StopAll(); }
+
+void SoundHelper::StopSound(const Sound* sound) {
+    if (!sound) return;
+    if (auto clip = ClipOf(*sound)) _mixer->StopClip(clip);
+}
+
+void SoundHelper::PauseMusic() { _mixer->PauseGroup(GroupNumber(AudioGroupId::Music)); }
+
+void SoundHelper::ResumeMusic() { _mixer->ResumeGroup(GroupNumber(AudioGroupId::Music)); }
+
+engine::Routine SoundHelper::DoPlaySoundMultipleTimes(const Sound* sound, int nbTimes, float durationBetweenSounds,
+                                                      float pitchIncrement) {
+    if (!sound) co_return;
+    for (int i = 0; i < nbTimes; ++i) {
+        PlaySound(sound, sound->Clip.Pitch + pitchIncrement * static_cast<float>(i), false);
+        co_await engine::WaitSeconds(durationBetweenSounds);
+    }
+}
+
+} // namespace odlet
