@@ -57,7 +57,10 @@ private:
     }
     void Run(const std::string& what) {
         auto it = Actions.find(what);
-        if (it != Actions.end()) it->second(*this);
+        if (it == Actions.end()) return;
+        // A copy: the action may remove itself from the map.
+        const auto action = it->second;
+        action(*this);
     }
 
     Journal& _journal;

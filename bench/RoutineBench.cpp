@@ -1,0 +1,68 @@
+// Cost of one routine step with many routines alive: 10,000 routines that
+// each wait a frame in a loop, resumed by the scheduler's routine phase.
+#include <benchmark/benchmark.h>
+
+#include "engine/app/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+class Host : public engine::Component {};
+
+engine::Routine Ticker(long& counter) {
+    for (;;) {
+        co_await engine::NextFrame();
+        ++counter;
+    }
+}
+
+engine::Routine Sleeper() {
+    for (;;) co_await engine::WaitSeconds(3600.0f);
+}
+
+// Every routine resumes each frame: the cost per step is the figure.
+void BM_RoutineStepAllResuming(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::SceneManager::Reset();
+    engine::Time::Reset();
+    engine::SceneManager::Register("Bench", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Bench", true);
+    Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    long counter = 0;
+    for (int i = 0; i < count; ++i) host->StartRoutine(Ticker(counter));
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.0 / 60.0, 1.0 / 60.0);
+        engine::RoutineScheduler::ResumeWaiting();
+    }
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::SceneManager::Reset();
+}
+BENCHMARK(BM_RoutineStepAllResuming)->Arg(10000);
+
+// Routines parked on a long wait: the cost of checking without resuming.
+void BM_RoutinePollParked(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::SceneManager::Reset();
+    engine::Time::Reset();
+    engine::SceneManager::Register("Bench", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Bench", true);
+    Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    for (int i = 0; i < count; ++i) host->StartRoutine(Sleeper());
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.0 / 60.0, 1.0 / 60.0);
+        engine::RoutineScheduler::ResumeWaiting();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::SceneManager::Reset();
+}
+BENCHMARK(BM_RoutinePollParked)->Arg(10000);
+
+} // namespace
+
+BENCHMARK_MAIN();
