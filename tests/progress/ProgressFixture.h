@@ -1,0 +1,77 @@
+// A small world for the progress tests: default settings, hand-made rules,
+// packs and objectives, a controllable wall clock and real-time clock, and a
+// fresh progress record.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/config/ConfigRegistry.h"
+#include "core/config/SettingsSO.h"
+#include "core/util/DebugHelper.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "progress/GameCompletion.h"
+#include "progress/GameConfigSO.h"
+#include "progress/ObjectiveLibrarySO.h"
+#include "progress/PatternPackSO.h"
+#include "progress/ProgressContextTesting.h"
+#include "progress/RealTimeClock.h"
+#include "services/AchievementsManager.h"
+#include "services/AnalyticsManager.h"
+
+namespace odlet {
+
+// Opens the record's private fields to the tests that need a particular state.
+class GameCompletionTestAccess {
+public:
+    static void SetVersion(GameCompletion& record, int version) { record._versionNumber = version; }
+    static void SetTutorialStep(GameCompletion& record, int step) {
+        while (record._tuto.Step() < step) record._tuto.MoveToNextStep();
+    }
+    static ShardCollection& Shards(GameCompletion& record) { return record._shardCollection; }
+};
+
+class ProgressTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Let real time and the wall clock pass together.
+    void Advance(double seconds);
+    // Money and boosters through the record's own inner operation.
+    void Give(const CompletionOffset& offset) { Record().ApplyCompletionOffset(offset); }
+    CompletionOffset Money(int wood, int gold, int coins);
+    // An offset with some fields set.
+    template <typename Fill>
+    static CompletionOffset With(Fill fill) {
+        CompletionOffset offset;
+        fill(offset);
+        return offset;
+    }
+
+    GameCompletion& Record() { return *_record; }
+    progress_context::TestingStore& Store() { return progress_context::Testing(); }
+    int Saves() const { return progress_context::Testing().NbSaves; }
+    void SetFilledDeckItems(int nb) { progress_context::Testing().NbFilledDeckItem = nb; }
+    // Replace the record by a fresh one (after changing the rules, say).
+    void ResetRecord();
+
+    SettingsSO _settings;
+    GameConfigSO _config;
+    PatternPackLibrarySO _packs;
+    ObjectiveLibrarySO _objectives;
+    std::unique_ptr<GameCompletion> _record;
+    double _realTime = 1000;
+    engine::SystemTime _wallTime;
+};
+
+// Rules small enough to reason about in a test.
+GameConfigSO MakeTestGameConfig();
+// Six packs of five patterns: two starters, one of each normal kind, and a special one.
+PatternPackLibrarySO MakeTestPackLibrary();
+ObjectiveLibrarySO MakeTestObjectiveLibrary();
+
+} // namespace odlet
