@@ -195,3 +195,35 @@ TEST_F(LifecycleTest, ApplicationEventsReachActiveEnabledComponentsAndQuitPreced
 }
 
 } // namespace
+
+namespace {
+
+class TweenTargetTest : public runtime_test::RuntimeTest {};
+
+TEST_F(TweenTargetTest, DestroyDropsTheTweensOfTheObjectItsTransformAndComponentsSilently) {
+    MakeScene();
+    GameObject* icon = GameObject::Create("Icon");
+    auto* recorder = icon->AddComponent<Recorder>(journal, "Icon");
+    recorder->RecordUpdates = false;
+    float value = 0;
+    int completions = 0;
+    auto tweenOn = [&](const void* target) {
+        return TweenManager::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 5.0f)
+            ->SetTarget(target)
+            ->OnComplete([&] { ++completions; });
+    };
+    TweenPtr onObject = tweenOn(icon);
+    TweenPtr onTransform = tweenOn(icon->GetTransform());
+    TweenPtr onComponent = tweenOn(recorder);
+    TweenPtr unrelated = tweenOn(&value);
+    app->Step();
+    GameObject::Destroy(icon);
+    app->Step();
+    EXPECT_FALSE(onObject->IsActive());
+    EXPECT_FALSE(onTransform->IsActive());
+    EXPECT_FALSE(onComponent->IsActive());
+    EXPECT_TRUE(unrelated->IsActive());
+    EXPECT_EQ(completions, 0);
+}
+
+} // namespace
