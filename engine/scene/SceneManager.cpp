@@ -172,8 +172,6 @@ Scene* SceneManager::CreationScene() { return _buildTarget ? _buildTarget : _act
 
 void SceneManager::BeginBuild() { ++_buildDepth; }
 
-bool SceneManager::IsBuilding() { return _buildDepth > 0; }
-
 void SceneManager::NoteCreated(GameObject* object) {
     if (_buildDepth == 0) return;
     object->_pendingBuild = true;

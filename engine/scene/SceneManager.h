@@ -91,7 +91,6 @@ private:
     // Used by GameObject and Component.
     static void BeginBuild();
     static void EndBuild();
-    static bool IsBuilding();
     static void NoteCreated(GameObject* object);
     static void QueueStart(Component* component);
     static void RequestDestroy(GameObject* object, double at);
