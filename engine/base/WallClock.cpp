@@ -61,7 +61,7 @@ SystemTime WallClock::FromUnixMillis(int64_t millis) {
 
 std::string WallClock::ToLocalText(SystemTime when) {
     std::tm tm = LocalTm(when);
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return text;
