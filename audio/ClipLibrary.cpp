@@ -17,12 +17,13 @@ using Wave = Synth::WaveEnum;
 
 float K(float key) { return Synth::KeyHz(key); }
 
-// A bell-like note: FM with a modulator at 1.4x, whose inharmonic sidebands
-// read as metal, plus the plain fundamental so the pitch stays clear.
+// A tuned bell: FM at a 2:1 ratio keeps every sideband on the harmonic
+// series (so melodies stay in tune), and a short inharmonic partial at
+// 2.76x gives the strike its metal.
 void Chime(Buffer& b, float at, float key, float amp, float decay) {
-    Synth::AddFm(b, at, K(key), 1.4f, 2.0f, decay * 0.3f, amp * 0.6f, decay);
+    Synth::AddFm(b, at, K(key), 2.0f, 1.6f, decay * 0.3f, amp * 0.6f, decay);
     Synth::AddPartial(b, at, K(key), amp * 0.5f, decay);
-    Synth::AddPartial(b, at, K(key) * 2.0f, amp * 0.15f, decay * 0.4f);
+    Synth::AddPartial(b, at, K(key) * 2.76f, amp * 0.12f, decay * 0.15f);
 }
 
 // A soft pop: a sine that drops in pitch quickly, like a finger on glass.

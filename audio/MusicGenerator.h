@@ -64,8 +64,6 @@ public:
     int Tempo() const { return _tempo; }
     float MusicPlayUpdateFrequency() const { return _musicPlayUpdateFrequency; }
     bool IsRoutineRunning() const { return _playRoutine.IsRunning(); }
-    // The track a running jingle plays, if any.
-    const std::optional<MelodicTrack>& JingleTrack() const { return _jingleTrack; }
 
 private:
     engine::Routine PlayRoutine();

@@ -1,0 +1,98 @@
+// The synthesised clips: well formed, instruments in tune, the pad seamless.
+#include "audio/ClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using odlet::ClipLibrary;
+
+// Fundamental by autocorrelation: the shortest lag (within 80..1000 Hz) that
+// matches nearly as well as the best one, so a lag of two or three periods is
+// not taken for the period; refined by a parabola through its neighbours.
+double FundamentalHz(const std::vector<float>& s, size_t from, size_t count, int rate) {
+    int minLag = rate / 1000, maxLag = rate / 80;
+    auto corr = [&](int lag) {
+        double sum = 0;
+        for (size_t i = from; i < from + count; ++i) sum += s[i] * s[i + lag];
+        return sum;
+    };
+    std::vector<double> values(static_cast<size_t>(maxLag + 2));
+    double best = 0;
+    for (int lag = minLag - 1; lag <= maxLag + 1; ++lag) {
+        values[static_cast<size_t>(lag)] = corr(lag);
+        if (lag >= minLag && lag <= maxLag) best = std::max(best, values[static_cast<size_t>(lag)]);
+    }
+    int chosen = maxLag;
+    for (int lag = minLag; lag <= maxLag; ++lag) {
+        double v = values[static_cast<size_t>(lag)];
+        if (v >= 0.85 * best && v >= values[static_cast<size_t>(lag - 1)] && v >= values[static_cast<size_t>(lag + 1)]) {
+            chosen = lag;
+            break;
+        }
+    }
+    double a = values[static_cast<size_t>(chosen - 1)], b = values[static_cast<size_t>(chosen)],
+           c = values[static_cast<size_t>(chosen + 1)];
+    double shift = 0.5 * (a - c) / (a - 2 * b + c);
+    return rate / (chosen + shift);
+}
+
+class ClipLibraryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library.Build(); }
+    static ClipLibrary library;
+};
+
+ClipLibrary ClipLibraryTest::library;
+
+TEST_F(ClipLibraryTest, EveryClipIsAudibleCleanAndEndsInSilence) {
+    std::vector<std::string> names = ClipLibrary::EffectNames();
+    names.insert(names.end(), ClipLibrary::InstrumentNames().begin(), ClipLibrary::InstrumentNames().end());
+    EXPECT_EQ(library.Count(), names.size());
+    for (const auto& name : names) {
+        auto clip = library.Find(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->SampleRate(), 48000);
+        float peak = 0;
+        for (float s : clip->Samples()) {
+            ASSERT_TRUE(std::isfinite(s)) << name;
+            peak = std::max(peak, std::fabs(s));
+        }
+        EXPECT_GT(peak, 0.2f) << name;
+        EXPECT_LE(peak, 0.85f) << name << " leaves headroom for the mix";
+        EXPECT_LE(clip->Length(), 2.0f) << name;
+        if (name != ClipLibrary::LoopingPadName) {
+            EXPECT_LT(std::fabs(clip->Samples().back()), 1e-3f) << name << " must not click at its end";
+        }
+    }
+}
+
+TEST_F(ClipLibraryTest, TheRushPadJoinsItselfWithoutASeam) {
+    const auto& s = library.Find(ClipLibrary::LoopingPadName)->Samples();
+    float largestStep = 0;
+    for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+    EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
+}
+
+TEST_F(ClipLibraryTest, InstrumentsSoundKey40AtPitchOneWithANaturalDecay) {
+    for (const auto& name : ClipLibrary::InstrumentNames()) {
+        auto clip = library.Find(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_GE(clip->Length(), 0.4f) << name;
+        EXPECT_LE(clip->Length(), 1.2f) << name;
+        double hz = FundamentalHz(clip->Samples(), 2400, 4800, clip->SampleRate());
+        EXPECT_NEAR(hz, 261.63, 261.63 * 0.01) << name;
+        // Louder early than late: the note dies away by itself.
+        auto energy = [&](size_t from, size_t to) {
+            double e = 0;
+            for (size_t i = from; i < to; ++i) e += clip->Samples()[i] * clip->Samples()[i];
+            return e;
+        };
+        size_t n = clip->Samples().size();
+        EXPECT_GT(energy(0, n / 4), 10 * energy(3 * n / 4, n)) << name;
+    }
+}
+
+} // namespace
