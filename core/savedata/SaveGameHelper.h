@@ -24,11 +24,20 @@ enum class SaveGameFormat { JSON = 0, Binary = 1 };
 enum class SaveGameContainer { File = 0, PreferenceStore = 1 };
 
 // A record saved in binary names itself, so that a file of another record
-// is refused:  static constexpr std::string_view SaveRecordName = "SavedDeck";
-// and gives cereal its fields in declaration order (a serialize template).
+// is refused, either with a member
+//     static constexpr std::string_view SaveRecordName = "SavedDeck";
+// or with a SaveRecordTraits specialisation (SaveRecordNames.h), and gives
+// cereal its fields in declaration order (a serialize template).
+template <typename T>
+struct SaveRecordTraits {};
+template <typename T>
+    requires requires { T::SaveRecordName; }
+struct SaveRecordTraits<T> {
+    static constexpr std::string_view Name = T::SaveRecordName;
+};
 template <typename T>
 concept BinarySaveRecord = requires {
-    { T::SaveRecordName } -> std::convertible_to<std::string_view>;
+    { SaveRecordTraits<T>::Name } -> std::convertible_to<std::string_view>;
 };
 // A record saved as JSON has nlohmann to_json / from_json functions.
 template <typename T>
@@ -131,7 +140,7 @@ std::vector<uint8_t> SaveGameHelper::EncodeBinary(const T& record) {
         SaveOutputArchive archive(payload);
         archive(record);
     }
-    return SaveFileFormat::Wrap(SaveFileFormat::RecordTypeId(T::SaveRecordName), payload);
+    return SaveFileFormat::Wrap(SaveFileFormat::RecordTypeId(SaveRecordTraits<T>::Name), payload);
 }
 
 template <typename T>
@@ -173,7 +182,7 @@ bool SaveGameHelper::Decode(SaveGameFormat format, const std::vector<uint8_t>& b
                 if (bytes.empty()) return true;
                 const uint8_t* payload = nullptr;
                 size_t payloadSize = 0;
-                if (!SaveFileFormat::Unwrap(bytes, SaveFileFormat::RecordTypeId(T::SaveRecordName), payload,
+                if (!SaveFileFormat::Unwrap(bytes, SaveFileFormat::RecordTypeId(SaveRecordTraits<T>::Name), payload,
                                             payloadSize, error)) {
                     return false;
                 }
@@ -294,3 +303,6 @@ std::unique_ptr<T> SaveGameHelper::LoadFromPreferenceStore(SaveGameFormat format
 }
 
 } // namespace odlet
+
+// Names of the records whose classes live in the progress code.
+#include "core/savedata/SaveRecordNames.h"
