@@ -1,7 +1,16 @@
 // Named shader values.
 #include "engine/render/MaterialProperties.h"
 
+#include <algorithm>
+
 namespace engine {
+
+MaterialProperties& MaterialProperties::operator=(const MaterialProperties& other) {
+    uint64_t next = std::max(_version, other._version) + 1;
+    _values = other._values;
+    _version = next;
+    return *this;
+}
 
 void MaterialProperties::SetFloat(const std::string& name, float value) { _values[name] = value; ++_version; }
 void MaterialProperties::SetInt(const std::string& name, int value) { _values[name] = value; ++_version; }

@@ -24,6 +24,12 @@ using MaterialValue = std::variant<float, int, Color, Vec4, std::shared_ptr<Text
 
 class MaterialProperties {
 public:
+    MaterialProperties() = default;
+    MaterialProperties(const MaterialProperties&) = default;
+    // Assignment keeps the version growing, so replacing a set of values is
+    // always seen as a change.
+    MaterialProperties& operator=(const MaterialProperties& other);
+
     // Setters replace any value of that name, whatever its kind.
     void SetFloat(const std::string& name, float value);
     void SetInt(const std::string& name, int value);

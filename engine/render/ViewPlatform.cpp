@@ -1,0 +1,158 @@
+// Window events, the frame's passes and idle pacing.
+#include "engine/render/ViewPlatform.h"
+
+#include "engine/animator/Animator.h"
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SceneRenderers.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UISystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// How long an undrawn frame waits for input: a still screen wakes at once
+// for a tap, and otherwise ticks at the usual rate for timers and routines.
+constexpr Uint32 IdleFrameMs = 16;
+
+} // namespace
+
+ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Create(options)) {
+    if (!_window->IsHeadless()) {
+        // Touches drive the mouse position ourselves; SDL's copies are ignored.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        SDL_StartTextInput();
+    }
+}
+
+ViewPlatform::~ViewPlatform() {
+    Shader::ReleaseAll();
+}
+
+std::unique_ptr<App> ViewPlatform::CreateApp(AppConfig config, const WindowOptions& options) {
+    auto platform = std::make_unique<ViewPlatform>(options);
+    ViewPlatform* view = platform.get();
+    auto app = std::make_unique<App>(config, std::move(platform));
+    view->InstallHooks(*app);
+    return app;
+}
+
+void ViewPlatform::InstallHooks(App& app) {
+    app.AddHook(AppPhaseEnum::Animate, [] {
+        Animator::UpdateAll(Time::DeltaTime());
+        ParticleSystem::UpdateAll(Time::DeltaTime());
+    });
+    app.AddHook(AppPhaseEnum::Layout, [] {
+        UISystem::Layout(Time::UnscaledDeltaTime());
+        UISystem::ProcessPointer();
+        // Handlers may have moved or shown things: lay out again before drawing.
+        UISystem::Layout(0);
+    });
+}
+
+void ViewPlatform::PollEvents(std::vector<AppEvent>& events) {
+    Input::BeginFrame();
+    if (_window->IsHeadless()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (_window->HandleEvent(e)) _invalidated = true;
+        switch (e.type) {
+        case SDL_QUIT: _quit = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: events.push_back({AppEventKindEnum::Pause, true}); break;
+        case SDL_APP_DIDENTERFOREGROUND: events.push_back({AppEventKindEnum::Pause, false}); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({AppEventKindEnum::Focus, true}); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({AppEventKindEnum::Focus, false}); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: events.push_back({AppEventKindEnum::Pause, true}); break;
+            case SDL_WINDOWEVENT_RESTORED: events.push_back({AppEventKindEnum::Pause, false}); break;
+            default: break;
+            }
+            break;
+        default: break;
+        }
+        Input::HandleEvent(e, _window->PixelHeight(), Screen::PixelDensity());
+    }
+}
+
+void ViewPlatform::BuildFrame(Renderer& renderer) {
+    renderer.BeginFrame();
+    renderer.SetShaderTime(float(Time::TimeSinceLevelLoad()));
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::AllCameras())
+        if (c->IsActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
+
+    bool screenCleared = false;
+    for (Camera* camera : cameras) {
+        RenderTexture* target = camera->TargetTexture;
+        if (target && !target->IsValid()) continue;
+        OrthographicView view = camera->View();
+        RenderPass pass;
+        pass.Target = target;
+        pass.PixelWidth = view.PixelWidth;
+        pass.PixelHeight = view.PixelHeight;
+        // The first camera on the window clears it whatever its setting.
+        pass.ClearColor = camera->ClearsColor || (!target && !screenCleared);
+        pass.Clear = camera->BackgroundColor;
+        pass.ViewProjection = view.ViewProjection();
+        if (!target) screenCleared = true;
+        for (MeshRenderer* r : MeshRenderer::AllRenderers()) {
+            if (!r->IsActiveAndEnabled() || !r->SharedMesh || !r->SharedMaterial) continue;
+            GameObject* object = r->GetGameObject();
+            if (!(camera->CullingMask & (1u << (object->Layer() & 31)))) continue;
+            DrawItem item;
+            item.MeshData = r->SharedMesh.get();
+            item.Mat = r->SharedMaterial.get();
+            item.Block = r->PropertyBlock().IsEmpty() ? nullptr : &r->PropertyBlock();
+            item.Model = LocalToWorldMatrix(*object->GetTransform());
+            item.Queue = r->SharedMaterial->RenderQueue();
+            item.SortingLayer = r->SortingLayer;
+            item.SortingOrder = r->SortingOrder;
+            item.Depth = item.Model.MultiplyPoint({0, 0, 0}).z;
+            item.Sequence = r->Sequence();
+            pass.Items.push_back(item);
+        }
+        ParticleSystem::AddDrawItems(*camera, pass);
+        RenderPass copy = pass;
+        copy.Items.clear();
+        renderer.AddPass(std::move(pass));
+        UISystem::AddCanvasPasses(renderer, camera, &copy);
+    }
+    if (!screenCleared) {
+        RenderPass clear;
+        clear.PixelWidth = Screen::Width();
+        clear.PixelHeight = Screen::Height();
+        renderer.AddPass(std::move(clear));
+    }
+    UISystem::AddCanvasPasses(renderer, nullptr, nullptr);
+}
+
+void ViewPlatform::Render() {
+    BuildFrame(_renderer);
+    bool force = _alwaysDraw || _invalidated;
+    _invalidated = false;
+    _drew = _renderer.EndFrame(force) && !_window->IsHeadless();
+}
+
+void ViewPlatform::Present() {
+    if (_window->IsHeadless()) return;
+    if (_drew) {
+        _window->Present();
+        _lastPresentTicks = SDL_GetTicks64();
+        return;
+    }
+    // Nothing new on screen: wait for input instead of spinning.
+    SDL_WaitEventTimeout(nullptr, int(IdleFrameMs));
+}
+
+} // namespace engine

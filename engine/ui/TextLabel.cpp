@@ -1,0 +1,60 @@
+// Text geometry.
+#include "engine/ui/TextLabel.h"
+
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+namespace engine {
+
+std::shared_ptr<Font> TextLabel::FontAt(float canvasScale) const {
+    // One font pixel per screen pixel: the glyphs match the screen exactly.
+    int pixels = std::max(1, int(std::lround(FontSize * canvasScale)));
+    return Font::Get(FontName, pixels);
+}
+
+TextLayoutResult TextLabel::LayoutAt(const UIRect& rect, float canvasScale) const {
+    auto font = FontAt(canvasScale);
+    if (!font) return {};
+    TextSettings settings;
+    settings.Alignment = Alignment;
+    settings.Wrap = Wrap;
+    settings.LineSpacing = LineSpacing;
+    settings.Scale = 1.0f / std::max(canvasScale, 1e-4f);
+    return TextLayout::Layout(_text, *font, rect.Size(), settings);
+}
+
+Vec2 TextLabel::PreferredSize() const {
+    auto* canvas = Canvas::Of(this);
+    float scale = canvas ? canvas->ScaleFactor() : _lastScale;
+    RectTransform* rt = Rect();
+    UIRect rect = rt ? rt->Rect() : UIRect{};
+    return LayoutAt(rect, scale).Size;
+}
+
+int TextLabel::NbLines() const {
+    auto* canvas = Canvas::Of(this);
+    RectTransform* rt = Rect();
+    return LayoutAt(rt ? rt->Rect() : UIRect{}, canvas ? canvas->ScaleFactor() : _lastScale).NbLines;
+}
+
+void TextLabel::Populate(UIGeometry& out, const UIRect& rect, float canvasScale) {
+    _lastScale = canvasScale;
+    Color color = VertexColor();
+    for (const PlacedGlyph& g : LayoutAt(rect, canvasScale).Glyphs)
+        out.AddQuad(rect.Min() + g.Min, rect.Min() + g.Max, g.UVMin, g.UVMax, color);
+}
+
+std::shared_ptr<Texture> TextLabel::MainTexture() const {
+    auto font = FontAt(_lastScale);
+    return font ? font->Atlas() : nullptr;
+}
+
+const Material& TextLabel::DrawMaterial() const {
+    static std::shared_ptr<Material> shared;
+    if (GetMaterial()) return *GetMaterial();
+    if (!shared) shared = std::make_shared<Material>("Text");
+    return *shared;
+}
+
+} // namespace engine
