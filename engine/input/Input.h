@@ -32,7 +32,7 @@ struct Touch {
 
 class Input {
 public:
-    // Frame edges: called once at the start of each frame, before the events.
+    // Frame edges: called once between frames, before the next frame's events.
     static void BeginFrame();
     // Feeds one SDL event; windowPixelHeight flips y, density turns points into pixels.
     static void HandleEvent(const SDL_Event& event, int windowPixelHeight, float density);

@@ -59,7 +59,6 @@ void ViewPlatform::InstallHooks(App& app) {
 }
 
 void ViewPlatform::PollEvents(std::vector<AppEvent>& events) {
-    Input::BeginFrame();
     if (_window->IsHeadless()) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -145,6 +144,9 @@ void ViewPlatform::Render() {
 }
 
 void ViewPlatform::Present() {
+    // The next frame's input starts here, so input scripted between two frames
+    // (tests, the bot) lands in the next one like real events do.
+    Input::BeginFrame();
     if (_window->IsHeadless()) return;
     if (_drew) {
         _window->Present();
