@@ -13,8 +13,8 @@
 
 namespace engine {
 
-Image FrameCapture::ReadPixels(int x, int y, int width, int height, bool keepAlpha) {
-    Image image;
+CapturedImage FrameCapture::ReadPixels(int x, int y, int width, int height, bool keepAlpha) {
+    CapturedImage image;
     if (!Gl::HasContext() || width <= 0 || height <= 0) return image;
     std::vector<uint8_t> rgba(size_t(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -34,9 +34,9 @@ Image FrameCapture::ReadPixels(int x, int y, int width, int height, bool keepAlp
     return image;
 }
 
-Image FrameCapture::Downscale(const Image& image, int width, int height) {
+CapturedImage FrameCapture::Downscale(const CapturedImage& image, int width, int height) {
     if (image.IsEmpty() || width <= 0 || height <= 0) return {};
-    Image out{width, height, image.Channels, std::vector<uint8_t>(size_t(width) * height * image.Channels)};
+    CapturedImage out{width, height, image.Channels, std::vector<uint8_t>(size_t(width) * height * image.Channels)};
     for (int y = 0; y < height; ++y) {
         int y0 = y * image.Height / height, y1 = std::max(y0 + 1, (y + 1) * image.Height / height);
         for (int x = 0; x < width; ++x) {
@@ -52,14 +52,14 @@ Image FrameCapture::Downscale(const Image& image, int width, int height) {
     return out;
 }
 
-Image FrameCapture::CaptureBackBuffer(int pixelWidth, int pixelHeight, int maxHeight) {
-    Image full = ReadPixels(0, 0, pixelWidth, pixelHeight);
+CapturedImage FrameCapture::CaptureBackBuffer(int pixelWidth, int pixelHeight, int maxHeight) {
+    CapturedImage full = ReadPixels(0, 0, pixelWidth, pixelHeight);
     if (full.IsEmpty() || full.Height <= maxHeight) return full;
     int width = std::max(1, full.Width * maxHeight / full.Height);
     return Downscale(full, width, maxHeight);
 }
 
-bool FrameCapture::SavePng(const Image& image, const std::string& path) {
+bool FrameCapture::SavePng(const CapturedImage& image, const std::string& path) {
     if (image.IsEmpty()) {
         Log::Error("Nothing to save as " + path);
         return false;

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct Image {
+struct CapturedImage {
     int Width = 0;
     int Height = 0;
     int Channels = 3; // RGB24, or 4 for RGBA
@@ -20,13 +20,13 @@ class FrameCapture {
 public:
     // Reads a rectangle of the active target (origin bottom left, as GL);
     // empty without a context. Alpha is dropped unless keepAlpha.
-    static Image ReadPixels(int x, int y, int width, int height, bool keepAlpha = false);
+    static CapturedImage ReadPixels(int x, int y, int width, int height, bool keepAlpha = false);
     // The whole back buffer, scaled down (box filter) so it is at most maxHeight high.
-    static Image CaptureBackBuffer(int pixelWidth, int pixelHeight, int maxHeight = 1080);
+    static CapturedImage CaptureBackBuffer(int pixelWidth, int pixelHeight, int maxHeight = 1080);
     // Writes through a temporary file, so a half-written picture never shows up.
-    static bool SavePng(const Image& image, const std::string& path);
+    static bool SavePng(const CapturedImage& image, const std::string& path);
     // Box-filters an image down by an integer-free ratio.
-    static Image Downscale(const Image& image, int width, int height);
+    static CapturedImage Downscale(const CapturedImage& image, int width, int height);
 };
 
 } // namespace engine

@@ -161,7 +161,7 @@ TEST_F(RenderWindowTest, RenderTexturesAndSpritesShowTheirPixels) {
 
     // Reading the target itself back gives its own pixels.
     RenderTexture::SetActive(&target);
-    Image inside = FrameCapture::ReadPixels(0, 0, 64, 64);
+    CapturedImage inside = FrameCapture::ReadPixels(0, 0, 64, 64);
     RenderTexture::SetActive(nullptr);
     EXPECT_TRUE(PixelNear(inside, 10, 10, {255, 255, 0}));
     EXPECT_TRUE(PixelNear(inside, 50, 10, {0, 0, 255}));
@@ -174,7 +174,7 @@ TEST_F(RenderWindowTest, BackBufferCaptureIsScaledDownAndTopDown) {
     pass.Items.push_back(Item(Quad(0, float(height) - 100, float(width), 100), red)); // a red band at the top
     DrawFrame({std::move(pass)});
 
-    Image small = FrameCapture::CaptureBackBuffer(width, height, 480);
+    CapturedImage small = FrameCapture::CaptureBackBuffer(width, height, 480);
     ASSERT_EQ(small.Height, 480);
     EXPECT_EQ(small.Width, width / 2);
     EXPECT_EQ(small.Channels, 3);

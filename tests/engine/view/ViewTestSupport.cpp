@@ -18,26 +18,26 @@ engine::Window& SharedWindow() {
     return *window;
 }
 
-void SaveScreenshot(const engine::Image& image, const std::string& name) {
+void SaveScreenshot(const engine::CapturedImage& image, const std::string& name) {
     std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
     engine::Files::CreateDirectories(folder);
     EXPECT_TRUE(engine::FrameCapture::SavePng(image, folder + "/" + name + ".png"));
 }
 
-engine::Image CaptureAndSave(const std::string& name) {
+engine::CapturedImage CaptureAndSave(const std::string& name) {
     auto& window = SharedWindow();
-    engine::Image image = engine::FrameCapture::ReadPixels(0, 0, window.PixelWidth(), window.PixelHeight());
+    engine::CapturedImage image = engine::FrameCapture::ReadPixels(0, 0, window.PixelWidth(), window.PixelHeight());
     SaveScreenshot(image, name);
     return image;
 }
 
-Rgb PixelAt(const engine::Image& image, int x, int yFromBottom) {
+Rgb PixelAt(const engine::CapturedImage& image, int x, int yFromBottom) {
     int row = image.Height - 1 - yFromBottom;
     const uint8_t* p = &image.Pixels[(size_t(row) * image.Width + x) * image.Channels];
     return {p[0], p[1], p[2]};
 }
 
-::testing::AssertionResult PixelNear(const engine::Image& image, int x, int yFromBottom, Rgb expected,
+::testing::AssertionResult PixelNear(const engine::CapturedImage& image, int x, int yFromBottom, Rgb expected,
                                      int tolerance) {
     if (image.IsEmpty()) return ::testing::AssertionFailure() << "no picture was read back";
     if (x < 0 || yFromBottom < 0 || x >= image.Width || yFromBottom >= image.Height)

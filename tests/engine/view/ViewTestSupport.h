@@ -17,17 +17,17 @@ namespace viewtest {
 engine::Window& SharedWindow();
 
 // Reads the window back and writes it to <build>/screenshots/<name>.png.
-engine::Image CaptureAndSave(const std::string& name);
+engine::CapturedImage CaptureAndSave(const std::string& name);
 // Writes an image to <build>/screenshots/<name>.png.
-void SaveScreenshot(const engine::Image& image, const std::string& name);
+void SaveScreenshot(const engine::CapturedImage& image, const std::string& name);
 
 // The colour at (x, y) with y from the bottom, as GL and the game count.
 struct Rgb {
     int r, g, b;
 };
-Rgb PixelAt(const engine::Image& image, int x, int yFromBottom);
+Rgb PixelAt(const engine::CapturedImage& image, int x, int yFromBottom);
 // Fails with the colour seen when it is further than tolerance from expected.
-::testing::AssertionResult PixelNear(const engine::Image& image, int x, int yFromBottom, Rgb expected,
+::testing::AssertionResult PixelNear(const engine::CapturedImage& image, int x, int yFromBottom, Rgb expected,
                                      int tolerance = 8);
 
 } // namespace viewtest
