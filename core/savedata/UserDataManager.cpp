@@ -5,6 +5,7 @@
 #include "core/config/SettingsSO.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/util/DebugHelper.h"
+#include "engine/base/PreferenceStore.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/PatternPackSO.h"
