@@ -1,4 +1,4 @@
-// Writes what the game sounds like into the build folder ("audio/"), for a
+// Writes what the game sounds like into the build folder ("listen/"), for a
 // person to listen to: a minute of generated music, both jingles and every
 // effect. Rendered offline, so it takes a moment, not a minute.
 #include "AudioTestFixture.h"
@@ -47,7 +47,7 @@ protected:
         return out;
     }
 
-    static std::string Folder() { return std::string(ODLET_BUILD_DIR) + "/audio"; }
+    static std::string Folder() { return std::string(ODLET_BUILD_DIR) + "/listen"; }
 
     odlet::ClipLibrary clips;
     engine::Random random{2024};
