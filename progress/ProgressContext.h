@@ -25,7 +25,7 @@ float NbSecondsToRefillOneSkipper();
 int MaximumNbBoostersAllowed();
 int SaveDataVersion();
 
-// The user-data store: the loaded record and the deck.
+// The user-data store (UserDataManager): the loaded record and the deck.
 GameCompletion& LoadedGameCompletion();
 int NbFilledDeckItem();
 int OwnedPackCount();
@@ -34,6 +34,22 @@ void SaveGameCompletion();
 void ResetDailyUnlimitedFlipTokenGiftCounter();
 // The statistics' completed-objective counter rises by one.
 void IncreaseCompletedObjectiveCounter();
+
+// What the user-data calls above reach. The game leaves it to the store;
+// tests install a stand-in of their own so that a record can be exercised
+// without the store's files.
+class UserDataPort {
+public:
+    virtual ~UserDataPort() = default;
+    virtual GameCompletion& LoadedGameCompletion() = 0;
+    virtual int NbFilledDeckItem() = 0;
+    virtual int OwnedPackCount() = 0;
+    virtual void SaveGameCompletion() = 0;
+    virtual void ResetDailyUnlimitedFlipTokenGiftCounter() = 0;
+    virtual void IncreaseCompletedObjectiveCounter() = 0;
+};
+// The port in use; nullptr goes back to the store. The caller keeps it alive.
+void SetUserDataPort(UserDataPort* port);
 
 } // namespace progress_context
 

@@ -93,8 +93,9 @@ void ProgressTest::SetUp() {
     engine::WallClock::SetSource([this] { return _wallTime; });
     RealTimeClock::SetSource([this] { return _realTime; });
 
-    progress_context::Testing() = {};
-    progress_context::Testing().OwnedPackCount = [this] {
+    _store = TestingStore();
+    progress_context::SetUserDataPort(&_store);
+    _store.OwnedPacks = [this] {
         return static_cast<int>(_record->SavedOwnedPatternPackIds().size());
     };
     ResetRecord();
@@ -104,9 +105,9 @@ void ProgressTest::SetUp() {
 
 void ProgressTest::ResetRecord() {
     _record = std::make_unique<GameCompletion>();
-    progress_context::Testing().Record = _record.get();
+    _store.Record = _record.get();
     _record->InitializeOnLoad(nullptr, nullptr);
-    progress_context::Testing().NbSaves = 0;
+    _store.NbSaves = 0;
 }
 
 void ProgressTest::TearDown() {
@@ -116,7 +117,7 @@ void ProgressTest::TearDown() {
     ConfigRegistry::GameConfig = nullptr;
     ConfigRegistry::PatternPackLibrary = nullptr;
     ConfigRegistry::ObjectiveLibrary = nullptr;
-    progress_context::Testing() = {};
+    progress_context::SetUserDataPort(nullptr);
 }
 
 void ProgressTest::Advance(double seconds) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/config/ConfigRegistry.h"
@@ -17,7 +18,7 @@
 #include "progress/GameConfigSO.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
-#include "progress/ProgressContextTesting.h"
+#include "progress/ProgressContext.h"
 #include "progress/RealTimeClock.h"
 #include "services/AchievementsManager.h"
 #include "services/AnalyticsManager.h"
@@ -32,6 +33,25 @@ public:
         while (record._tuto.Step() < step) record._tuto.MoveToNextStep();
     }
     static ShardCollection& Shards(GameCompletion& record) { return record._shardCollection; }
+};
+
+// Stands in for the user-data store: the test's own record, a deck size the
+// test sets, and counts of what the record asked of the store.
+class TestingStore : public progress_context::UserDataPort {
+public:
+    GameCompletion* Record = nullptr;
+    int FilledDeckItems = 1;
+    std::function<int()> OwnedPacks;
+    int NbSaves = 0;
+    int NbDailyResets = 0;
+    int NbCompletedObjectives = 0;
+
+    GameCompletion& LoadedGameCompletion() override { return *Record; }
+    int NbFilledDeckItem() override { return FilledDeckItems; }
+    int OwnedPackCount() override { return OwnedPacks ? OwnedPacks() : 0; }
+    void SaveGameCompletion() override { ++NbSaves; }
+    void ResetDailyUnlimitedFlipTokenGiftCounter() override { ++NbDailyResets; }
+    void IncreaseCompletedObjectiveCounter() override { ++NbCompletedObjectives; }
 };
 
 class ProgressTest : public ::testing::Test {
@@ -53,12 +73,13 @@ protected:
     }
 
     GameCompletion& Record() { return *_record; }
-    progress_context::TestingStore& Store() { return progress_context::Testing(); }
-    int Saves() const { return progress_context::Testing().NbSaves; }
-    void SetFilledDeckItems(int nb) { progress_context::Testing().NbFilledDeckItem = nb; }
+    TestingStore& Store() { return _store; }
+    int Saves() const { return _store.NbSaves; }
+    void SetFilledDeckItems(int nb) { _store.FilledDeckItems = nb; }
     // Replace the record by a fresh one (after changing the rules, say).
     void ResetRecord();
 
+    TestingStore _store;
     SettingsSO _settings;
     GameConfigSO _config;
     PatternPackLibrarySO _packs;
