@@ -145,19 +145,19 @@ std::string DefaultFloating(F value) {
 }
 
 // Standard formats: one letter and an optional precision ("D2", "F1", "N0").
-bool IsStandardSpec(std::string_view spec) {
-    if (spec.empty() || !std::isalpha(static_cast<unsigned char>(spec[0]))) return false;
-    for (char c : spec.substr(1))
+bool IsStandardFormat(std::string_view formatText) {
+    if (formatText.empty() || !std::isalpha(static_cast<unsigned char>(formatText[0]))) return false;
+    for (char c : formatText.substr(1))
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return spec.size() <= 3;
+    return formatText.size() <= 3;
 }
 
 // Nothing when the letter is not one we write, or D is asked of a fraction.
 std::optional<std::string> StandardFormat(const FormatArg::Value& value, const Decimal& d,
-                                          std::string_view spec) {
+                                          std::string_view formatText) {
     std::optional<size_t> precision;
-    if (spec.size() > 1) precision = static_cast<size_t>(std::atoi(std::string(spec.substr(1)).c_str()));
-    switch (std::toupper(static_cast<unsigned char>(spec[0]))) {
+    if (formatText.size() > 1) precision = static_cast<size_t>(std::atoi(std::string(formatText.substr(1)).c_str()));
+    switch (std::toupper(static_cast<unsigned char>(formatText[0]))) {
     case 'D':
         if (!IsWhole(value)) return std::nullopt;
         return Render(d, Layout{precision.value_or(1), 0, 0, false});
@@ -191,18 +191,18 @@ std::string Literal(std::string_view text) {
 }
 
 // Custom formats: literal text around one run of digit placeholders.
-std::string CustomFormat(const Decimal& d, std::string_view spec) {
+std::string CustomFormat(const Decimal& d, std::string_view formatText) {
     size_t start = 0;
-    while (start < spec.size() && !IsNumericChar(spec[start])) {
-        if (spec[start] == '\\') ++start;
-        else if (spec[start] == '\'' || spec[start] == '"') start = spec.find(spec[start], start + 1);
-        if (start == std::string_view::npos) return Literal(spec);
+    while (start < formatText.size() && !IsNumericChar(formatText[start])) {
+        if (formatText[start] == '\\') ++start;
+        else if (formatText[start] == '\'' || formatText[start] == '"') start = formatText.find(formatText[start], start + 1);
+        if (start == std::string_view::npos) return Literal(formatText);
         ++start;
     }
-    if (start >= spec.size()) return Literal(spec);
+    if (start >= formatText.size()) return Literal(formatText);
     size_t end = start;
-    while (end < spec.size() && IsNumericChar(spec[end])) ++end;
-    std::string_view number = spec.substr(start, end - start);
+    while (end < formatText.size() && IsNumericChar(formatText[end])) ++end;
+    std::string_view number = formatText.substr(start, end - start);
 
     Layout layout;
     size_t point = number.find('.');
@@ -223,19 +223,19 @@ std::string CustomFormat(const Decimal& d, std::string_view spec) {
         ++layout.maxFrac;
         if (fracSpec[i] == '0') layout.minFrac = layout.maxFrac;
     }
-    return Literal(spec.substr(0, start)) + Render(d, layout) + Literal(spec.substr(end));
+    return Literal(formatText.substr(0, start)) + Render(d, layout) + Literal(formatText.substr(end));
 }
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec, std::string_view pattern) {
+std::string FormatValue(const FormatArg& arg, std::string_view formatText, std::string_view pattern) {
     const FormatArg::Value& value = arg.Get();
-    if (spec.empty() || std::holds_alternative<std::string>(value) ||
+    if (formatText.empty() || std::holds_alternative<std::string>(value) ||
         std::holds_alternative<bool>(value))
         return ToInvariantString(arg);
     std::optional<Decimal> d = ToDecimal(value);
     if (!d) return ToInvariantString(arg);
-    if (!IsStandardSpec(spec)) return CustomFormat(*d, spec);
-    if (auto standard = StandardFormat(value, *d, spec)) return *standard;
-    Log::Warning("(Format) Unsupported number format \"" + std::string(spec) + "\" in \"" +
+    if (!IsStandardFormat(formatText)) return CustomFormat(*d, formatText);
+    if (auto standard = StandardFormat(value, *d, formatText)) return *standard;
+    Log::Warning("(Format) Unsupported number format \"" + std::string(formatText) + "\" in \"" +
                  std::string(pattern) + "\"");
     return ToInvariantString(arg);
 }
