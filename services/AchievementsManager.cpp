@@ -1,6 +1,9 @@
 // The recording stand-in of the achievements facade.
 #include "services/AchievementsManager.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadDispatcher.h"
+
 namespace odlet {
 
 namespace {
@@ -11,6 +14,19 @@ std::vector<std::string>& Calls() {
 }
 
 } // namespace
+
+engine::Event<BoolEventArgs> AchievementsManager::OnAuthenticateEvent;
+
+void AchievementsManager::Init() {
+    engine::Log::Info("(AchievementsManager) Stand-in: no games service, the sign-in fails");
+    engine::MainThreadDispatcher::Post([] { OnAuthenticateEvent.Raise(nullptr, BoolEventArgs(false)); });
+}
+
+void AchievementsManager::Exit() { engine::Log::Info("(AchievementsManager) Exit"); }
+
+void AchievementsManager::CheckForAlreadyCompletedAchievements() {
+    engine::Log::Info("(AchievementsManager) Stand-in: nothing to unlock without a games service");
+}
 
 void AchievementsManager::CompleteAchievementOwnPatternPacks(int nb) {
     Calls().push_back("OwnPatternPacks " + std::to_string(nb));

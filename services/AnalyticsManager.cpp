@@ -18,7 +18,22 @@ void Record(std::string operation, std::string key, std::string value, std::stri
     Calls().push_back({std::move(operation), std::move(key), std::move(value), std::move(extra)});
 }
 
+bool gIsInitialized = false;
+
 } // namespace
+
+void AnalyticsManager::Init() {
+    if (gIsInitialized) return;
+    gIsInitialized = true;
+    engine::Log::Info("(AnalyticsManager) Stand-in: no analytics service, events are only recorded here");
+}
+
+void AnalyticsManager::Exit() {
+    gIsInitialized = false;
+    engine::Log::Info("(AnalyticsManager) Exit");
+}
+
+bool AnalyticsManager::IsInitialized() { return gIsInitialized; }
 
 void AnalyticsManager::LogEvent(const std::string& description, const std::string& key, const std::string& value) {
     Record("LogEvent", description, value, key);

@@ -20,6 +20,12 @@ struct AnalyticsCall {
 
 class AnalyticsManager {
 public:
+    // Life cycle, driven by start-up once the backend is up. The stand-in
+    // sends nothing anywhere and says so in the log.
+    static void Init();
+    static void Exit();
+    static bool IsInitialized();
+
     // Events and user properties.
     static void LogEvent(const std::string& description, const std::string& key, const std::string& value);
     static void LogEvent(const std::string& description, const std::string& key, int value);

@@ -1,0 +1,25 @@
+// The four scenes of the game, built in code: the loading scene, the global
+// scene with "Global Controllers", the menu and the game. Register() makes
+// them known to the scene manager under their names (SceneNames); the app
+// then loads the loading scene and start-up does the rest.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace odlet {
+
+class GameScenes {
+public:
+    static void Register();
+
+    // The builders, for tests that wrap one (to adjust a stand-in service
+    // before its Awake, say) and register it themselves.
+    static void BuildLoadingScene(engine::Scene& scene);
+    static void BuildGlobalScene(engine::Scene& scene);
+    static void BuildMenuScene(engine::Scene& scene);
+    static void BuildGameScene(engine::Scene& scene);
+};
+
+} // namespace odlet

@@ -1,0 +1,117 @@
+// The loading routine: global scene, Main's load, consent, menu.
+#include "core/startup/LoadingScreen.h"
+
+#include "core/config/ConfigRegistry.h"
+#include "core/config/SettingsSO.h"
+#include "core/startup/Main.h"
+#include "core/startup/PersistenceManager.h"
+#include "core/startup/SceneNames.h"
+#include "core/util/ApplicationHelper.h"
+#include "core/util/DebugHelper.h"
+#include "engine/app/App.h"
+#include "engine/base/PreferenceStore.h"
+#include "engine/input/Input.h"
+#include "engine/render/Shader.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Controls.h"
+
+namespace odlet {
+
+namespace {
+// A load held back reports this once it is ready to be activated.
+constexpr float ReadyToActivate = 0.9f;
+} // namespace
+
+LoadingScreen::LoadingScreen(const Views& views) : _progressBar(views.ProgressBar), _acceptTOSPanel(views.AcceptTOSPanel) {}
+
+void LoadingScreen::Awake() { _acceptTOSPanel->SetActive(false); }
+
+void LoadingScreen::Start() { StartRoutine(DoLoad()); }
+
+void LoadingScreen::Update() {
+    // The consent cannot be dismissed; backing out of it leaves the game.
+    if (_isDisplayingConsentDialog && engine::Input::IsBackKeyReleased()) {
+        if (engine::App* app = engine::App::Current()) app->Quit();
+    }
+}
+
+engine::TweenPtr LoadingScreen::TweenBarTo(float value, float seconds) {
+    _progressTargets.push_back(value);
+    engine::Slider* bar = _progressBar;
+    return engine::TweenManager::To([bar] { return bar->Value(); }, [bar](float v) { bar->SetValueWithoutNotify(v); }, value,
+                             seconds)
+        ->SetTarget(bar);
+}
+
+engine::Routine LoadingScreen::DoLoad() {
+    TweenBarTo(0.25f, 0.5f);
+    ApplicationHelper::LoadScene(SceneNames::Global, true, false);
+    engine::GameObject* globalControllers = engine::SceneManager::Find(SceneNames::GlobalControllers);
+    while (globalControllers == nullptr) {
+        co_await engine::WaitEndOfFrame();
+        globalControllers = engine::SceneManager::Find(SceneNames::GlobalControllers);
+    }
+    PersistenceManager::SetGlobalControllers(globalControllers);
+    TweenBarTo(0.5f, 0.5f);
+
+    Main* main = PersistenceManager::Main();
+    if (main == nullptr) {
+        DebugHelper::LogError("(LoadingScreen) \"Global Controllers\" has no Main: the game cannot start");
+        co_return;
+    }
+    co_await StartRoutine(main->DoWaitLoad());
+    // Main has put up a box saying what is missing; closing it quits.
+    if (!main->IsLoaded()) co_return;
+
+    _latestTermsOfServiceVersion = ConfigRegistry::Settings->LatestTermsOfServiceVersion;
+    int accepted = engine::PreferenceStore::GetInt(LatestTermsOfServiceVersionAcceptedKey, -1);
+    if (accepted < _latestTermsOfServiceVersion) {
+        _isDisplayingConsentDialog = true;
+        _acceptTOSPanel->SetActive(true);
+        _progressBar->GetGameObject()->SetActive(false);
+    } else {
+        TweenBarTo(0.75f, 0.5f);
+    }
+
+    // Every program is built now rather than on the first frame that draws it.
+    if (int failed = engine::Shader::WarmUpAll())
+        DebugHelper::LogError("(LoadingScreen) Shaders that failed to build: " + std::to_string(failed));
+
+    std::shared_ptr<engine::AsyncOperation> menuLoad = ApplicationHelper::LoadSceneAsync(SceneNames::Menu, true, false);
+    if (menuLoad == nullptr || menuLoad->HasFailed()) {
+        DebugHelper::LogError("(LoadingScreen) The menu could not be loaded");
+        co_return;
+    }
+    menuLoad->SetAllowSceneActivation(false);
+    while (menuLoad->Progress() < ReadyToActivate) co_await engine::WaitEndOfFrame();
+    while (_isDisplayingConsentDialog) co_await engine::WaitEndOfFrame();
+
+    // Queued behind the held menu load, so it runs once the menu is in.
+    ApplicationHelper::UnloadCurrentSceneAsync();
+    co_await engine::WaitTween(TweenBarTo(1.0f, 0.1f));
+    menuLoad->SetAllowSceneActivation(true);
+}
+
+void LoadingScreen::OnTOSLinkButtonClick() {
+    const std::string& url = ConfigRegistry::Settings->TermsOfServiceURL;
+    // The engine has no browser hand-off on this platform yet: the address is
+    // at least in the log for the player to copy.
+    DebugHelper::Log("(LoadingScreen) Terms of service: " + url, true);
+}
+
+void LoadingScreen::OnAcceptTOSButtonClick() {
+    _acceptTOSPanel->SetActive(false);
+    engine::PreferenceStore::SetInt(LatestTermsOfServiceVersionAcceptedKey, _latestTermsOfServiceVersion);
+    // Written now: the acceptance must not be lost if the game stops before its next save.
+    engine::PreferenceStore::Save();
+    _isDisplayingConsentDialog = false;
+}
+
+float LoadingScreen::ProgressBarValue() const { return _progressBar->Value(); }
+
+bool LoadingScreen::IsProgressBarShown() const { return _progressBar->GetGameObject()->ActiveSelf(); }
+
+} // namespace odlet

@@ -1,0 +1,307 @@
+// Start-up, service order, the version check, the skipper monitor and the
+// saves at focus loss and quit.
+#include "core/startup/Main.h"
+
+#include "audio/SoundManager.h"
+#include "core/config/ConfigRegistry.h"
+#include "core/localization/LocalizationTerms.h"
+#include "core/savedata/SaveGameHelper.h"
+#include "core/savedata/UserDataManager.h"
+#include "core/startup/PersistenceManager.h"
+#include "core/startup/StartupData.h"
+#include "core/util/ApplicationHelper.h"
+#include "core/util/DebugHelper.h"
+#include "core/widgets/MessageBoxUIController.h"
+#include "engine/render/Screen.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/TweenManager.h"
+#include "progress/GameCompletion.h"
+#include "services/AchievementsManager.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/BackendManager.h"
+#include "services/CrashReporter.h"
+#include "services/NotificationsManager.h"
+#include "services/RemoteConfigManager.h"
+
+#include <cstdint>
+
+namespace odlet {
+
+namespace {
+
+constexpr const char* ProductName = "Odlet";
+constexpr const char* PlatformName = "Linux";
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+template <typename T>
+T* Main::Sibling(const char* what) {
+    T* found = GetComponent<T>();
+    if (found == nullptr) DebugHelper::LogError(std::string("(Main) No ") + what + " beside Main: it is not started");
+    return found;
+}
+
+// --- loading -------------------------------------------------------------------
+
+engine::Routine Main::DoWaitLoad() {
+    if (_isLoading) {
+        // A second caller waits for the first load instead of running it again.
+        co_await engine::WaitUntil([this] { return !_isLoading; });
+        co_return;
+    }
+    if (_isLoaded || _hasFailedToLoad) co_return;
+    _isLoading = true;
+
+    DebugHelper::Log(std::string(ProductName) + " - Version: " + ODLET_VERSION + " - " + PlatformName +
+                         " - Resolution: " + std::to_string(engine::Screen::Width()) + "x" +
+                         std::to_string(engine::Screen::Height()),
+                     true);
+    if (!LoadShippedData()) {
+        _isLoading = false;
+        _hasFailedToLoad = true;
+        co_return;
+    }
+    // Frame pacing: a desktop window follows the display's refresh; the
+    // settings' TargetFPS is for phones, which this build does not target.
+
+    SaveGameHelper::Init();
+    SubscribeToSaveSystem();
+    // Every record is loaded before any service starts.
+    UserDataManager::Load();
+    StartServices();
+    StartMonitoringSkipperStock();
+    engine::TweenManager::SetDefaultEase(engine::EaseEnum::Linear);
+
+    _isLoaded = true;
+    _isLoading = false;
+    co_await engine::WaitEndOfFrame();
+}
+
+bool Main::LoadShippedData() {
+    std::string folder = ConfigFolder.empty() ? StartupData::DefaultConfigFolder() : ConfigFolder;
+    ConfigLoadResult config = StartupData::LoadConfiguration(folder);
+    for (const std::string& warning : config.Warnings) DebugHelper::LogWarning("(Main) " + warning);
+    if (!config) {
+        StopWithMessage(config.Error);
+        return false;
+    }
+    std::string error;
+    if (!StartupData::LoadLocalization(error)) {
+        StopWithMessage(error);
+        return false;
+    }
+    return true;
+}
+
+void Main::StopWithMessage(const std::string& problem) {
+    DebugHelper::LogError("(Main) Cannot start: " + problem);
+    // Without the shipped data there are no translated texts either, so the
+    // box says it in plain words and names the file.
+    if (auto* box = GetComponent<MessageBoxUIController>())
+        box->ShowAndQuitOnClose("Odlet cannot start", "Its data is damaged or missing: " + problem);
+}
+
+void Main::SubscribeToSaveSystem() {
+    _loadErrorLoadedLockSubscription = SaveGameHelper::OnLoadErrorLoadedLock.Subscribe(
+        [this](const void*, const engine::NoArgs&) { SaveGameHelper_OnLoadErrorLoadedLock(); });
+    _loadErrorSubscription = SaveGameHelper::OnLoadErrorEvent.Subscribe(
+        [this](const void*, const engine::NoArgs&) { SaveGameHelper_OnLoadErrorEvent(); });
+    _saveErrorSubscription = SaveGameHelper::OnSaveErrorEvent.Subscribe(
+        [this](const void*, const engine::NoArgs&) { SaveGameHelper_OnSaveErrorEvent(); });
+}
+
+void Main::UnsubscribeFromSaveSystem() {
+    SaveGameHelper::OnLoadErrorLoadedLock.Unsubscribe(_loadErrorLoadedLockSubscription);
+    SaveGameHelper::OnLoadErrorEvent.Unsubscribe(_loadErrorSubscription);
+    SaveGameHelper::OnSaveErrorEvent.Unsubscribe(_saveErrorSubscription);
+    _loadErrorLoadedLockSubscription = _loadErrorSubscription = _saveErrorSubscription = 0;
+}
+
+// --- services ------------------------------------------------------------------
+
+void Main::StartServices() {
+    _authenticateSubscription = AchievementsManager::OnAuthenticateEvent.Subscribe(
+        [this](const void*, const BoolEventArgs& args) { OnAchievementsManagerAuthenticateEvent(args); });
+    AchievementsManager::Init();
+    _isAchievementsStarted = true;
+
+    if ((_backendManager = Sibling<BackendManager>("backend manager"))) {
+        _backendSubscription = _backendManager->OnInitializeEvent.Subscribe(
+            [this](const void*, const BoolEventArgs& args) { BackendManager_OnInitializeEvent(args); });
+        _backendManager->Init();
+    }
+    if ((_soundManager = Sibling<SoundManager>("sound manager"))) _soundManager->Init();
+}
+
+void Main::BackendManager_OnInitializeEvent(const BoolEventArgs& args) {
+    if (_backendManager) _backendManager->OnInitializeEvent.Unsubscribe(_backendSubscription);
+    _backendSubscription = 0;
+    if (!args.Value) {
+        // Advertising needs no backend; analytics, remote values and
+        // notifications all do.
+        if ((_adsManager = Sibling<AdsManager>("ads manager"))) _adsManager->Init();
+        return;
+    }
+    StartRoutine(DoOnBackendInitialized());
+}
+
+engine::Routine Main::DoOnBackendInitialized() {
+    OnDataPrivacyOptOutFetched();
+    co_await engine::WaitEndOfFrame();
+    if ((_remoteConfigManager = Sibling<RemoteConfigManager>("remote configuration manager"))) {
+        _remoteConfigManager->Init();
+        CheckForRemoteConfigUpdates();
+    }
+    if (UserDataManager::GameCompletion().UserHasBeenAskedToAllowNotifications()) {
+        if ((_notificationsManager = Sibling<NotificationsManager>("notifications manager")))
+            _notificationsManager->Init();
+    }
+}
+
+void Main::OnDataPrivacyOptOutFetched() {
+    AnalyticsManager::Init();
+    _isAnalyticsStarted = true;
+    if ((_adsManager = Sibling<AdsManager>("ads manager"))) _adsManager->Init();
+}
+
+void Main::OnAchievementsManagerAuthenticateEvent(const BoolEventArgs& args) {
+    AchievementsManager::OnAuthenticateEvent.Unsubscribe(_authenticateSubscription);
+    _authenticateSubscription = 0;
+    if (args.Value) AchievementsManager::CheckForAlreadyCompletedAchievements();
+}
+
+// --- the version check -----------------------------------------------------------
+
+void Main::CheckForRemoteConfigUpdates() {
+    if (_remoteConfigManager == nullptr || !_remoteConfigManager->IsInitialized()) return;
+    std::weak_ptr<bool> alive = _alive;
+    _remoteConfigManager->FetchRemoteConfigDataAsync(std::nullopt, [this, alive] {
+        if (!alive.expired()) OnRemoteConfigFetched();
+    });
+}
+
+bool Main::IsUpdateRequired(int appVersion, int64_t minimumVersion) {
+    // Only the low 32 bits count, read as a signed number, so a value the
+    // operators typed too large wraps instead of locking every player out.
+    auto minimum = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(minimumVersion) & 0xFFFFFFFFu));
+    return appVersion < minimum;
+}
+
+void Main::OnRemoteConfigFetched() {
+    const RemoteConfigManager& values = *_remoteConfigManager;
+    DebugHelper::Log("Remote Config Values : MinimumVersion=" + std::to_string(values.MinimumVersion) +
+                     ", IsCrashReporterEnabled=" + TrueFalse(values.IsCrashReporterEnabled) +
+                     ", IsUserFeedbackFormEnabled=" + TrueFalse(values.IsUserFeedbackFormEnabled));
+    if (!IsUpdateRequired(ApplicationHelper::GetAppVersionAsInt(), values.MinimumVersion)) return;
+    DebugHelper::LogWarning("User should update the app");
+    if (auto* box = GetComponent<MessageBoxUIController>())
+        box->ShowAndQuitOnClose(LocalizationTerms::error::update_required(), LocalizationTerms::error::please_update());
+}
+
+// --- the skipper stock -------------------------------------------------------------
+
+void Main::StartMonitoringSkipperStock() {
+    StopRoutine(_skipperStockRoutine);
+    _monitorSkipperStock = true;
+    _skipperStockRoutine = StartRoutine(MonitorSkipperStock());
+}
+
+void Main::StopMonitoringSkipperStock() {
+    _monitorSkipperStock = false;
+    StopRoutine(_skipperStockRoutine);
+    _skipperStockRoutine.Reset();
+}
+
+engine::Routine Main::MonitorSkipperStock() {
+    const engine::WaitSeconds interval(1);
+    while (_monitorSkipperStock) {
+        co_await interval;
+        UserDataManager::GameCompletion().SkipperStock().UpdateSkipperStock();
+    }
+}
+
+// --- save-system failures ------------------------------------------------------------
+
+void Main::SaveGameHelper_OnLoadErrorLoadedLock() {
+    DebugHelper::LogError("Error while loading data, loaded lock backup instead");
+    ShowLoadErrorAndQuit();
+}
+
+void Main::SaveGameHelper_OnLoadErrorEvent() {
+    DebugHelper::LogError("Error while loading data");
+    ShowLoadErrorAndQuit();
+}
+
+void Main::ShowLoadErrorAndQuit() {
+    if (auto* box = GetComponent<MessageBoxUIController>())
+        box->ShowAndQuitOnClose(LocalizationTerms::error::loading_data_title(),
+                                LocalizationTerms::error::loading_data_desc());
+    if (auto* reporter = Sibling<CrashReporter>("crash reporter")) reporter->SendUserReportWithSaveFiles();
+}
+
+void Main::SaveGameHelper_OnSaveErrorEvent() {
+    DebugHelper::LogError("Error while saving data");
+    if (auto* reporter = Sibling<CrashReporter>("crash reporter")) reporter->SendUserReportWithSaveFiles();
+    if (auto* box = GetComponent<MessageBoxUIController>())
+        box->Show(LocalizationTerms::error::saving_data_title(), LocalizationTerms::error::saving_data_desc());
+}
+
+// --- focus loss and quit ---------------------------------------------------------------
+
+void Main::SaveRecordsOnStop() {
+    // The progress record is not among them: each of its changes saved it.
+    UserDataManager::SaveDeck();
+    UserDataManager::SaveSkipperStockDateTimes();
+    UserDataManager::SaveChestDateTimes();
+    UserDataManager::SaveUserPreferences();
+    UserDataManager::SaveUserStatData();
+    UserDataManager::SaveDailies();
+}
+
+void Main::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && _isLoaded) SaveRecordsOnStop();
+}
+
+void Main::ExitServices() {
+    if (_isAchievementsStarted) {
+        AchievementsManager::OnAuthenticateEvent.Unsubscribe(_authenticateSubscription);
+        _authenticateSubscription = 0;
+        AchievementsManager::Exit();
+        _isAchievementsStarted = false;
+    }
+    if (_soundManager) _soundManager->Exit();
+    if (_remoteConfigManager) _remoteConfigManager->Exit();
+    if (_adsManager) _adsManager->Exit();
+    if (_notificationsManager) _notificationsManager->Exit();
+    if (_isAnalyticsStarted) AnalyticsManager::Exit();
+    _soundManager = nullptr;
+    _remoteConfigManager = nullptr;
+    _adsManager = nullptr;
+    _notificationsManager = nullptr;
+    _isAnalyticsStarted = false;
+    if (_backendManager) _backendManager->OnInitializeEvent.Unsubscribe(_backendSubscription);
+    _backendSubscription = 0;
+}
+
+void Main::OnApplicationQuit() {
+    ExitServices();
+    StopMonitoringSkipperStock();
+    // Records that were never loaded (start-up stopped early) are not written
+    // over the player's files.
+    if (_isLoaded) SaveRecordsOnStop();
+    UnsubscribeFromSaveSystem();
+    SaveGameHelper::Exit();
+}
+
+void Main::OnDestroy() {
+    _alive.reset();
+    // Static events must not keep handlers of a Main that is gone.
+    UnsubscribeFromSaveSystem();
+    AchievementsManager::OnAuthenticateEvent.Unsubscribe(_authenticateSubscription);
+    if (PersistenceManager::GlobalControllers() == GetGameObject()) PersistenceManager::SetGlobalControllers(nullptr);
+}
+
+} // namespace odlet
