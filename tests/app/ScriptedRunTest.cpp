@@ -1,0 +1,213 @@
+// The game in a real window (under Xvfb), played by script the way a player
+// would: it starts on the loading bar, passes the terms consent, reaches the
+// menu, goes into a game and back, and quits. Each step is photographed into
+// the build folder's screenshots/ and checked at a few known pixels.
+#include "core/config/ConfigRegistry.h"
+#include "core/savedata/SaveGameHelper.h"
+#include "core/savedata/UserDataManager.h"
+#include "core/startup/GameScenes.h"
+#include "core/startup/PersistenceManager.h"
+#include "core/startup/SceneNames.h"
+#include "core/startup/TransitionUIController.h"
+#include "core/widgets/UIBuilder.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/base/PreferenceStore.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/ViewPlatform.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using engine::Vec2;
+
+// Photographs the frame at its end, after it has been drawn and before it is
+// shown (the back buffer is gone after the swap).
+class Photographer : public engine::Component {
+public:
+    std::string Pending;
+    engine::CapturedImage Last;
+
+protected:
+    void Start() override { StartRoutine(DoWatch()); }
+
+private:
+    engine::Routine DoWatch() {
+        while (true) {
+            co_await engine::WaitEndOfFrame();
+            if (Pending.empty()) continue;
+            Last = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
+            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
+            engine::Files::CreateDirectories(folder);
+            EXPECT_TRUE(engine::FrameCapture::SavePng(Last, folder + "/startup-" + Pending + ".png")) << Pending;
+            Pending.clear();
+        }
+    }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb ToRgb(engine::Color c) { return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))}; }
+
+::testing::AssertionResult PixelNear(const engine::CapturedImage& image, Vec2 at, Rgb expected, int tolerance = 10) {
+    if (image.IsEmpty()) return ::testing::AssertionFailure() << "no picture was read back";
+    int x = int(at.x), row = image.Height - 1 - int(at.y);
+    if (x < 0 || row < 0 || x >= image.Width || row >= image.Height)
+        return ::testing::AssertionFailure() << "outside the picture";
+    const uint8_t* p = &image.Pixels[(size_t(row) * image.Width + x) * image.Channels];
+    if (std::abs(p[0] - expected.r) <= tolerance && std::abs(p[1] - expected.g) <= tolerance &&
+        std::abs(p[2] - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << at.x << ", " << at.y << ") is (" << int(p[0]) << ", "
+                                         << int(p[1]) << ", " << int(p[2]) << "), expected (" << expected.r << ", "
+                                         << expected.g << ", " << expected.b << ")";
+}
+
+class ScriptedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("scripted-run-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "cache");
+        engine::Paths::SetDataFolder(_folder.string());
+        engine::Paths::SetCacheFolder((_folder / "cache").string());
+        engine::PreferenceStore::Reload();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        odlet::ConfigRegistry::Clear();
+        odlet::UserDataManager::Unload();
+        odlet::SaveGameHelper::ResetState();
+
+        engine::AppConfig config;
+        engine::WindowOptions window;
+        window.Hidden = true;
+        window.VSync = false;
+        app = engine::ViewPlatform::CreateApp(config, window);
+        odlet::GameScenes::Register();
+        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
+        // Loaded after the loading scene, so that scene stays the active one.
+        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
+            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
+        });
+        engine::SceneManager::LoadScene("Photographer", true);
+    }
+
+    void TearDown() override {
+        app.reset();
+        engine::SceneManager::Reset();
+        engine::TweenManager::KillAll();
+        std::filesystem::remove_all(_folder);
+    }
+
+    // One frame, photographed.
+    const engine::CapturedImage& Photograph(const std::string& name) {
+        _photographer->Pending = name;
+        app->Step();
+        EXPECT_TRUE(_photographer->Pending.empty()) << name << " was not photographed";
+        return _photographer->Last;
+    }
+
+    static std::string ActiveScene() {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        return active ? active->Name() : "";
+    }
+
+    // Runs until the named scene is active and no transition runs.
+    bool ReachScene(const char* name) {
+        return app->RunUntil(
+            [name] {
+                auto* transition = odlet::PersistenceManager::TransitionUIController();
+                return ActiveScene() == name && transition && !transition->IsDoingATransition();
+            },
+            600);
+    }
+
+    // The centre of a control in window pixels (overlay canvases draw in pixels).
+    static Vec2 CentreOf(const char* objectName) {
+        engine::GameObject* object = engine::SceneManager::Find(objectName);
+        EXPECT_NE(object, nullptr) << objectName;
+        if (!object) return {};
+        engine::Vec3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    void Tap(const char* objectName) {
+        Vec2 at = CentreOf(objectName);
+        engine::Input::InjectMouseButton(0, true, at);
+        app->Step();
+        engine::Input::InjectMouseButton(0, false, at);
+        app->Step();
+    }
+
+    std::unique_ptr<engine::App> app;
+    Photographer* _photographer = nullptr;
+    std::filesystem::path _folder;
+};
+
+TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
+    const Rgb background = ToRgb(odlet::UIColors::Background);
+    const Rgb accent = ToRgb(odlet::UIColors::Accent);
+    const Vec2 corner{10, 10};
+
+    // The very first frame already shows the loading bar.
+    const engine::CapturedImage& loading = Photograph("01-loading");
+    EXPECT_TRUE(PixelNear(loading, corner, background));
+    // The bar sits 560 reference units below the centre, at half scale on this window.
+    Vec2 bar{270, 480 - 280};
+    EXPECT_FALSE(PixelNear(loading, bar, background, 3)) << "the bar's track shows over the background";
+
+    // A first start asks for the terms before anything else.
+    const engine::CapturedImage& consent = Photograph("02-consent");
+    EXPECT_TRUE(PixelNear(consent, CentreOf("AcceptTOSButton") + Vec2{0, 25}, accent, 16));
+    Tap("AcceptTOSButton");
+
+    ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
+    const engine::CapturedImage& menu = Photograph("03-menu");
+    EXPECT_TRUE(PixelNear(menu, corner, background));
+    EXPECT_TRUE(PixelNear(menu, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));
+    Tap("PlayButton");
+    // Half-way through the fade the cover dims the menu.
+    Vec2 play = CentreOf("PlayButton") + Vec2{0, 30};
+    ASSERT_TRUE(app->RunUntil(
+        [] { return odlet::PersistenceManager::TransitionUIController()->CoverAlpha() > 0.5f; }, 120));
+    const engine::CapturedImage& covered = Photograph("04-transition");
+    EXPECT_FALSE(PixelNear(covered, play, accent, 16)) << "the cover is over the menu";
+
+    ASSERT_TRUE(ReachScene(odlet::SceneNames::Game));
+    const engine::CapturedImage& game = Photograph("05-game");
+    EXPECT_FALSE(PixelNear(game, corner, background, 3)) << "the game scene has its own background";
+    EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Menu)) << "the menu made way";
+
+    Tap("BackButton");
+    ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
+    const engine::CapturedImage& back = Photograph("06-menu-again");
+    EXPECT_TRUE(PixelNear(back, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));
+    EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Game));
+
+    // Quitting runs the quit callbacks and the saves, then tears everything down.
+    app->Quit();
+    EXPECT_FALSE(app->Step());
+    EXPECT_FALSE(app->IsRunning());
+    EXPECT_FALSE(odlet::SaveGameHelper::IsInitialized()) << "the save system was closed";
+    EXPECT_TRUE(std::filesystem::exists(_folder / "Dailies.bin"));
+    EXPECT_TRUE(std::filesystem::exists(_folder / "StatData.bin"));
+}
+
+} // namespace
