@@ -1,6 +1,8 @@
 // Vertex helpers.
 #include "core/util/MeshHelper.h"
 
+#include "engine/render/Mesh.h"
+
 #include <algorithm>
 
 namespace odlet {
@@ -28,6 +30,15 @@ std::vector<engine::Vec2> MeshHelper::CreateFlatGeometryUVs(const std::vector<en
         uvs.emplace_back(width > 0 ? (v.x - low.x) / width : 0.0f, height > 0 ? (v.y - low.y) / height : 0.0f);
     }
     return uvs;
+}
+
+engine::Vec3 MeshHelper::Center(engine::Mesh* mesh) {
+    if (!mesh || mesh->Vertices().empty()) return {};
+    const engine::Vec3 center = mesh->LocalBounds().Center();
+    std::vector<engine::Vec3> moved = mesh->Vertices();
+    for (engine::Vec3& v : moved) v -= center;
+    mesh->SetVertices(std::move(moved));
+    return center;
 }
 
 } // namespace odlet

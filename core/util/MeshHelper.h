@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace engine {
+class Mesh;
+}
+
 namespace odlet {
 
 class MeshHelper {
@@ -15,6 +19,10 @@ public:
     // u = (x - min x) / width, v = (y - min y) / height. An axis of zero
     // extent maps to 0 instead of dividing by zero.
     static std::vector<engine::Vec2> CreateFlatGeometryUVs(const std::vector<engine::Vec3>& vertices);
+    // Moves every vertex by minus the centre of the mesh's bounds, so the mesh
+    // sits around its own origin, and returns that centre (where the object
+    // must go to keep the mesh where it was). A null or empty mesh gives zero.
+    static engine::Vec3 Center(engine::Mesh* mesh);
 };
 
 } // namespace odlet
