@@ -65,6 +65,8 @@ protected:
         odlet::ConfigRegistry::Clear();
         odlet::UserDataManager::Unload();
         odlet::SaveGameHelper::ResetState();
+        // A run stopped without quitting leaves the static facade started.
+        if (odlet::AnalyticsManager::IsInitialized()) odlet::AnalyticsManager::Exit();
         engine::PreferenceStore::Reload();
         engine::Input::Reset();
         engine::UISystem::Reset();
