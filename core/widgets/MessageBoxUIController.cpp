@@ -204,6 +204,7 @@ engine::Routine MessageBoxUIController::DoToast(std::string message, ToastTypeEn
 
     _toastState = ToastStateEnum::Toasting;
     _toastPosition = position;
+    int shown = ++_toastNumber;
     // A toast has no full-screen backdrop of its own.
     if (!_isMessageBoxDisplayed) _backgroundImage->SetEnabled(false);
     _canvas->SetActive(true);
@@ -217,7 +218,9 @@ engine::Routine MessageBoxUIController::DoToast(std::string message, ToastTypeEn
 
     if (type == ToastTypeEnum::Blocking) co_return;
     co_await engine::WaitSeconds(duration);
-    HideToast();
+    // Only the toast this routine put up: once it was hidden early, the
+    // timer must not cut the next toast short.
+    if (shown == _toastNumber) HideToast();
 }
 
 void MessageBoxUIController::PlaceToast(ToastPositionEnum position, ToastTypeEnum type) {

@@ -116,6 +116,9 @@ private:
     ToastStateEnum _toastState = ToastStateEnum::Hidden;
     ToastPositionEnum _toastPosition = ToastPositionEnum::Top;
     SoundManager* _soundManager = nullptr;
+    // Counts the toasts put on screen, so a routine knows whether the toast
+    // showing is still its own.
+    int _toastNumber = 0;
     // Toast routines still running, stopped by Cleanup so none of them can
     // bring a cleaned toast back.
     std::vector<engine::RoutineHandle> _toastRoutines;
