@@ -6,8 +6,7 @@ namespace odlet {
 
 class TouchHelper {
 public:
-    // The game is built for touch screens; the desktop build plays the mouse
-    // as a finger.
+    // Always true: the game is made for touch screens, whatever it runs on.
     static bool IsTouchScreen() { return true; }
     // Dots per inch: 96 per logical point of the window's density, or 96 when
     // that comes out below 25 or above 9999 (a density no real screen has).
