@@ -26,6 +26,29 @@ void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
 #endif
 )";
 
+// The vertex stage nearly every shader wants; files that need another write
+// their own "#ifdef VERTEX" section.
+const char* StandardVertexStage = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_UV;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_MVP;
+out vec2 v_UV;
+out vec4 v_Color;
+void main() {
+    v_UV = a_UV;
+    v_Color = a_Color;
+    gl_Position = u_MVP * vec4(a_Position, 1.0);
+}
+#endif
+)";
+
+std::string WithVertexStage(const std::string& source) {
+    if (source.find("#ifdef VERTEX") != std::string::npos) return source;
+    return StandardVertexStage + source;
+}
+
 std::map<std::string, std::shared_ptr<Shader>>& Table() {
     static std::map<std::string, std::shared_ptr<Shader>> table;
     return table;
@@ -83,7 +106,8 @@ unsigned LinkProgram(const std::string& source, const std::string& name) {
 
 } // namespace
 
-Shader::Shader(std::string name, const std::string& source) : _name(std::move(name)), _source(source) {
+Shader::Shader(std::string name, const std::string& source)
+    : _name(std::move(name)), _source(WithVertexStage(source)) {
     ParseHeader(source);
 }
 

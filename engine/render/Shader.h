@@ -3,7 +3,9 @@
 // Shader::Find hands out one instance per name, loaded from assets/shaders.
 //
 // File format: plain GLSL without a #version line; the vertex stage sits in
-// "#ifdef VERTEX" and the fragment stage in "#ifdef FRAGMENT". Header comments
+// "#ifdef VERTEX" and the fragment stage in "#ifdef FRAGMENT". A file without a
+// vertex stage gets the standard one: position through u_MVP, and the uv and
+// vertex colour handed on as v_UV and v_Color. Header comments
 // of the form "// @queue 3000" and "// @blend 5 10" (source, destination blend
 // factors by number) give the default render queue and blending; "// @stencil 6"
 // a default stencil comparison; "// @default _Color 1 1 1 1" the value a
