@@ -127,7 +127,11 @@ public:
     // (the shown one is gone after the swap) and saves it.
     void AfterFrame() {
         std::string step = CurrentStep();
+        _framesInStep = step == _currentStep ? _framesInStep + 1 : 0;
+        _currentStep = step;
         if (step == _lastStep || !IsSettled()) return;
+        // A box grows and its backdrop fades in over 0.6 s: shoot it once shown.
+        if (step == "message-box" && _framesInStep < BoxSettleFrames) return;
         _lastStep = step;
         // What changed after this frame's layout (a panel shown at the end
         // of the frame) is laid out before it is drawn again.
@@ -145,7 +149,10 @@ public:
 private:
     std::string _folder;
     engine::ViewPlatform& _platform;
-    std::string _lastStep;
+    static constexpr int BoxSettleFrames = 45;
+    std::string _currentStep;
+    int _framesInStep = 0;
+    std::string _lastStep; // the last step photographed
     int _count = 0;
 };
 
