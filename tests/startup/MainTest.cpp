@@ -50,7 +50,9 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
                                     "Remote Config Values"};
     for (size_t i = 0; i < starts.size(); ++i) {
         ASSERT_GE(LineOf(log, starts[i]), 0) << starts[i];
-        if (i > 0) EXPECT_LT(LineOf(log, starts[i - 1]), LineOf(log, starts[i])) << starts[i];
+        if (i > 0) {
+            EXPECT_LT(LineOf(log, starts[i - 1]), LineOf(log, starts[i])) << starts[i];
+        }
     }
     EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Stand-in"))
         << "the records and configuration come before any service";
@@ -60,7 +62,9 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     log.Clear();
     QuitApp();
     std::vector<std::string> stops{"(AchievementsManager) Exit", "(AdsManager) Exit", "(AnalyticsManager) Exit"};
-    for (size_t i = 1; i < stops.size(); ++i) EXPECT_LT(LineOf(log, stops[i - 1]), LineOf(log, stops[i])) << stops[i];
+    for (size_t i = 1; i < stops.size(); ++i) {
+        EXPECT_LT(LineOf(log, stops[i - 1]), LineOf(log, stops[i])) << stops[i];
+    }
     EXPECT_EQ(LineOf(log, "(NotificationsManager) Exit"), -1) << "a service never started is not stopped";
     EXPECT_FALSE(odlet::SaveGameHelper::IsInitialized()) << "the save system is closed last";
 }

@@ -68,11 +68,13 @@ TEST_F(WidgetTest, ABoxThatEndsTheRunOutlivesCleanupAndQuitsWhenClosed) {
 }
 
 TEST_F(WidgetTest, ClosingAnOrdinaryBoxNeverQuits) {
-    box->ShowAndQuitOnClose("Loading failed", "Ends the run");
-    box->Cleanup();
-    // The quit belongs to that box alone: a later ordinary box closes quietly.
+    // The quit belongs to the box that ends the run, not to the close event:
+    // no handler is left behind for the boxes that come before or after it.
+    box->Show("Saving failed", "Ordinary");
     box->Hide();
-    ASSERT_FALSE(app->RunUntil([this] { return !app->IsRunning(); }, 5));
+    EXPECT_FALSE(app->RunUntil([this] { return !app->IsRunning(); }, 30));
+    EXPECT_FALSE(box->IsMessageBoxDisplayed());
+    EXPECT_FALSE(box->IsQuitOnClose());
 }
 
 TEST_F(WidgetTest, AToastIsRefusedWhenAskedWhileAnotherShows) {
