@@ -1,0 +1,55 @@
+// `odlet --check-data` passes on the shipped data and fails, naming the file,
+// on a damaged copy of it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+Outcome RunCheckData(const std::string& assetsFolder) {
+    std::string command = std::string(ODLET_BUILD_DIR) + "/app/odlet --check-data 2>&1";
+    if (!assetsFolder.empty()) command = "ODLET_ASSETS_DIR='" + assetsFolder + "' " + command;
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) outcome.Output += buffer.data();
+    int status = pclose(pipe);
+    outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+TEST(CheckData, PassesOnTheShippedData) {
+    Outcome outcome = RunCheckData({});
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("data check passed"), std::string::npos) << outcome.Output;
+}
+
+TEST(CheckData, FailsAndNamesTheDamagedFile) {
+    namespace fs = std::filesystem;
+    fs::path copy = fs::path(ODLET_BUILD_DIR) / "test-tmp" / ("check-data-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy(ODLET_ASSETS_DIR, copy, fs::copy_options::recursive);
+    std::ofstream(copy / "config" / "GameConfigSO.json") << "{ \"NbPatternPerDeckItem\": ";
+    fs::remove(copy / "localization" / "terms.json");
+
+    Outcome outcome = RunCheckData(copy.string());
+    fs::remove_all(copy);
+    EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("GameConfigSO.json"), std::string::npos) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("terms.json is missing"), std::string::npos) << outcome.Output;
+}
+
+} // namespace
