@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace odlet {
@@ -108,8 +109,27 @@ public:
                        std::string& error);
 
 private:
+    // The format as a compile-time value, so that a step can branch on it.
+    template <SaveGameFormat F>
+    using FormatTag = std::integral_constant<SaveGameFormat, F>;
+    // Runs step with the format's tag when the record has a form in it; false
+    // with the reason when it has none, the format is unknown or step throws.
+    // Encode and Decode share it, so both refuse and fail in the same words.
+    template <typename T, typename Step>
+    static bool InRecordForm(SaveGameFormat format, std::string& error, Step step);
     template <typename T>
     static bool Encode(const T& record, SaveGameFormat format, std::vector<uint8_t>& bytes, std::string& error);
+    // One format's half of Encode and Decode, picked by the tag.
+    template <typename T>
+    static bool EncodeIn(FormatTag<SaveGameFormat::Binary>, const T& record, std::vector<uint8_t>& bytes);
+    template <typename T>
+    static bool EncodeIn(FormatTag<SaveGameFormat::JSON>, const T& record, std::vector<uint8_t>& bytes);
+    template <typename T>
+    static bool DecodeIn(FormatTag<SaveGameFormat::Binary>, const std::vector<uint8_t>& bytes,
+                         std::unique_ptr<T>& record, std::string& error);
+    template <typename T>
+    static bool DecodeIn(FormatTag<SaveGameFormat::JSON>, const std::vector<uint8_t>& bytes,
+                         std::unique_ptr<T>& record, std::string& error);
     template <typename T>
     static std::unique_ptr<T> LoadFromFile(SaveGameFormat format, const std::string& name, bool hasBackup,
                                            bool notifyIfException);
@@ -143,25 +163,16 @@ std::vector<uint8_t> SaveGameHelper::EncodeBinary(const T& record) {
     return SaveFileFormat::Wrap(SaveFileFormat::RecordTypeId(SaveRecordTraits<T>::Name), payload);
 }
 
-template <typename T>
-bool SaveGameHelper::Encode(const T& record, SaveGameFormat format, std::vector<uint8_t>& bytes, std::string& error) {
+template <typename T, typename Step>
+bool SaveGameHelper::InRecordForm(SaveGameFormat format, std::string& error, Step step) {
     try {
         if (format == SaveGameFormat::Binary) {
-            if constexpr (BinarySaveRecord<T>) {
-                bytes = EncodeBinary(record);
-                return true;
-            }
+            if constexpr (BinarySaveRecord<T>) return step(FormatTag<SaveGameFormat::Binary>{});
             error = "record has no binary form";
             return false;
         }
         if (format == SaveGameFormat::JSON) {
-            if constexpr (JsonSaveRecord<T>) {
-                nlohmann::json json;
-                to_json(json, record);
-                std::string text = json.dump();
-                bytes.assign(text.begin(), text.end());
-                return true;
-            }
+            if constexpr (JsonSaveRecord<T>) return step(FormatTag<SaveGameFormat::JSON>{});
             error = "record has no JSON form";
             return false;
         }
@@ -173,48 +184,61 @@ bool SaveGameHelper::Encode(const T& record, SaveGameFormat format, std::vector<
 }
 
 template <typename T>
+bool SaveGameHelper::Encode(const T& record, SaveGameFormat format, std::vector<uint8_t>& bytes, std::string& error) {
+    return InRecordForm<T>(format, error, [&](auto form) { return EncodeIn(form, record, bytes); });
+}
+
+template <typename T>
+bool SaveGameHelper::EncodeIn(FormatTag<SaveGameFormat::Binary>, const T& record, std::vector<uint8_t>& bytes) {
+    bytes = EncodeBinary(record);
+    return true;
+}
+
+template <typename T>
+bool SaveGameHelper::EncodeIn(FormatTag<SaveGameFormat::JSON>, const T& record, std::vector<uint8_t>& bytes) {
+    nlohmann::json json;
+    to_json(json, record);
+    std::string text = json.dump();
+    bytes.assign(text.begin(), text.end());
+    return true;
+}
+
+template <typename T>
 bool SaveGameHelper::Decode(SaveGameFormat format, const std::vector<uint8_t>& bytes, std::unique_ptr<T>& record,
                             std::string& error) {
     record.reset();
-    try {
-        if (format == SaveGameFormat::Binary) {
-            if constexpr (BinarySaveRecord<T>) {
-                if (bytes.empty()) return true;
-                const uint8_t* payload = nullptr;
-                size_t payloadSize = 0;
-                if (!SaveFileFormat::Unwrap(bytes, SaveFileFormat::RecordTypeId(SaveRecordTraits<T>::Name), payload,
-                                            payloadSize, error)) {
-                    return false;
-                }
-                auto loaded = std::make_unique<T>();
-                SaveInputArchive archive(payload, payloadSize);
-                archive(*loaded);
-                if (archive.BytesLeft() != 0) {
-                    error = std::to_string(archive.BytesLeft()) + " bytes left after the record";
-                    return false;
-                }
-                record = std::move(loaded);
-                return true;
-            }
-            error = "record has no binary form";
-            return false;
-        }
-        if (format == SaveGameFormat::JSON) {
-            if constexpr (JsonSaveRecord<T>) {
-                auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
-                auto loaded = std::make_unique<T>();
-                from_json(json, *loaded);
-                record = std::move(loaded);
-                return true;
-            }
-            error = "record has no JSON form";
-            return false;
-        }
-        error = "format unknown";
-    } catch (const std::exception& exception) {
-        error = exception.what();
+    return InRecordForm<T>(format, error, [&](auto form) { return DecodeIn(form, bytes, record, error); });
+}
+
+template <typename T>
+bool SaveGameHelper::DecodeIn(FormatTag<SaveGameFormat::Binary>, const std::vector<uint8_t>& bytes,
+                              std::unique_ptr<T>& record, std::string& error) {
+    if (bytes.empty()) return true;
+    const uint8_t* payload = nullptr;
+    size_t payloadSize = 0;
+    if (!SaveFileFormat::Unwrap(bytes, SaveFileFormat::RecordTypeId(SaveRecordTraits<T>::Name), payload, payloadSize,
+                                error)) {
+        return false;
     }
-    return false;
+    auto loaded = std::make_unique<T>();
+    SaveInputArchive archive(payload, payloadSize);
+    archive(*loaded);
+    if (archive.BytesLeft() != 0) {
+        error = std::to_string(archive.BytesLeft()) + " bytes left after the record";
+        return false;
+    }
+    record = std::move(loaded);
+    return true;
+}
+
+template <typename T>
+bool SaveGameHelper::DecodeIn(FormatTag<SaveGameFormat::JSON>, const std::vector<uint8_t>& bytes,
+                              std::unique_ptr<T>& record, std::string&) {
+    auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+    auto loaded = std::make_unique<T>();
+    from_json(json, *loaded);
+    record = std::move(loaded);
+    return true;
 }
 
 template <typename T>
