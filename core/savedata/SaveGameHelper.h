@@ -109,7 +109,7 @@ public:
                        std::string& error);
 
 private:
-    // The format as a compile-time value, so that a step can branch on it.
+    // The format as a type, so that overloads pick each format's half.
     template <SaveGameFormat F>
     using FormatTag = std::integral_constant<SaveGameFormat, F>;
     // Runs step with the format's tag when the record has a form in it; false
