@@ -10,6 +10,7 @@
 #include "core/startup/SceneNames.h"
 #include "core/startup/StandInScreens.h"
 #include "core/startup/TransitionUIController.h"
+#include "core/widgets/LocalizedText.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/PleaseWaitUIController.h"
 #include "core/widgets/UIBuilder.h"
@@ -70,15 +71,20 @@ engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& rea
     engine::Image* panel = UIBuilder::CreateImage("AcceptTOSPanel", canvas, UIPlacement::Centered({0, -200}, {940, 880}),
                                                   UIColors::Panel, "round_panel");
     engine::Transform* p = panel->GetTransform();
-    UIBuilder::CreateLabel("Title", p, UIPlacement::Centered({0, 320}, {840, 120}), "Terms of service", 64,
-                           TextAnchorEnum::MiddleCenter, UIColors::DarkText);
-    UIBuilder::CreateLabel("Text", p, UIPlacement::Centered({0, 90}, {840, 300}),
-                           "To play Odlet, please read and accept our terms of service.", 46,
-                           TextAnchorEnum::MiddleCenter, UIColors::DarkText);
+    LocalizedText::Bind(UIBuilder::CreateLabel("Title", p, UIPlacement::Centered({0, 320}, {840, 120}),
+                                               "Terms of service", 64, TextAnchorEnum::MiddleCenter,
+                                               UIColors::DarkText),
+                        "ui/consent_title");
+    LocalizedText::Bind(UIBuilder::CreateLabel("Text", p, UIPlacement::Centered({0, 90}, {840, 300}),
+                                               "To play Odlet, please read and accept our terms of service.", 46,
+                                               TextAnchorEnum::MiddleCenter, UIColors::DarkText),
+                        "ui/consent_text");
     readButton = UIBuilder::CreateButton("TOSLinkButton", p, UIPlacement::Centered({0, -130}, {600, 130}),
                                          "Read the terms", {});
+    LocalizedText::Bind(readButton, "ui/read_terms");
     acceptButton =
         UIBuilder::CreateButton("AcceptTOSButton", p, UIPlacement::Centered({0, -310}, {600, 130}), "Accept", {});
+    LocalizedText::Bind(acceptButton, "ui/accept");
     return panel->GetGameObject();
 }
 
@@ -128,8 +134,9 @@ void GameScenes::BuildMenuScene(engine::Scene& scene) {
     engine::Transform* canvas = ScreenCanvas(root->GetTransform(), UIColors::Background);
     GameTitle(canvas, 420);
     auto* screen = root->AddComponent<MenuStandInUIController>();
-    UIBuilder::CreateButton("PlayButton", canvas, UIPlacement::Centered({0, -300}, {560, 170}), "Play",
-                            [screen] { screen->OnPlayButtonClick(); });
+    engine::Button* play = UIBuilder::CreateButton("PlayButton", canvas, UIPlacement::Centered({0, -300}, {560, 170}),
+                                                   "Play", [screen] { screen->OnPlayButtonClick(); });
+    LocalizedText::Bind(play, "ui/play");
 }
 
 void GameScenes::BuildGameScene(engine::Scene& scene) {
@@ -140,7 +147,9 @@ void GameScenes::BuildGameScene(engine::Scene& scene) {
     auto* screen = root->AddComponent<GameStandInUIController>();
     UIPlacement back = UIPlacement::Centered({60, -60}, {300, 130});
     back.AnchorMin = back.AnchorMax = back.Pivot = {0, 1};
-    UIBuilder::CreateButton("BackButton", canvas, back, "Back", [screen] { screen->OnBackButtonClick(); });
+    engine::Button* backButton =
+        UIBuilder::CreateButton("BackButton", canvas, back, "Back", [screen] { screen->OnBackButtonClick(); });
+    LocalizedText::Bind(backButton, "ui/back");
 }
 
 } // namespace odlet

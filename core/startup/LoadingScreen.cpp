@@ -9,6 +9,7 @@
 #include "core/util/ApplicationHelper.h"
 #include "core/util/DebugHelper.h"
 #include "engine/app/App.h"
+#include "engine/app/Application.h"
 #include "engine/base/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/render/Shader.h"
@@ -96,10 +97,7 @@ engine::Routine LoadingScreen::DoLoad() {
 }
 
 void LoadingScreen::OnTOSLinkButtonClick() {
-    const std::string& url = ConfigRegistry::Settings->TermsOfServiceURL;
-    // The engine has no browser hand-off on this platform yet: the address is
-    // at least in the log for the player to copy.
-    DebugHelper::Log("(LoadingScreen) Terms of service: " + url, true);
+    engine::Application::OpenURL(ConfigRegistry::Settings->TermsOfServiceURL);
 }
 
 void LoadingScreen::OnAcceptTOSButtonClick() {

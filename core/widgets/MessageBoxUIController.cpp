@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/util/DebugHelper.h"
+#include "core/widgets/LocalizedText.h"
 #include "core/widgets/UIBuilder.h"
 #include "engine/app/App.h"
 #include "engine/render/Screen.h"
@@ -80,6 +81,7 @@ MessageBoxUIController* MessageBoxUIController::AddTo(engine::GameObject& owner)
                                engine::TextAnchorEnum::MiddleCenter, UIColors::DarkText);
     engine::Button* close =
         UIBuilder::CreateButton("CloseButton", box, UIPlacement::Centered({0, -270}, {420, 140}), "OK", {});
+    LocalizedText::Bind(close, "ui/ok");
 
     engine::RectTransform* toast = UIBuilder::CreateRect("Toast", root, UIPlacement::FullScreen());
     engine::Image* inner = UIBuilder::CreateImage("ToastInnerPanel", toast->GetTransform(),

@@ -27,11 +27,11 @@ bool Localization::LoadFile(const std::string& path) {
 }
 
 void Localization::SetTable(LocalizationTable table) {
-    std::string before = CurrentLanguageCode();
     _table = std::move(table);
     _reportedFaults.clear();
     if (!_table.IsLanguageEnabled(_currentCode)) _currentCode.clear();
-    if (CurrentLanguageCode() != before) OnLanguageChangedEvent.Raise(this, {});
+    // Every shown text may differ now, whether or not the language did.
+    OnLanguageChangedEvent.Raise(this, {});
 }
 
 bool Localization::StartUp() {

@@ -53,7 +53,8 @@ public:
     bool SetCurrentLanguageCode(const std::string& code);
     void ClearCurrentLanguageCode();
 
-    // Raised after the current language changes, so shown texts can be set again.
+    // Raised after the current language or the table changes, so shown texts
+    // can be set again.
     Event<NoArgs> OnLanguageChangedEvent;
 
 private:

@@ -1,0 +1,38 @@
+// Only web addresses reach the browser.
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Application;
+
+TEST(Application, OnlyWebAddressesAreHandedToTheBrowser) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    engine::LogCapture log;
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://odlet.example/terms.html", true},
+        {"http://odlet.example/how-to-play-fr.html", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"  https://odlet.example", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
+        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+    }
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 4u);
+    Application::SetUrlOpener({});
+}
+
+} // namespace
