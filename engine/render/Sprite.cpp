@@ -8,8 +8,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 namespace engine {
 
 namespace {
@@ -21,19 +19,6 @@ std::map<std::string, std::shared_ptr<Sprite>>& Cache() {
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* loaded) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
-    for (int row = 0; row < rgba->h; ++row) {
-        const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + size_t(row) * rgba->pitch;
-        std::memcpy(&pixels[size_t(rgba->h - 1 - row) * rgba->w * 4], src, size_t(rgba->w) * 4);
-    }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, pixels);
-    SDL_FreeSurface(rgba);
-    return texture;
 }
 
 } // namespace
@@ -67,7 +52,7 @@ std::shared_ptr<Sprite> SpriteLoader::Load(const std::string& path, int pixelHei
         Log::Error("Could not load the sprite " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    auto texture = TextureFromSurface(surface);
+    auto texture = Texture::FromSurface(surface);
     SDL_FreeSurface(surface);
     auto sprite = Sprite::FromTexture(texture);
     if (sprite) sprite->Name = path;

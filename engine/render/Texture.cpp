@@ -32,12 +32,15 @@ std::shared_ptr<Texture> Texture::LoadImage(const std::string& path) {
         Log::Error("Could not load the image " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    auto texture = FromSurface(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("Could not convert the image " + path + ": " + SDL_GetError());
-        return nullptr;
-    }
+    if (!texture) Log::Error("Could not convert the image " + path + ": " + SDL_GetError());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!rgba) return nullptr;
     // Flip to bottom-up rows while copying out.
     std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
     for (int row = 0; row < rgba->h; ++row) {

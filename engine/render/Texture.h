@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 enum class FilterModeEnum { Point, Bilinear };
@@ -24,6 +26,9 @@ public:
 
     // Loads a PNG (or any raster format SDL_image knows); null and a log line on failure.
     static std::shared_ptr<Texture> LoadImage(const std::string& path);
+    // The surface's pixels as RGBA8 rows turned bottom-up; null when SDL cannot
+    // convert them. The surface stays the caller's.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     // A 1x1 opaque white texture, bound wherever a shader samples nothing.
     static const std::shared_ptr<Texture>& White();
 
