@@ -37,6 +37,18 @@ void LayoutGroup::PlaceChild(RectTransform& child, Vec2 corner, Vec2 size, const
     child.AnchoredPosition = corner - parentRect.Min() + Vec2{child.Pivot.x * size.x, child.Pivot.y * size.y};
 }
 
+std::optional<UIRect> LayoutGroup::FittedRect(bool widthFollowsContent) {
+    RectTransform* self = Self();
+    if (!self) return std::nullopt;
+    if (FitToContent) {
+        Vec2 size = self->Size();
+        if (widthFollowsContent) size.x = ContentSize().x;
+        else size.y = ContentSize().y;
+        self->SetSizeWithCurrentAnchors(size);
+    }
+    return self->Rect();
+}
+
 // Rows.
 
 Vec2 HorizontalLayoutGroup::ContentSize() const {
@@ -51,13 +63,9 @@ Vec2 HorizontalLayoutGroup::ContentSize() const {
 }
 
 void HorizontalLayoutGroup::Arrange() {
-    RectTransform* self = Self();
-    if (!self) return;
-    if (FitToContent) {
-        Vec2 size = self->Size();
-        self->SetSizeWithCurrentAnchors({ContentSize().x, size.y});
-    }
-    UIRect r = self->Rect();
+    auto fitted = FittedRect(true);
+    if (!fitted) return;
+    UIRect r = *fitted;
     auto children = LaidOutChildren();
     float innerW = r.width - Pad.Left - Pad.Right, innerH = r.height - Pad.Top - Pad.Bottom;
     float used = ContentSize().x - Pad.Left - Pad.Right;
@@ -86,13 +94,9 @@ Vec2 VerticalLayoutGroup::ContentSize() const {
 }
 
 void VerticalLayoutGroup::Arrange() {
-    RectTransform* self = Self();
-    if (!self) return;
-    if (FitToContent) {
-        Vec2 size = self->Size();
-        self->SetSizeWithCurrentAnchors({size.x, ContentSize().y});
-    }
-    UIRect r = self->Rect();
+    auto fitted = FittedRect(false);
+    if (!fitted) return;
+    UIRect r = *fitted;
     auto children = LaidOutChildren();
     float innerW = r.width - Pad.Left - Pad.Right, innerH = r.height - Pad.Top - Pad.Bottom;
     float used = ContentSize().y - Pad.Top - Pad.Bottom;
@@ -126,13 +130,9 @@ Vec2 GridLayoutGroup::ContentSize() const {
 }
 
 void GridLayoutGroup::Arrange() {
-    RectTransform* self = Self();
-    if (!self) return;
-    if (FitToContent) {
-        Vec2 size = self->Size();
-        self->SetSizeWithCurrentAnchors({size.x, ContentSize().y});
-    }
-    UIRect r = self->Rect();
+    auto fitted = FittedRect(false);
+    if (!fitted) return;
+    UIRect r = *fitted;
     int columns = Columns();
     auto children = LaidOutChildren();
     for (size_t i = 0; i < children.size(); ++i) {

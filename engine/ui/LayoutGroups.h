@@ -6,6 +6,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
+
 namespace engine {
 
 struct Padding {
@@ -31,6 +33,9 @@ public:
 protected:
     std::vector<RectTransform*> LaidOutChildren() const;
     RectTransform* Self() const { return GetComponent<RectTransform>(); }
+    // The group's rect, first grown to the content's width (or height) when
+    // FitToContent asks; none when the group has no RectTransform.
+    std::optional<UIRect> FittedRect(bool widthFollowsContent);
     // Places a child so that its rect's lower-left corner lands at corner.
     static void PlaceChild(RectTransform& child, Vec2 corner, Vec2 size, const UIRect& parentRect);
 };
