@@ -123,17 +123,19 @@ void StartFade(Voice& voice, float seconds, FadeEndEnum end) {
 
 } // namespace
 
+// Built with designated initialisers naming only what its kind reads; every
+// field has a default so that the others may be left out.
 struct Mixer::Command {
     CommandKind Kind = CommandKind::StopAll;
     SourceHandle Handle = 0;
-    AudioClipPtr Clip;
+    AudioClipPtr Clip{};
     int Group = 0;
     float Volume = 1.0f;
     float Pitch = 1.0f;
     float Seconds = 0.0f;
     bool Loop = false;
     FadeEndEnum End = FadeEndEnum::None;
-    std::vector<AudioGroupSettings> Groups;
+    std::vector<AudioGroupSettings> Groups{};
 };
 
 struct Mixer::RenderState {
@@ -329,10 +331,7 @@ void Mixer::SetGroups(std::vector<AudioGroupSettings> groups) {
         if (!std::isfinite(g.Volume)) g.Volume = 1.0f;
     }
     _groups = groups;
-    Command c;
-    c.Kind = CommandKind::SetGroups;
-    c.Groups = std::move(groups);
-    Push(std::move(c));
+    Push({.Kind = CommandKind::SetGroups, .Groups = std::move(groups)});
 }
 
 bool Mixer::HasGroup(int groupId) const { return FindGroup(groupId) != nullptr; }
@@ -366,14 +365,8 @@ SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, fl
                      clip->Name());
         return 0;
     }
-    Command c;
-    c.Kind = CommandKind::Play;
-    c.Handle = _nextHandle++;
-    c.Clip = clip;
-    c.Group = groupId;
-    c.Volume = SafeVolume(volume);
-    c.Pitch = SafePitch(pitch);
-    c.Loop = loop;
+    Command c{.Kind = CommandKind::Play, .Handle = _nextHandle++, .Clip = clip, .Group = groupId,
+              .Volume = SafeVolume(volume), .Pitch = SafePitch(pitch), .Loop = loop};
     if (_recording) {
         std::lock_guard lock(_mutex);
         _plays.push_back({clip->Name(), groupId, _recordClock(), c.Volume, c.Pitch, loop});
@@ -385,90 +378,51 @@ SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, fl
 
 void Mixer::Stop(SourceHandle handle) {
     if (handle == 0) return;
-    Command c;
-    c.Kind = CommandKind::Stop;
-    c.Handle = handle;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::Stop, .Handle = handle});
 }
 
 void Mixer::StopGroup(int groupId) {
-    Command c;
-    c.Kind = CommandKind::StopGroup;
-    c.Group = groupId;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::StopGroup, .Group = groupId});
 }
 
 void Mixer::StopClip(const AudioClipPtr& clip) {
     if (!clip) return;
-    Command c;
-    c.Kind = CommandKind::StopClip;
-    c.Clip = clip;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::StopClip, .Clip = clip});
 }
 
 void Mixer::StopAll() {
-    Command c;
-    c.Kind = CommandKind::StopAll;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::StopAll});
 }
 
 void Mixer::PauseGroup(int groupId) {
-    Command c;
-    c.Kind = CommandKind::PauseGroup;
-    c.Group = groupId;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::PauseGroup, .Group = groupId});
 }
 
 void Mixer::ResumeGroup(int groupId) {
-    Command c;
-    c.Kind = CommandKind::ResumeGroup;
-    c.Group = groupId;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::ResumeGroup, .Group = groupId});
 }
 
 void Mixer::SetGroupVolume(int groupId, float volume) {
-    Command c;
-    c.Kind = CommandKind::SetGroupVolume;
-    c.Group = groupId;
-    c.Volume = SafeVolume(volume);
-    Push(std::move(c));
+    Push({.Kind = CommandKind::SetGroupVolume, .Group = groupId, .Volume = SafeVolume(volume)});
 }
 
 void Mixer::SetClipVolume(const AudioClipPtr& clip, float volume) {
     if (!clip) return;
-    Command c;
-    c.Kind = CommandKind::SetClipVolume;
-    c.Clip = clip;
-    c.Volume = SafeVolume(volume);
-    Push(std::move(c));
+    Push({.Kind = CommandKind::SetClipVolume, .Clip = clip, .Volume = SafeVolume(volume)});
 }
 
 void Mixer::FadeOut(const AudioClipPtr& clip, float seconds, FadeEndEnum end) {
     if (!clip) return;
-    Command c;
-    c.Kind = CommandKind::FadeOutClip;
-    c.Clip = clip;
-    c.Seconds = SafeSeconds(seconds);
-    c.End = end;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::FadeOutClip, .Clip = clip, .Seconds = SafeSeconds(seconds), .End = end});
 }
 
 void Mixer::FadeOutGroup(int groupId, float seconds, FadeEndEnum end) {
-    Command c;
-    c.Kind = CommandKind::FadeOutGroup;
-    c.Group = groupId;
-    c.Seconds = SafeSeconds(seconds);
-    c.End = end;
-    Push(std::move(c));
+    Push({.Kind = CommandKind::FadeOutGroup, .Group = groupId, .Seconds = SafeSeconds(seconds), .End = end});
 }
 
 void Mixer::FadeInGroup(int groupId, float endVolume, float seconds) {
-    Command c;
-    c.Kind = CommandKind::FadeInGroup;
-    c.Group = groupId;
-    c.Volume = SafeVolume(endVolume);
-    c.Seconds = SafeSeconds(seconds);
-    Push(std::move(c));
+    Push({.Kind = CommandKind::FadeInGroup, .Group = groupId, .Volume = SafeVolume(endVolume),
+          .Seconds = SafeSeconds(seconds)});
 }
 
 void Mixer::Push(Command command) {
