@@ -4,41 +4,27 @@
 // never packs a slot without a pack.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <unistd.h>
-
 #include "core/config/ConfigReader.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
-#include "core/savedata/SaveGameHelper.h"
 #include "core/savedata/UserDataManager.h"
 #include "engine/base/Log.h"
-#include "engine/base/Paths.h"
-#include "engine/base/PreferenceStore.h"
 #include "engine/base/Random.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
+#include "tests/core/savedata/SaveTestSupport.h"
 
 namespace odlet {
 namespace {
 
 const std::string kConfigFolder = std::string(ODLET_ASSETS_DIR) + "/config/";
 
-class StoreWiringTest : public ::testing::Test {
+class StoreWiringTest : public testing_support::SaveFolderTest {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("odlet-progress-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        engine::Paths::SetDataFolder(_folder.string());
-        engine::PreferenceStore::Reload();
-        SaveGameHelper::ResetState();
-        SaveGameHelper::Init();
+        SaveFolderTest::SetUp();
         engine::Random::SeedAll(77);
         ASSERT_TRUE(ConfigReader::LoadFile(kConfigFolder + "SettingsSO.json", _settings));
         ASSERT_TRUE(ConfigReader::LoadFile(kConfigFolder + "GameConfigSO.json", _rules));
@@ -54,12 +40,10 @@ protected:
     void TearDown() override {
         UserDataManager::Unload();
         ConfigRegistry::Clear();
-        SaveGameHelper::ResetState();
-        std::filesystem::remove_all(_folder);
+        SaveFolderTest::TearDown();
     }
 
     static GameCompletion& Record() { return UserDataManager::GameCompletion(); }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(_folder / name); }
     static void Restart() {
         UserDataManager::Unload();
         UserDataManager::Load();
@@ -76,8 +60,6 @@ protected:
         return ids;
     }
 
-    std::filesystem::path _folder;
-    engine::LogCapture _log;
     SettingsSO _settings;
     GameConfigSO _rules;
     PatternPackLibrarySO _packs;
