@@ -31,16 +31,9 @@ struct SampleRecord {
     bool operator==(const SampleRecord&) const = default;
 };
 
-// Another record, for files of the wrong kind.
-struct OtherRecord {
+// The same fields under another record's name, for files of the wrong kind.
+struct OtherRecord : SampleRecord {
     static constexpr std::string_view SaveRecordName = "OtherRecord";
-    int Counter = 0;
-    std::string Name;
-    std::vector<int> Values;
-    template <class Archive>
-    void serialize(Archive& ar) {
-        ar(Counter, Name, Values);
-    }
 };
 
 class SaveFolderTest : public ::testing::Test {
