@@ -25,42 +25,35 @@ engine::Routine Sleeper() {
     for (;;) co_await engine::WaitSeconds(3600.0f);
 }
 
-// Every routine resumes each frame: the cost per step is the figure.
-void BM_RoutineStepAllResuming(benchmark::State& state) {
+// A fresh scene with one host running count routines made by start, stepped
+// a frame per iteration; the items are routine steps.
+template <typename Start>
+void StepRoutines(benchmark::State& state, Start start) {
     const int count = static_cast<int>(state.range(0));
     engine::SceneManager::Reset();
     engine::Time::Reset();
     engine::SceneManager::Register("Bench", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("Bench", true);
     Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
-    long counter = 0;
-    for (int i = 0; i < count; ++i) host->StartRoutine(Ticker(counter));
+    for (int i = 0; i < count; ++i) host->StartRoutine(start());
     for (auto _ : state) {
         engine::Time::BeginFrame(1.0 / 60.0, 1.0 / 60.0);
         engine::RoutineScheduler::ResumeWaiting();
     }
-    benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations() * count);
     engine::SceneManager::Reset();
+}
+
+// Every routine resumes each frame: the cost per step is the figure.
+void BM_RoutineStepAllResuming(benchmark::State& state) {
+    long counter = 0;
+    StepRoutines(state, [&] { return Ticker(counter); });
+    benchmark::DoNotOptimize(counter);
 }
 BENCHMARK(BM_RoutineStepAllResuming)->Arg(10000);
 
 // Routines parked on a long wait: the cost of checking without resuming.
-void BM_RoutinePollParked(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    engine::SceneManager::Reset();
-    engine::Time::Reset();
-    engine::SceneManager::Register("Bench", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("Bench", true);
-    Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
-    for (int i = 0; i < count; ++i) host->StartRoutine(Sleeper());
-    for (auto _ : state) {
-        engine::Time::BeginFrame(1.0 / 60.0, 1.0 / 60.0);
-        engine::RoutineScheduler::ResumeWaiting();
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-    engine::SceneManager::Reset();
-}
+void BM_RoutinePollParked(benchmark::State& state) { StepRoutines(state, [] { return Sleeper(); }); }
 BENCHMARK(BM_RoutinePollParked)->Arg(10000);
 
 } // namespace
