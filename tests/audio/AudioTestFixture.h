@@ -1,6 +1,7 @@
-// Shared set-up for the sound tests: a headless App stepping 1/60 s, the
-// "Global Controllers" object with the sound facade and its two siblings,
-// the shipped audio asset, and a recording mixer whose clock is game time.
+// Shared set-up for the sound tests: the runtime tests' headless App stepping
+// 1/60 s, the "Global Controllers" object with the sound facade and its two
+// siblings, the shipped audio asset, and a recording mixer whose clock is
+// game time.
 #pragma once
 
 #include "audio/MusicGenerator.h"
@@ -13,28 +14,21 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/tween/TweenManager.h"
+#include "tests/engine/runtime/RuntimeFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace audiotest {
 
 inline std::string ConfigFolder() { return engine::Paths::AssetsPath() + "/config"; }
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public runtime_test::RuntimeTest {
 protected:
     void SetUp() override {
-        engine::SceneManager::Reset();
-        engine::TweenManager::KillAll();
-        engine::AppConfig config;
-        config.Headless = true;
-        app = std::make_unique<engine::App>(config);
-        engine::SceneManager::Register("GlobalScene", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("GlobalScene", true);
+        RuntimeTest::SetUp();
+        MakeScene("GlobalScene");
         ASSERT_TRUE(odlet::ConfigRegistry::LoadAsset(ConfigFolder(), "AudioSO.json", odlet::ConfigRegistry::Audio));
 
         mixer.SetRecording(true);
@@ -49,8 +43,7 @@ protected:
 
     void TearDown() override {
         if (sounds) sounds->StopMusic(); // the started flag is one for the process
-        app.reset();
-        engine::SceneManager::Reset();
+        RuntimeTest::TearDown();
         odlet::ConfigRegistry::Clear();
     }
 
@@ -63,7 +56,6 @@ protected:
         return found;
     }
 
-    std::unique_ptr<engine::App> app;
     engine::Mixer mixer;
     odlet::MemorySoundSwitchStore switches;
     odlet::SoundManager* sounds = nullptr;
