@@ -44,9 +44,27 @@ void main() {
 #endif
 )";
 
-std::string WithVertexStage(const std::string& source) {
-    if (source.find("#ifdef VERTEX") != std::string::npos) return source;
-    return StandardVertexStage + source;
+// The fragment stage of plain textured, tinted drawing: "_MainTex" times the
+// vertex colour times "_Color"; files that draw otherwise write their own
+// "#ifdef FRAGMENT" section.
+const char* StandardFragmentStage = R"(
+#ifdef FRAGMENT
+in vec2 v_UV;
+in vec4 v_Color;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+out vec4 o_Color;
+void main() {
+    o_Color = texture(_MainTex, v_UV) * v_Color * _Color;
+}
+#endif
+)";
+
+std::string WithStandardStages(const std::string& source) {
+    std::string full = source;
+    if (source.find("#ifdef VERTEX") == std::string::npos) full = StandardVertexStage + full;
+    if (source.find("#ifdef FRAGMENT") == std::string::npos) full += StandardFragmentStage;
+    return full;
 }
 
 std::map<std::string, std::shared_ptr<Shader>>& Table() {
@@ -107,7 +125,7 @@ unsigned LinkProgram(const std::string& source, const std::string& name) {
 } // namespace
 
 Shader::Shader(std::string name, const std::string& source)
-    : _name(std::move(name)), _source(WithVertexStage(source)) {
+    : _name(std::move(name)), _source(WithStandardStages(source)) {
     ParseHeader(source);
 }
 

@@ -5,7 +5,9 @@
 // File format: plain GLSL without a #version line; the vertex stage sits in
 // "#ifdef VERTEX" and the fragment stage in "#ifdef FRAGMENT". A file without a
 // vertex stage gets the standard one: position through u_MVP, and the uv and
-// vertex colour handed on as v_UV and v_Color. Header comments
+// vertex colour handed on as v_UV and v_Color; one without a fragment stage
+// gets the standard one: "_MainTex" times the vertex colour times "_Color"
+// (so it declares "// @default _Color 1 1 1 1"). Header comments
 // of the form "// @queue 3000" and "// @blend 5 10" (source, destination blend
 // factors by number) give the default render queue and blending; "// @stencil 6"
 // a default stencil comparison; "// @default _Color 1 1 1 1" the value a
