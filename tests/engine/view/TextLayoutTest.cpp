@@ -1,7 +1,12 @@
-// Text measurement, wrapping and alignment with the shipped font (no window needed).
+// Text measurement and wrapping with the shipped font (no window needed), and
+// where aligned lines land, which takes the shared window for the glyph atlas.
 #include "engine/text/TextLayout.h"
 
+#include "ViewTestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -54,30 +59,55 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndCutsOverlongWords) {
     EXPECT_EQ(TextLayout::Layout("a\nb\n", *font, {word, 500}, s).NbLines, 3) << "newlines always break";
 }
 
-TEST_F(TextLayoutTest, AlignmentPlacesTheTextInItsBox) {
-    // Glyph quads exist only where an atlas exists, so compare line positions
-    // through a one-letter text's measured box instead when headless.
+TEST_F(TextLayoutTest, AlignmentPlacesEveryLineInItsBox) {
+    // Glyph quads exist only where the glyphs have an atlas to be drawn from,
+    // which takes a GL context: the shared window gives one.
+    ASSERT_FALSE(viewtest::SharedWindow().IsHeadless()) << "window tests need a display (run under xvfb-run)";
+    font = Font::Get(Font::DefaultName, 40);
+    ASSERT_TRUE(font);
     const Vec2 box{400, 300};
+    const std::string text = "Hi\nHello";
+    TextSettings s;
+    const float lineWidths[] = {TextLayout::Measure("Hi", *font, s).x, TextLayout::Measure("Hello", *font, s).x};
+    const float height = TextLayout::Measure(text, *font, s).y;
+    const float lineHeight = font->LineHeight();
     struct Case {
         TextAnchorEnum anchor;
-        float left, top; // expected left edge and top of the text block
+        float textTop; // where the block's top edge belongs
     };
-    TextSettings s;
-    Vec2 size = TextLayout::Measure("Hi", *font, s);
-    Case cases[] = {
-        {TextAnchorEnum::UpperLeft, 0, box.y},
-        {TextAnchorEnum::MiddleCenter, (box.x - size.x) / 2, (box.y + size.y) / 2},
-        {TextAnchorEnum::LowerRight, box.x - size.x, size.y},
+    const Case cases[] = {
+        {TextAnchorEnum::UpperLeft, box.y},
+        {TextAnchorEnum::UpperCenter, box.y},
+        {TextAnchorEnum::MiddleCenter, (box.y + height) / 2},
+        {TextAnchorEnum::MiddleRight, (box.y + height) / 2},
+        {TextAnchorEnum::LowerLeft, height},
+        {TextAnchorEnum::LowerRight, height},
     };
     for (const Case& c : cases) {
         s.Alignment = c.anchor;
-        auto result = TextLayout::Layout("Hi", *font, box, s);
-        if (result.Glyphs.empty()) GTEST_SKIP() << "no glyph atlas without a window";
-        float left = result.Glyphs.front().Min.x, top = 0;
-        for (const auto& g : result.Glyphs) top = std::max(top, g.Max.y);
-        EXPECT_NEAR(left, c.left, 4) << int(c.anchor);
-        EXPECT_LE(top, c.top + 1) << int(c.anchor);
-        EXPECT_GT(top, c.top - size.y / 2) << int(c.anchor);
+        auto result = TextLayout::Layout(text, *font, box, s);
+        ASSERT_EQ(result.Glyphs.size(), 7u) << "one quad per letter";
+        const int column = int(c.anchor) % 3;
+        // Glyphs come line by line: 2 letters, then 5.
+        for (int line = 0; line < 2; ++line) {
+            const auto first = result.Glyphs.begin() + (line == 0 ? 0 : 2);
+            const auto last = line == 0 ? result.Glyphs.begin() + 2 : result.Glyphs.end();
+            float left = first->Min.x, right = first->Max.x, top = first->Max.y;
+            for (auto g = first; g != last; ++g) {
+                left = std::min(left, g->Min.x);
+                right = std::max(right, g->Max.x);
+                top = std::max(top, g->Max.y);
+            }
+            const float width = lineWidths[line];
+            const float wantedLeft = column == 0 ? 0 : column == 1 ? (box.x - width) / 2 : box.x - width;
+            // Ink sits a few pixels inside the pen's advance on either side.
+            EXPECT_NEAR(left, wantedLeft, 6) << int(c.anchor) << " line " << line;
+            EXPECT_NEAR(right, wantedLeft + width, 6) << int(c.anchor) << " line " << line;
+            // Capitals reach close to the ascent, below the line's top.
+            const float lineTop = c.textTop - float(line) * lineHeight;
+            EXPECT_LE(top, lineTop + 1) << int(c.anchor) << " line " << line;
+            EXPECT_GT(top, lineTop - font->Ascent() / 2) << int(c.anchor) << " line " << line;
+        }
     }
 }
 
