@@ -65,15 +65,16 @@ void ViewPlatform::PollEvents(std::vector<AppEvent>& events) {
         if (_window->HandleEvent(e)) _invalidated = true;
         switch (e.type) {
         case SDL_QUIT: _quit = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: events.push_back({AppEventKindEnum::Pause, true}); break;
-        case SDL_APP_DIDENTERFOREGROUND: events.push_back({AppEventKindEnum::Pause, false}); break;
+        case SDL_APP_WILLENTERBACKGROUND: NotePause(true, events); break;
+        case SDL_APP_DIDENTERFOREGROUND: NotePause(false, events); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: events.push_back({AppEventKindEnum::Focus, true}); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: events.push_back({AppEventKindEnum::Focus, false}); break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: events.push_back({AppEventKindEnum::Pause, true}); break;
-            case SDL_WINDOWEVENT_RESTORED: events.push_back({AppEventKindEnum::Pause, false}); break;
+            case SDL_WINDOWEVENT_HIDDEN: NotePause(true, events); break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED: NotePause(false, events); break;
             default: break;
             }
             break;
@@ -81,6 +82,16 @@ void ViewPlatform::PollEvents(std::vector<AppEvent>& events) {
         }
         Input::HandleEvent(e, _window->PixelHeight(), Screen::PixelDensity());
     }
+}
+
+void ViewPlatform::NotePause(bool paused, std::vector<AppEvent>& events) {
+    // Minimising reports "minimised" and "hidden", coming back "shown" and
+    // "restored", and a window can be hidden and shown without ever being
+    // minimised: the game hears each change once (each pause saves) and
+    // always hears the way back.
+    if (paused == _isPaused) return;
+    _isPaused = paused;
+    events.push_back({AppEventKindEnum::Pause, paused});
 }
 
 void ViewPlatform::BuildFrame(Renderer& renderer) {

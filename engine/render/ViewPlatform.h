@@ -39,12 +39,16 @@ public:
     static void BuildFrame(Renderer& renderer);
 
 private:
+    // Reports a pause or a resume only when it changes the state.
+    void NotePause(bool paused, std::vector<AppEvent>& events);
+
     std::unique_ptr<Window> _window;
     Renderer _renderer;
     bool _quit = false;
     bool _drew = false;
     bool _alwaysDraw = false;
     bool _invalidated = true;
+    bool _isPaused = false; // in the background as far as the game was told
     uint64_t _lastPresentTicks = 0;
 };
 
