@@ -1,5 +1,6 @@
 // A multicast event with a sender and an argument object. Handlers may
-// subscribe or unsubscribe (themselves included) while the event is raised.
+// subscribe or unsubscribe (themselves included) while the event is raised,
+// and may destroy the event's owner: the handlers left then still run.
 #pragma once
 
 #include <algorithm>
@@ -30,9 +31,12 @@ public:
 
     void Raise(const void* sender, const Args& args) const {
         // Iterate over a snapshot; skip handlers removed during the dispatch.
-        auto snapshot = *_handlers;
+        // The list is held here, not reached through this, because a handler
+        // may destroy the object that owns the event.
+        const auto handlers = _handlers;
+        auto snapshot = *handlers;
         for (const Entry& entry : snapshot) {
-            bool stillThere = std::any_of(_handlers->begin(), _handlers->end(),
+            bool stillThere = std::any_of(handlers->begin(), handlers->end(),
                                           [&](const Entry& e) { return e.id == entry.id; });
             if (stillThere) (*entry.handler)(sender, args);
         }

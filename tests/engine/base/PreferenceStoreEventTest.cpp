@@ -65,4 +65,19 @@ TEST(Event, AHandlerMayUnsubscribeItselfAndOthersDuringDispatch) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
+TEST(Event, AHandlerMayDestroyTheEventsOwnerAndTheOthersStillRun) {
+    struct Owner {
+        engine::Event<int> Changed;
+    };
+    auto* owner = new Owner;
+    std::vector<std::string> calls;
+    owner->Changed.Subscribe([&](const void*, const int&) {
+        calls.push_back("closes");
+        delete owner;
+    });
+    owner->Changed.Subscribe([&](const void*, const int& v) { calls.push_back("sees " + std::to_string(v)); });
+    owner->Changed.Raise(nullptr, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"closes", "sees 3"}));
+}
+
 } // namespace
