@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(Localization, StartsInTheSystemLanguageWhenEnabledElseTheFirst) {
 }
 
 TEST(Localization, RemembersThePlayersPickAcrossStarts) {
-    auto folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / "localization-prefs";
+    auto folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("localization-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     engine::Paths::SetDataFolder(folder.string());
@@ -203,7 +204,7 @@ TEST(LocalizationTable, WarnsAboutDuplicateKeysAndUnknownLanguages) {
 }
 
 TEST(Localization, AMissingOrBrokenFileLeavesEveryTextEmpty) {
-    auto folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / "localization-files";
+    auto folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("localization-files-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::string broken = (folder / "broken.json").string();
     ASSERT_TRUE(engine::Files::WriteTextAtomic(broken, "{\"languages\": [\"en\"], \"terms\": {"));
