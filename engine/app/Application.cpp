@@ -1,6 +1,7 @@
 // Browser hand-off through SDL (never a shell).
 #include "engine/app/Application.h"
 
+#include "engine/app/App.h"
 #include "engine/base/Log.h"
 
 #include <SDL.h>
@@ -19,6 +20,27 @@ bool IsWebAddress(const std::string& url) {
 }
 
 } // namespace
+
+const char* Application::ProductName() { return "Odlet"; }
+
+const char* Application::Version() {
+#ifdef ODLET_VERSION
+    return ODLET_VERSION;
+#else
+    return "0.0.0";
+#endif
+}
+
+std::string Application::PlatformName() { return SDL_GetPlatform(); }
+
+bool Application::IsMobilePlatform() {
+    std::string platform = PlatformName();
+    return platform == "Android" || platform == "iOS";
+}
+
+void Application::Quit() {
+    if (App* app = App::Current()) app->Quit();
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {

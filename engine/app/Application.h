@@ -1,5 +1,5 @@
 // What the game asks of the application as a whole beyond the frame loop:
-// opening a web page in the player's browser.
+// who and where it is, quitting, and opening a web page in the browser.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,17 @@ namespace engine {
 
 class Application {
 public:
+    // The product's name and version text ("0.1.0"), as the build gives them.
+    static const char* ProductName();
+    static const char* Version();
+    // The operating system ("Linux", "Android", "iOS"...), and whether it is a
+    // phone or tablet, where the frame rate is capped to save the battery.
+    static std::string PlatformName();
+    static bool IsMobilePlatform();
+
+    // Asks the running app to quit at the end of this frame; nothing without one.
+    static void Quit();
+
     // Hands an http or https address to the system's browser. Any other kind
     // of address is refused with a warning: the game only ever links to web
     // pages, and other schemes can start programs. False when refused or when

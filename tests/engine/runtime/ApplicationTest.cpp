@@ -1,4 +1,4 @@
-// Only web addresses reach the browser.
+// The application facts, quitting, and which addresses reach the browser.
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 
@@ -33,6 +33,14 @@ TEST(Application, OnlyWebAddressesAreHandedToTheBrowser) {
     }
     EXPECT_EQ(log.Count(engine::LogKind::Warning), 4u);
     Application::SetUrlOpener({});
+}
+
+TEST(Application, DesktopBuildsKnowWhoAndWhereTheyAre) {
+    EXPECT_STREQ(Application::ProductName(), "Odlet");
+    EXPECT_STREQ(Application::Version(), ODLET_VERSION);
+    EXPECT_EQ(Application::PlatformName(), "Linux");
+    EXPECT_FALSE(Application::IsMobilePlatform()) << "the frame-rate cap is for phones only";
+    Application::Quit(); // no app running: nothing to do, and no crash
 }
 
 } // namespace
