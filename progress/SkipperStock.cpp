@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/util/DebugHelper.h"
 #include "progress/ProgressContext.h"
@@ -13,8 +14,18 @@ namespace odlet {
 
 namespace {
 
-// T: real-time seconds to refill one skipper.
-double RefillPeriod() { return progress_context::NbSecondsToRefillOneSkipper(); }
+// What a settings file without a usable refill period falls back to: the
+// period the game ships with.
+constexpr double FallbackRefillPeriod = 60;
+
+bool IsUsablePeriod(double period) { return period > 0 && std::isfinite(period); }
+
+// T: real-time seconds to refill one skipper. A zero, negative or missing
+// period would divide the refill by zero, so it never reaches the arithmetic.
+double RefillPeriod() {
+    double period = progress_context::NbSecondsToRefillOneSkipper();
+    return IsUsablePeriod(period) ? period : FallbackRefillPeriod;
+}
 
 } // namespace
 
@@ -55,12 +66,14 @@ void SkipperStock::UpdateSkipperStock() {
     int earned = 0;
     if (elapsed >= _nbSecondsLeftBeforeNext) {
         double beyond = elapsed - _nbSecondsLeftBeforeNext;
-        earned = static_cast<int>(std::floor(beyond / period)) + 1;
+        // Never more than fill the stock, however long the pause was.
+        double periods = std::floor(beyond / period) + 1;
+        earned = periods >= _stockSize ? _stockSize : static_cast<int>(periods);
         _nbSecondsLeftBeforeNext = static_cast<float>(period - std::fmod(beyond, period));
     } else {
         _nbSecondsLeftBeforeNext -= static_cast<float>(elapsed);
     }
-    _currentStock = static_cast<int>(std::min<int64_t>(int64_t{_currentStock} + earned, _stockSize));
+    _currentStock = std::min(_currentStock + earned, _stockSize);
     if (_currentStock == _stockSize) _nbSecondsLeftBeforeNext = -1;
 }
 
@@ -82,6 +95,11 @@ void SkipperStock::InitializeOnLoad(const SkipperStockDateTimes* record) {
     // A stock saved by an older build may be smaller than the one we ship.
     _stockSize = std::max(_stockSize, progress_context::NbSkipperStockSize());
     _currentStock = _stockSize;
+    double configuredPeriod = progress_context::NbSecondsToRefillOneSkipper();
+    if (!IsUsablePeriod(configuredPeriod))
+        DebugHelper::LogError("Skipper refill period of " + std::to_string(configuredPeriod) +
+                              " s is not usable; refilling one skipper every " +
+                              std::to_string(static_cast<int>(FallbackRefillPeriod)) + " s instead");
     _nbSecondsLeftBeforeNext = -1;
 
     if (record && record->FullyRestockDateTime) {
@@ -92,7 +110,7 @@ void SkipperStock::InitializeOnLoad(const SkipperStockDateTimes* record) {
             if (periodsLeft < _stockSize)
                 _currentStock = _stockSize - static_cast<int>(periodsLeft) - 1;
             else
-                _currentStock = std::clamp(record->LastKnownStock, 0, _stockSize - 1);
+                _currentStock = std::clamp(record->LastKnownStock, 0, std::max(_stockSize - 1, 0));
             _nbSecondsLeftBeforeNext = static_cast<float>(std::trunc(std::fmod(left, period)));
         }
     }

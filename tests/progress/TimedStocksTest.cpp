@@ -109,6 +109,38 @@ TEST_F(TimedStocksTest, ARestoredCountdownOfZeroIsCreditedAtTheFirstUpdate) {
     EXPECT_FLOAT_EQ(restarted.SkipperStock().NbSecondsLeftBeforeNext(), 55);
 }
 
+TEST_F(TimedStocksTest, ASettingsFileWithoutARefillPeriodStillRefillsTheStock) {
+    // A broken period must not divide the refill by zero: the stock keeps the
+    // game's own period and says so when it is loaded.
+    for (float period : {0.0f, -5.0f}) {
+        _settings.NbSecondsToRefillOneSkipper = period;
+        engine::LogCapture log;
+        SkipperStockDateTimes saved;
+        saved.FullyRestockDateTime = engine::WallClock::AddSeconds(engine::WallClock::Now(), 150);
+        GameCompletion restarted;
+        restarted.InitializeOnLoad(&saved, nullptr);
+        EXPECT_TRUE(log.Contains("Skipper refill period")) << period;
+        EXPECT_EQ(restarted.SkipperStock().CurrentStock(), 15) << period; // 150 s at 60 s a skipper
+        EXPECT_FLOAT_EQ(restarted.SkipperStock().NbSecondsLeftBeforeNext(), 30) << period;
+
+        restarted.SkipperStock().ConsumeSkippers(4);
+        Advance(130);
+        restarted.SkipperStock().UpdateSkipperStock();
+        EXPECT_EQ(restarted.SkipperStock().CurrentStock(), 13) << period;
+        EXPECT_FLOAT_EQ(restarted.SkipperStock().NbSecondsLeftBeforeNext(), 20) << period;
+    }
+}
+
+TEST_F(TimedStocksTest, ALongPauseFillsTheStockWithoutOverflowing) {
+    // A tiny period over a long pause counts more periods than an int holds.
+    _settings.NbSecondsToRefillOneSkipper = 1e-6f;
+    Skippers().ConsumeSkippers(16);
+    Advance(1e7);
+    Skippers().UpdateSkipperStock();
+    EXPECT_EQ(Skippers().CurrentStock(), Skippers().StockSize());
+    EXPECT_LT(Skippers().NbSecondsLeftBeforeNext(), 0);
+}
+
 TEST_F(TimedStocksTest, ATimeZoneOrDaylightSavingChangeMovesNoWait) {
     // Save in one zone, load in another an hour away on the other side of a
     // daylight-saving change: the waits are instants, so nothing moves.
