@@ -204,6 +204,13 @@ engine::Routine MessageBoxUIController::DoToast(std::string message, ToastTypeEn
     }
     co_await engine::WaitSeconds(delay);
 
+    // Another accepted request may have landed first and still be on screen
+    // or leaving it: this one takes its place. Its tweens stop, so a hide in
+    // flight cannot clear this toast once it is up.
+    if (_toastState != ToastStateEnum::Hidden) {
+        KillToastTweens();
+        ResetToast();
+    }
     _toastState = ToastStateEnum::Toasting;
     _toastPosition = position;
     int shown = ++_toastNumber;

@@ -96,6 +96,26 @@ TEST_F(WidgetTest, AToastIsRefusedWhenAskedWhileAnotherShows) {
     EXPECT_EQ(box->ToastText(), "second");
 }
 
+TEST_F(WidgetTest, AToastLandingWhileTheEarlierOneHidesIsShownInFull) {
+    // Both asked for at once, so both are accepted; the second lands while
+    // the first is sliding away, and that slide's end must not clear it.
+    box->Toast("first", ToastTypeEnum::NonBlocking, ToastPositionEnum::Center, 0.1f, 0.3f);
+    box->Toast("second", ToastTypeEnum::Blocking, ToastPositionEnum::Top, 0.7f, 0.3f);
+    ASSERT_TRUE(app->RunUntil([this] { return box->ToastState() == ToastState::Hiding; }, 120));
+    ASSERT_TRUE(app->RunUntil([this] { return box->ToastText() == "second"; }, 30)) << "it lands mid-hide";
+    RunSeconds(1.0);
+    EXPECT_EQ(box->ToastState(), ToastState::Toasted);
+    EXPECT_EQ(box->ToastText(), "second");
+    EXPECT_TRUE(box->IsToastDiscardButtonShown()) << "the player can still dismiss it";
+    EXPECT_FLOAT_EQ(box->ToastInnerPanel()->GetTransform()->LocalScale().x, 1.0f) << "not left half shrunk";
+    box->ToastDiscardButton()->Click();
+    RunSeconds(0.3);
+    EXPECT_EQ(box->ToastState(), ToastState::Hidden);
+    box->Toast("third", ToastTypeEnum::NonBlocking, ToastPositionEnum::Top, 0.0f, 1.0f);
+    RunSeconds(0.3);
+    EXPECT_EQ(box->ToastText(), "third") << "later toasts are not refused";
+}
+
 TEST_F(WidgetTest, BlockingToastsWaitForTheirButtonAndOthersHideAfterTheirDuration) {
     box->Toast("stays", ToastTypeEnum::Blocking, ToastPositionEnum::Center, 0.0f, 0.5f);
     RunSeconds(0.5);
