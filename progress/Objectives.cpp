@@ -2,6 +2,7 @@
 #include "progress/Objectives.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/util/DebugHelper.h"
 #include "progress/PatternPackSO.h"
@@ -78,7 +79,9 @@ const VirtualMoneyPayout* BaseObjective::GetReward(int index) const {
 }
 
 void BaseObjective::OffsetCounter(int counterOffset) {
-    _currentCounter = std::min(_currentCounter + counterOffset, _count);
+    // Progress stays between 0 and the target: a reset streak cannot go below
+    // nothing done, and a large gain cannot wrap around.
+    _currentCounter = static_cast<int>(std::clamp<int64_t>(int64_t{_currentCounter} + counterOffset, 0, std::max(_count, 0)));
     if (_currentCounter == _count && !_isComplete) {
         _isComplete = true;
         progress_context::IncreaseCompletedObjectiveCounter();
