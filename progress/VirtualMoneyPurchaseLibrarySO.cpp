@@ -20,7 +20,9 @@ const VirtualMoneyPurchaseSO* VirtualMoneyPurchaseLibrarySO::Get(const std::stri
 }
 
 bool VirtualMoneyPurchaseLibrarySO::IsContinueWithCoinPurchase(const VirtualMoneyPurchaseSO& purchase) const {
-    return purchase.ID().starts_with(_continueWithCoin_ID_StartWith);
+    // Every id starts with an empty prefix: a library without one would take
+    // every purchase of the game screen for a continue.
+    return !_continueWithCoin_ID_StartWith.empty() && purchase.ID().starts_with(_continueWithCoin_ID_StartWith);
 }
 
 void VirtualMoneyPurchaseLibrarySO::Read(ConfigReader& reader) {
