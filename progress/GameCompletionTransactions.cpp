@@ -243,7 +243,10 @@ AttemptTransacResultEnum GameCompletion::AttemptTransacPurchaseVirtualMoneyItem(
                                 {_hintBoostStock, offset.HintBoostOffset},
                                 {_odletBombBoostStock, offset.OdletBombBoostOffset},
                                 {_flipBunchBoostStock, offset.FlipBunchBoostOffset}}) {
-        if (int64_t{stock} + boost > cap) {
+        // Only the boosters this item adds count: gifts are not capped, and a
+        // stock already past the cap must not block a skipper refill or a
+        // continue that grants no booster at all.
+        if (boost > 0 && int64_t{stock} + boost > cap) {
             DebugHelper::LogWarning("Maximum nb boosters exceeded");
             return AttemptTransacResultEnum::ExceedMaximum;
         }
