@@ -100,7 +100,7 @@ public:
     int MysteriousPackCounter() const;
     std::vector<CollectedShard> GetNextAvailableGiftShardsInMostAdvancedPack(int nb) const;
     std::shared_ptr<IGift> GetNextAvailableGiftShardBasedOnCollectingOdds() const;
-    // Owned, collected or being collected.
+    // Neither owned, collected nor being collected.
     bool IsPackMysterious(const std::string& packID) const;
 
     // --- transactions of one game ----------------------------------------------

@@ -1,6 +1,5 @@
-// One item the player buys with wood, gold or coins, and the library asset
-// that names the purchases with a special effect. Both are authored data,
-// loaded from assets/config/VirtualMoneyPurchaseLibrarySO.json.
+// One item the player buys with wood, gold or coins. Authored data, loaded
+// with the purchase library from assets/config/VirtualMoneyPurchaseLibrarySO.json.
 #pragma once
 
 #include <memory>
