@@ -4,7 +4,11 @@
 
 #include "engine/base/WallClock.h"
 
+#include <cereal/cereal.hpp>
+
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace odlet {
@@ -46,6 +50,12 @@ public:
         int64_t millis = 0;
         ar(millis, _hasAskedAFriend, _hasReceivedUnlimitedTimeGameBonus, _hasReceivedUnlimitedFlipGameBonus,
            _unlimitedFlipTokenGiftCounter);
+        // A date the clock cannot hold is a damaged file, not a date to convert.
+        constexpr int64_t kMaxMillis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(engine::SystemTime::duration::max()).count();
+        if (millis > kMaxMillis || millis < -kMaxMillis) {
+            throw cereal::Exception("day " + std::to_string(millis) + " ms is out of the clock's range");
+        }
         _lastKnownDate = engine::WallClock::FromUnixMillis(millis);
     }
 

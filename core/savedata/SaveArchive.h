@@ -85,6 +85,15 @@ void CEREAL_LOAD_FUNCTION_NAME(SaveInputArchive& ar, T& value) {
     ar.LoadNumber(value);
 }
 
+// A flag is one byte, 0 or 1. Any other byte is a damaged file, and copying
+// it into a bool would give a value that is neither true nor false.
+inline void CEREAL_LOAD_FUNCTION_NAME(SaveInputArchive& ar, bool& value) {
+    uint8_t raw = 0;
+    ar.LoadNumber(raw);
+    if (raw > 1) throw cereal::Exception("flag byte " + std::to_string(raw) + " is neither 0 nor 1");
+    value = raw == 1;
+}
+
 // Field names are not stored: fields are written in declaration order.
 template <typename Archive, typename T>
     requires(std::is_same_v<Archive, SaveOutputArchive> || std::is_same_v<Archive, SaveInputArchive>)

@@ -2,7 +2,11 @@
 // damaged files, the suspension after a load error and failed writes.
 #include "SaveTestSupport.h"
 
+#include "core/savedata/Dailies.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cstdint>
 
 namespace {
 
@@ -198,6 +202,34 @@ TEST_F(SaveGameHelperTest, AHostileLengthInsideAValidEnvelopeAllocatesNothing) {
     std::string error;
     EXPECT_FALSE(SaveGameHelper::Decode(SaveGameFormat::Binary, file, record, error));
     EXPECT_NE(error.find("entries"), std::string::npos) << error;
+}
+
+TEST_F(SaveGameHelperTest, ValuesNoFieldCanHoldAreReadFailuresEvenWithAValidChecksum) {
+    // A per-day record laid out by hand: day in ms, three flags, a counter.
+    auto dailies = [](int64_t millis, uint8_t firstFlag) {
+        std::vector<uint8_t> payload;
+        for (int i = 0; i < 8; ++i) payload.push_back(uint8_t(uint64_t(millis) >> (8 * i)));
+        payload.insert(payload.end(), {firstFlag, 0, 1, 2, 0, 0, 0});
+        return SaveFileFormat::Wrap(SaveFileFormat::RecordTypeId(Dailies::SaveRecordName), payload);
+    };
+    struct Case {
+        const char* name;
+        int64_t millis;
+        uint8_t flag;
+        bool readable;
+    } cases[] = {
+        {"a plain record", 1'780'000'000'000, 1, true},
+        {"a flag byte of 2", 1'780'000'000'000, 2, false},
+        {"a day beyond the clock", INT64_MAX / 2, 0, false},
+        {"a day before the clock", INT64_MIN / 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Dailies> record;
+        std::string error;
+        EXPECT_EQ(SaveGameHelper::Decode(SaveGameFormat::Binary, dailies(c.millis, c.flag), record, error), c.readable)
+            << c.name << ": " << error;
+        EXPECT_EQ(record != nullptr, c.readable) << c.name;
+    }
 }
 
 TEST_F(SaveGameHelperTest, AFileTooLargeToBeARecordIsNotRead) {
