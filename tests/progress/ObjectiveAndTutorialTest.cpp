@@ -254,6 +254,43 @@ TEST_F(ObjectiveAndTutorialTest, TheRedeemedTutorialFlagsAreSetInTheirOrder) {
     EXPECT_EQ(Record().GiftCollection().Gifts().size(), 3u);
 }
 
+TEST_F(ObjectiveAndTutorialTest, AGiftsMoneyAddsUpAndASpoiltShardLeavesTheOtherDeltas) {
+    int chestSize = Record().ChestSize(VirtualMoneyTypeEnum::Wood);
+    GiftPartList parts = {std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, chestSize - 5, false),
+                          std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 10, false)};
+    Record().GiftCollection().AddGift(std::make_shared<DefaultGift>(parts));
+    Record().TransacPopGift();
+    EXPECT_EQ(Record().ChestCollection().NbWoodInChest(), chestSize);
+    EXPECT_FALSE(Record().GiftCollection().GetAwaitingGift());
+
+    Record().AddNewOwnedPack("wood1");
+    engine::LogCapture log;
+    Give(With([](CompletionOffset& o) {
+        o.PatternPackShard = CollectedShard{"wood1", 0};
+        o.CoinOffset = 7;
+        o.PatternPackTokenOffset = 1;
+        o.UnlockDeckSlot = true;
+    }));
+    EXPECT_TRUE(log.Contains("IGNORED ERROR: Pattern Pack is already OWNED or UNLOCKED!"));
+    EXPECT_EQ(Record().CollectingPackCounter(), 0);
+    EXPECT_EQ(Record().CoinStock(), 7);
+    EXPECT_EQ(Record().PatternPackTokenStock(), 1);
+    EXPECT_EQ(Record().UnlockedDeckSlotIndex(), 1);
+}
+
+TEST_F(ObjectiveAndTutorialTest, TheShardThatCompletesAPackCountsOnceTowardACompleteAPackObjective) {
+    ObjectiveBaseSO config = _objectives.Objectives()[1];
+    config.ObjectiveType = ObjectiveTypeEnum::CompleteAPack;
+    Holder().AddObjective(IObjective::FromConfig(config, true, 0));
+    for (int index = 0; index < 4; ++index)
+        Give(With([&](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"mixed1", index}; }));
+    ASSERT_TRUE(Holder().ActiveObjective());
+    EXPECT_EQ(Holder().ActiveObjective()->CurrentCounter(), 0);
+    Give(With([](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"mixed1", 4}; }));
+    ASSERT_TRUE(Holder().CompletedObjective());
+    EXPECT_EQ(Store().NbCompletedObjectives, 1);
+}
+
 // --- purchases and the booster cap ------------------------------------------------------
 
 TEST_F(ObjectiveAndTutorialTest, TheBoosterCapWeighsOnlyTheBoostersAnItemGrants) {
