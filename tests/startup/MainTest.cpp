@@ -187,6 +187,31 @@ TEST_F(MainTest, FocusLossAndQuitSaveTheRecords) {
     for (const char* file : saved) EXPECT_TRUE(engine::Files::Exists(DataFile(file))) << file << " at quit";
 }
 
+TEST_F(MainTest, AFailedSaveIsReportedBehindAnOrdinaryBox) {
+    RememberTermsAccepted();
+    StartApp();
+    ReachMenu();
+    // A folder where the temporary file should go makes the write fail.
+    std::filesystem::create_directories(DataFile("Dailies.bin.tmp") + "/blocked");
+    engine::LogCapture log;
+    app->InjectEvent({engine::AppEventKindEnum::Focus, false});
+    app->Step();
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Error while saving data"));
+    auto* reporter = odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>();
+    EXPECT_EQ(reporter->NbReportsRequested(), 1);
+    ASSERT_TRUE(Box()->IsMessageBoxDisplayed());
+    EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::saving_data_title());
+    EXPECT_EQ(Box()->Description(), ::LocalizationTerms::error::saving_data_desc());
+    EXPECT_FALSE(Box()->IsQuitOnClose());
+
+    app->RunFrames(40);
+    Box()->Hide();
+    app->RunFrames(30);
+    EXPECT_FALSE(Box()->IsMessageBoxDisplayed());
+    EXPECT_TRUE(app->IsRunning()) << "the game goes on";
+    EXPECT_TRUE(odlet::UserDataManager::SaveDeck()) << "and later saves are still made";
+}
+
 TEST_F(MainTest, MissingConfigurationStopsStartUpWithABoxNamingTheFile) {
     std::string empty = (_folder / "no-config").string();
     std::filesystem::create_directories(empty);
