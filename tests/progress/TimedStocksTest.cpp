@@ -51,6 +51,28 @@ TEST_F(TimedStocksTest, SkippersRefillOnePerPeriod) {
     EXPECT_LT(Skippers().NbSecondsLeftBeforeNext(), 0);
 }
 
+TEST_F(TimedStocksTest, GroupedGaugesCountToTheNextPair) {
+    // Skippers go two at a time: with an even stock the next pair is one more period away.
+    struct Case {
+        int stock;
+        double span, groupedSpan;
+        float progress, groupedProgress;
+    } cases[] = {{15, 20, 20, 40 / 60.0f, 100 / 120.0f}, {16, 20, 80, 40 / 60.0f, 40 / 120.0f}};
+    for (const Case& c : cases) {
+        SetStock(c.stock, 20);
+        EXPECT_DOUBLE_EQ(Skippers().GetTimeSpanLeftBeforeNext(false).count(), c.span) << c.stock;
+        EXPECT_DOUBLE_EQ(Skippers().GetTimeSpanLeftBeforeNext(true).count(), c.groupedSpan) << c.stock;
+        EXPECT_FLOAT_EQ(Skippers().GetCurrentProgress(false), c.progress) << c.stock;
+        EXPECT_FLOAT_EQ(Skippers().GetCurrentProgress(true), c.groupedProgress) << c.stock;
+    }
+    EXPECT_FALSE(Skippers().AcceptRefill());
+    SetStock(1, 20);
+    EXPECT_TRUE(Skippers().AcceptRefill());
+    Skippers().RefillSkippers();
+    EXPECT_EQ(Skippers().CurrentStock(), 18);
+    EXPECT_FALSE(Skippers().GetDateTimesBeforeSaving().FullyRestockDateTime);
+}
+
 TEST_F(TimedStocksTest, SpendingSkippers) {
     struct Case {
         int stock;
@@ -190,6 +212,31 @@ TEST_F(TimedStocksTest, ChestsFillUpToTheirSizeAndWait) {
     EXPECT_TRUE(chests.IsChestReady(VirtualMoneyTypeEnum::Wood));
     EXPECT_FALSE(chests.IsChestReady(VirtualMoneyTypeEnum::Gold));
     EXPECT_FALSE(chests.IsChestReady(VirtualMoneyTypeEnum::Coin));
+}
+
+TEST_F(TimedStocksTest, OnlyAWaitingChestSavesAnEndDate) {
+    ChestCollection& chests = Record().ChestCollection();
+    EXPECT_FALSE(chests.GetDateTimesBeforeSaving().WoodChestDateTime); // empty
+    Give(With([](CompletionOffset& o) { o.WoodInChestOffset = 5; o.GoldInChestOffset = 5; }));
+    Advance(700); // the wood chest (600 s) is ready, the gold one (1200 s) waits 500 s more
+    ChestDateTimes dates = chests.GetDateTimesBeforeSaving();
+    EXPECT_FALSE(dates.WoodChestDateTime);
+    ASSERT_TRUE(dates.GoldChestDateTime);
+    EXPECT_NEAR(engine::WallClock::SecondsBetween(engine::WallClock::Now(), *dates.GoldChestDateTime), 500, 0.01);
+
+    // Loading: a past date is ready, a date on an empty chest is ignored.
+    ChestDateTimes past;
+    past.WoodChestDateTime = engine::WallClock::AddSeconds(engine::WallClock::Now(), -30);
+    past.GoldChestDateTime = engine::WallClock::AddSeconds(engine::WallClock::Now(), 90.7);
+    chests.InitializeOnLoad(&past);
+    EXPECT_TRUE(chests.IsChestReady(VirtualMoneyTypeEnum::Wood));
+    EXPECT_FLOAT_EQ(chests.NbSecondsLeftOnChest(VirtualMoneyTypeEnum::Gold), 90);
+    chests.EmptyChests(false, true);
+    chests.InitializeOnLoad(&past);
+    EXPECT_TRUE(chests.IsChestEmpty(VirtualMoneyTypeEnum::Gold));
+    EXPECT_LT(chests.NbSecondsLeftOnChest(VirtualMoneyTypeEnum::Gold), 0);
+    chests.InitializeOnLoad(nullptr);
+    EXPECT_TRUE(chests.IsChestReady(VirtualMoneyTypeEnum::Wood));
 }
 
 TEST_F(TimedStocksTest, AChestHalfASecondFromReadyIsReadyAfterTheNextUpdate) {
