@@ -23,6 +23,9 @@ constexpr int kBlockFrames = 256;
 // Largest gain change per frame for sudden volume changes: a full swing takes
 // 5 ms, quick enough to feel instant and slow enough not to click.
 constexpr float kGainSlewPerFrame = 1.0f / (0.005f * Mixer::OutputRate);
+// A source taken over while still sounding dies away over this long instead of
+// being cut off mid-wave, which would click.
+constexpr float kTakeOverFadeSeconds = 0.005f;
 // Output above this level is bent softly towards 1 instead of clipping hard.
 constexpr float kSoftClipKnee = 0.8f;
 
@@ -77,6 +80,9 @@ struct GroupState {
     AudioGroupSettings Settings;
     Ramp Volume;
     std::vector<Voice> Voices;
+    // What remains of sources taken over while sounding: each fades out over
+    // a few milliseconds. They are no longer sources (not listed, not counted).
+    std::vector<Voice> Tails;
 };
 
 float SoftClip(float x) {
@@ -177,11 +183,32 @@ struct Mixer::RenderState {
         return best;
     }
 
+    // Lets a sounding source that is being taken over fade out on its own.
+    // With every tail slot busy the oldest tail is cut: it is nearly silent.
+    static void KeepTail(GroupState& group, const Voice& voice) {
+        if (!voice.Active || voice.Paused || voice.IsSilenced() || voice.Gain <= 0.0f) return;
+        Voice* slot = nullptr;
+        for (auto& t : group.Tails)
+            if (!t.Active) {
+                slot = &t;
+                break;
+            }
+        // Room was reserved up front, so the audio thread does not allocate here.
+        if (!slot && group.Tails.size() < group.Tails.capacity()) slot = &group.Tails.emplace_back();
+        if (!slot)
+            slot = &*std::min_element(group.Tails.begin(), group.Tails.end(),
+                                      [](const Voice& a, const Voice& b) { return a.Order < b.Order; });
+        *slot = voice;
+        slot->Handle = 0;
+        StartFade(*slot, kTakeOverFadeSeconds, FadeEndEnum::Stop);
+    }
+
     void Play(const Command& c) {
         GroupState* group = Find(c.Group);
         if (!group) return;
         Voice* voice = PickVoice(*group);
         if (!voice) return;
+        KeepTail(*group, *voice);
         *voice = Voice{};
         voice->Active = true;
         voice->Handle = c.Handle;
@@ -201,6 +228,7 @@ struct Mixer::RenderState {
             // Room for every source up front so the audio thread never allocates.
             g.Voices.reserve(static_cast<size_t>(s.MaxSources));
             g.Voices.resize(static_cast<size_t>(std::min(s.Preallocated, s.MaxSources)));
+            g.Tails.reserve(static_cast<size_t>(s.MaxSources));
             Groups.push_back(std::move(g));
         }
     }
@@ -305,6 +333,8 @@ struct Mixer::RenderState {
                 if (v.Paused) AdvancePaused(v, frames);
                 else MixVoice(v, groupGain.data(), out, frames);
             }
+            for (auto& t : g.Tails)
+                if (t.Active) MixVoice(t, groupGain.data(), out, frames);
         }
         for (int i = 0; i < frames * OutputChannels; ++i) out[i] = SoftClip(out[i]);
     }

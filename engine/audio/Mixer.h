@@ -85,7 +85,8 @@ public:
     bool HasGroup(int groupId) const;
 
     // Playing. A full group reuses a silenced source first, else its oldest
-    // one, and the reused source starts afresh at the new volume. A full group
+    // one, and the reused source starts afresh at the new volume; what that
+    // source was sounding dies away over a few milliseconds, not to click. A full group
     // that does not reuse refuses the play; its handle then names nothing.
     // An unknown group or a missing clip is logged and gives handle 0.
     SourceHandle Play(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop);

@@ -177,6 +177,33 @@ TEST_F(MixerTest, FullGroupReusesItsOldestSourceOrRefuses) {
     for (const auto& s : mixer.Sources()) EXPECT_NE(s.Handle, refused);
 }
 
+TEST_F(MixerTest, TakingOverASoundingSourceDoesNotClick) {
+    // Two low sines fill group 2; a third play takes over the older one
+    // mid-wave. Its sound must die away, not drop to zero between two frames.
+    auto a = Sine("a", 220.0f, 2.0f, 0.4f);
+    auto b = Sine("b", 330.0f, 2.0f, 0.4f);
+    mixer.Play(a, 2, 1.0f, 1.0f, false);
+    mixer.Play(b, 2, 1.0f, 1.0f, false);
+    auto before = RenderLeft(mixer, 0.0011f); // a quarter period of a: near its peak
+    ASSERT_GT(std::fabs(before.back()), 0.3f);
+    auto c = Sine("c", 220.0f, 2.0f, 0.4f);
+    auto hc = mixer.Play(c, 2, 1.0f, 1.0f, false);
+    auto after = RenderLeft(mixer, 0.05f);
+    // The steepest a sum of these sines can move in one frame, with some margin.
+    const float largestStep = 2.0f * 3.14159f * (2 * 220.0f * 0.4f + 330.0f * 0.4f) / kRate * 1.2f;
+    EXPECT_LT(std::fabs(after.front() - before.back()), largestStep);
+    for (size_t i = 1; i < after.size(); ++i)
+        ASSERT_LT(std::fabs(after[i] - after[i - 1]), largestStep) << "at frame " << i;
+    // The dying sound is no source: the group still counts two, the new one among them.
+    EXPECT_EQ(mixer.ActiveSourceCount(2), 2);
+    bool found = false;
+    for (const auto& s : mixer.Sources()) found |= s.Handle == hc;
+    EXPECT_TRUE(found);
+    // Once it has died away, only the two current sources are heard.
+    mixer.StopAll();
+    EXPECT_EQ(Peak(RenderLeft(mixer, 0.02f)), 0.0f);
+}
+
 TEST_F(MixerTest, FullGroupTakesOverASilencedSourceFirst) {
     auto pad = Level("pad", 0.1f, 1.0f);
     auto tap = Level("tap", 0.1f, 1.0f);
