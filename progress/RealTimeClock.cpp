@@ -1,7 +1,9 @@
-// A steady clock by default, replaceable by start-up code or tests.
+// A clock that keeps counting while the device sleeps, replaceable by start-up
+// code or tests.
 #include "progress/RealTimeClock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace odlet {
 
@@ -12,9 +14,20 @@ std::function<double()>& Source() {
     return source;
 }
 
+// Seconds on a monotonic clock. A phone sleeps with the game in the
+// background, and a refill or a chest must go on counting meanwhile: the boot
+// clock does, the plain steady clock stops.
+double MonotonicSeconds() {
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+#endif
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double SteadySeconds() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    static const double start = MonotonicSeconds();
+    return MonotonicSeconds() - start;
 }
 
 } // namespace

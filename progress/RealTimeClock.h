@@ -12,7 +12,7 @@ class RealTimeClock {
 public:
     // Seconds since the first call (or whatever the source says).
     static double Now();
-    // Replace the source; an empty function restores the steady clock.
+    // Replace the source; an empty function restores the device's clock.
     static void SetSource(std::function<double()> source);
 };
 
