@@ -1,5 +1,6 @@
 #include "engine/base/WallClock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -55,8 +56,12 @@ int64_t WallClock::ToUnixMillis(SystemTime when) {
 }
 
 SystemTime WallClock::FromUnixMillis(int64_t millis) {
-    return SystemTime(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::milliseconds(millis)));
+    // The clock counts in nanoseconds, so it reaches only about 292 years either
+    // side of 1970; a value read from a damaged file must not overflow it.
+    using Duration = std::chrono::system_clock::duration;
+    constexpr int64_t limit = std::chrono::duration_cast<std::chrono::milliseconds>(Duration::max()).count() - 1;
+    millis = std::clamp<int64_t>(millis, -limit, limit);
+    return SystemTime(std::chrono::duration_cast<Duration>(std::chrono::milliseconds(millis)));
 }
 
 std::string WallClock::ToLocalText(SystemTime when) {

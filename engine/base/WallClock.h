@@ -35,7 +35,9 @@ public:
     static SystemTime AddSeconds(SystemTime when, double seconds);
     static double SecondsBetween(SystemTime from, SystemTime to);
 
-    // Seconds since the Unix epoch, and back: how instants are stored.
+    // Milliseconds since the Unix epoch, and back: how instants are stored.
+    // Values beyond what the clock can hold (about 292 years from 1970) are
+    // clamped to its ends.
     static int64_t ToUnixMillis(SystemTime when);
     static SystemTime FromUnixMillis(int64_t millis);
 

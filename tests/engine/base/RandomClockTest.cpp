@@ -57,4 +57,13 @@ TEST(WallClock, InstantArithmeticAndStorageRoundTrip) {
     EXPECT_EQ(WallClock::UtcDate(start), (engine::CalendarDate{2023, 11, 14}));
 }
 
+TEST(WallClock, StoredInstantsFromADamagedFileAreClampedNotOverflowed) {
+    auto far = WallClock::FromUnixMillis(INT64_MAX);
+    auto past = WallClock::FromUnixMillis(INT64_MIN);
+    EXPECT_GT(far, WallClock::FromUnixMillis(9'000'000'000'000));
+    EXPECT_LT(past, WallClock::FromUnixMillis(-9'000'000'000'000));
+    EXPECT_GT(WallClock::ToUnixMillis(far), 0);
+    EXPECT_LT(WallClock::ToUnixMillis(past), 0);
+}
+
 } // namespace
