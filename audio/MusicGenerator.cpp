@@ -125,6 +125,10 @@ void MusicGenerator::Play() {
         engine::Log::Info("No generated music");
         return;
     }
+    // The facade starts the music only when nothing runs; should a jingle
+    // still run, it is ended here, or it would tick on out of reach of Stop
+    // and turn the music off when it finishes.
+    if (!_playRoutine.IsEmpty()) StopRoutine(_playRoutine);
     // Every track starts from its first tick, also when a piece is played a
     // second time after a Stop.
     for (auto& track : _generatedMusic->MelodicTracks) track.Reset();

@@ -238,6 +238,21 @@ TEST_F(MusicGeneratorTest, MenuJingleLeavesThePieceAloneAndPausingEndsIt) {
     EXPECT_FALSE(music->IsRoutineRunning()) << "resuming after a jingle starts nothing";
 }
 
+TEST_F(MusicGeneratorTest, PlayingTheMusicOverAJingleLeavesOneRoutineThatStopEnds) {
+    Use(MakeInstrument("Bell", 1, false), {Pattern(0, {{0, 0}})});
+    music->GenerateMusic(odlet::MusicThemeEnum::Western);
+    music->PlayTheme(); // nine ticks of 0.15 s
+    RunSeconds(0.2);
+    music->Play();
+    // Well past the jingle's end: the jingle must not have turned the music off.
+    RunSeconds(4.0);
+    EXPECT_TRUE(music->IsPlayingMusic());
+    music->Stop();
+    mixer.ClearPlays();
+    RunSeconds(1.0);
+    EXPECT_TRUE(mixer.Plays().empty()) << "nothing ticks on after Stop";
+}
+
 TEST_F(MusicGeneratorTest, TheMusicRoutineTicksWithoutDrift) {
     Use(MakeInstrument("Bell", 1, false), {Pattern(0, {{0, 0}})});
     auto s = music->Settings();
