@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/config/ConfigRegistry.h"
+#include "core/config/SettingsSO.h"
 #include "core/localization/LocalizationTerms.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/savedata/UserDataManager.h"
@@ -12,6 +13,8 @@
 #include "core/util/ApplicationHelper.h"
 #include "core/util/DebugHelper.h"
 #include "core/widgets/MessageBoxUIController.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TweenManager.h"
@@ -29,9 +32,6 @@
 namespace odlet {
 
 namespace {
-
-constexpr const char* ProductName = "Odlet";
-constexpr const char* PlatformName = "Linux";
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -55,7 +55,8 @@ engine::Routine Main::DoWaitLoad() {
     if (_isLoaded || _hasFailedToLoad) co_return;
     _isLoading = true;
 
-    DebugHelper::Log(std::string(ProductName) + " - Version: " + ODLET_VERSION + " - " + PlatformName +
+    DebugHelper::Log(std::string(engine::Application::ProductName()) + " - Version: " +
+                         engine::Application::Version() + " - " + engine::Application::PlatformName() +
                          " - Resolution: " + std::to_string(engine::Screen::Width()) + "x" +
                          std::to_string(engine::Screen::Height()),
                      true);
@@ -64,8 +65,10 @@ engine::Routine Main::DoWaitLoad() {
         _hasFailedToLoad = true;
         co_return;
     }
-    // Frame pacing: a desktop window follows the display's refresh; the
-    // settings' TargetFPS is for phones, which this build does not target.
+    // Phones and tablets cap the frame rate to save the battery; a desktop
+    // window follows the display's refresh.
+    if (engine::Application::IsMobilePlatform())
+        if (engine::App* app = engine::App::Current()) app->SetTargetFrameRate(ConfigRegistry::Settings->TargetFPS);
 
     SaveGameHelper::Init();
     SubscribeToSaveSystem();
