@@ -4,6 +4,7 @@
 
 #include "audio/Synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -37,12 +38,26 @@ Buffer Finish(Buffer b, float peak) {
     return b;
 }
 
+// Notes are cut to at most 1.2 s while most still ring: their last quarter
+// second fades them away along a falling square, so a note left alone dies
+// out instead of stopping.
+Buffer FinishNote(Buffer b, float peak) {
+    Synth::Normalize(b, peak);
+    Synth::FadeEdges(b, 0.0005f, 0.0f);
+    size_t tail = std::min(b.size(), static_cast<size_t>(0.25f * Synth::Rate));
+    for (size_t i = 0; i < tail; ++i) {
+        float gain = static_cast<float>(i) / static_cast<float>(tail);
+        b[b.size() - 1 - i] *= gain * gain;
+    }
+    return b;
+}
+
 // --- instruments, all at key 40 -----------------------------------------------
 
 Buffer Pluck() {
     Buffer b = Synth::Silence(1.0f);
-    Synth::AddPluck(b, 0, K(40), 1.0f, 0.9f, 0.55f, 11);
-    return Finish(b, 0.7f);
+    Synth::AddPluck(b, 0, K(40), 1.0f, 1.5f, 0.55f, 11);
+    return FinishNote(b, 0.7f);
 }
 
 Buffer Marimba() {
@@ -52,7 +67,7 @@ Buffer Marimba() {
     Synth::AddPartial(b, 0, K(40) * 3.93f, 0.35f, 0.06f, 0.002f);
     Synth::AddPartial(b, 0, K(40) * 9.2f, 0.08f, 0.02f, 0.001f);
     Synth::AddNoise(b, 0, 0.02f, 1500, 800, 2, 0.15f, 21);
-    return Finish(b, 0.7f);
+    return FinishNote(b, 0.7f);
 }
 
 Buffer Kalimba() {
@@ -61,13 +76,13 @@ Buffer Kalimba() {
     Synth::AddPartial(b, 0, K(40), 1.0f, 0.35f, 0.002f);
     Synth::AddPartial(b, 0, K(40) * 5.4f, 0.3f, 0.04f, 0.001f);
     Synth::AddPartial(b, 0, K(40) * 2.0f, 0.12f, 0.12f, 0.002f);
-    return Finish(b, 0.7f);
+    return FinishNote(b, 0.7f);
 }
 
 Buffer Bell() {
     Buffer b = Synth::Silence(1.2f);
     Chime(b, 0, 40, 1.0f, 0.45f);
-    return Finish(b, 0.6f);
+    return FinishNote(b, 0.6f);
 }
 
 Buffer SoftPiano() {
@@ -80,7 +95,7 @@ Buffer SoftPiano() {
                           0.004f);
     }
     Synth::AddNoise(b, 0, 0.03f, 900, 400, 1, 0.06f, 31);
-    return Finish(b, 0.65f);
+    return FinishNote(b, 0.65f);
 }
 
 Buffer Flute() {
@@ -99,7 +114,7 @@ Buffer Flute() {
     Buffer breath = Synth::Silence(1.0f);
     Synth::AddNoise(breath, 0, 0.6f, 2200, 1800, 3, 0.05f, 41);
     for (size_t i = 0; i < b.size(); ++i) b[i] += breath[i];
-    return Finish(b, 0.6f);
+    return FinishNote(b, 0.6f);
 }
 
 // --- sound effects ---------------------------------------------------------------

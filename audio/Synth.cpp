@@ -84,15 +84,27 @@ void Synth::AddPluck(Buffer& out, float at, float hz, float amp, float ring, flo
     float allpass = (1.0f - fraction) / (1.0f + fraction);
     float feedback = std::pow(0.001f, 1.0f / (hz * ring));
 
-    // The pluck itself: noise, darkened by a one-pole low-pass for softer strings.
+    // The pluck itself: the string pulled aside near one end, a triangle whose
+    // energy lies mostly in the low harmonics so the note has body, roughened
+    // by noise that a one-pole low-pass darkens for softer strings. Noise
+    // alone would be all attack: loud at the pluck and thin after it.
     Noise noise(seed);
     std::vector<float> line(static_cast<size_t>(length));
+    const float pluckPoint = 0.2f * length;
     float low = 0.0f;
     float smoothing = std::clamp(1.0f - brightness, 0.0f, 0.95f);
-    for (float& s : line) {
+    float mean = 0.0f;
+    // Read from where the centred shape crosses zero, rising: the note then
+    // starts from silence instead of jumping to the string's far side.
+    const int zero = static_cast<int>(0.5f * pluckPoint);
+    for (int i = 0; i < length; ++i) {
+        int at = (i + zero) % length;
+        float shape = at < pluckPoint ? at / pluckPoint : (length - at) / (length - pluckPoint);
         low = smoothing * low + (1.0f - smoothing) * noise.Next();
-        s = low;
+        line[static_cast<size_t>(i)] = shape + 0.25f * low;
+        mean += line[static_cast<size_t>(i)] / length;
     }
+    for (float& s : line) s -= mean; // no offset left ringing in the loop
     float prevIn = 0.0f;
     float prevOut = 0.0f;
     size_t start = Index(at);

@@ -5,6 +5,9 @@
 #include "audio/ClipLibrary.h"
 #include "audio/MusicGeneratorSettingsSO.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using odlet::AudioSO;
@@ -55,11 +58,22 @@ TEST(AudioData, MusicSettingsNeedNoRepairAndKeepTheAuthoringRules) {
     odlet::ClipLibrary clips;
     clips.Build();
     ASSERT_FALSE(music.Instruments.empty());
+    // Every instrument plays its notes about as loud as the others (its body,
+    // the first 0.3 s, at its authored volume), so no game's music comes out
+    // much softer or louder than another's.
+    std::vector<double> loudness;
     for (const auto& i : music.Instruments) {
-        EXPECT_NE(clips.Find(i.AudioClip), nullptr) << i.AudioClip;
+        auto clip = clips.Find(i.AudioClip);
+        ASSERT_NE(clip, nullptr) << i.AudioClip;
         EXPECT_GE(i.Duration, 1);
         EXPECT_LE(i.Duration, 2);
+        double sum = 0;
+        size_t n = static_cast<size_t>(0.3 * clip->SampleRate());
+        for (size_t k = 0; k < n; ++k) sum += clip->Samples()[k] * clip->Samples()[k];
+        loudness.push_back(20 * std::log10(i.Volume * std::sqrt(sum / n)));
     }
+    auto [softest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LT(*loudest - *softest, 6.0) << "dB between the softest and the loudest instrument";
     ASSERT_FALSE(music.Patterns.empty());
     for (const auto& p : music.Patterns) {
         EXPECT_GE(p.NbBeats, 3);

@@ -92,6 +92,15 @@ TEST_F(ClipLibraryTest, InstrumentsSoundKey40AtPitchOneWithANaturalDecay) {
         };
         size_t n = clip->Samples().size();
         EXPECT_GT(energy(0, n / 4), 10 * energy(3 * n / 4, n)) << name;
+        // And it has died away by the end of the clip rather than being cut
+        // off while still ringing: its last 50 ms stay 40 dB under its peak.
+        float peak = 0, last = 0;
+        for (size_t i = 0; i < n; ++i) {
+            float a = std::fabs(clip->Samples()[i]);
+            peak = std::max(peak, a);
+            if (i >= n - clip->SampleRate() / 20) last = std::max(last, a);
+        }
+        EXPECT_LT(last, 0.01f * peak) << name;
     }
 }
 
