@@ -5,6 +5,7 @@
 
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -49,6 +50,19 @@ protected:
 
     static std::string Folder() { return std::string(ODLET_BUILD_DIR) + "/listen"; }
 
+    // What a listener would notice first: clipping, and clicks, which show as
+    // a jump in the wave's curvature far beyond what a note's partials make.
+    static void ExpectCleanMusic(const std::vector<float>& stereo, const std::string& name) {
+        float peak = 0, curvature = 0;
+        for (size_t i = 0; i < stereo.size(); ++i) {
+            peak = std::max(peak, std::fabs(stereo[i]));
+            if (i >= 4) curvature = std::max(curvature, std::fabs(stereo[i] - 2 * stereo[i - 2] + stereo[i - 4]));
+        }
+        EXPECT_GT(peak, 0.1f) << name << " is audible";
+        EXPECT_LT(peak, 0.95f) << name << " clips";
+        EXPECT_LT(curvature, 0.1f) << name << " has a click";
+    }
+
     odlet::ClipLibrary clips;
     engine::Random random{2024};
     double carry = 0;
@@ -63,6 +77,7 @@ TEST_F(ListeningRender, WritesAMinuteOfMusicTheJinglesAndEveryEffect) {
     });
     music->Stop();
     EXPECT_NEAR(piece.size() / 2.0 / engine::Mixer::OutputRate, 61.5, 0.2);
+    ExpectCleanMusic(piece, "music");
     ASSERT_TRUE(engine::WavFile::Write(Folder() + "/music.wav", piece, 2, engine::Mixer::OutputRate));
 
     // The jingles run on their routine, one frame of mix per frame.
@@ -75,6 +90,7 @@ TEST_F(ListeningRender, WritesAMinuteOfMusicTheJinglesAndEveryEffect) {
             Render(jingle, 1.0 / 60);
         }
         Render(jingle, 1.5);
+        ExpectCleanMusic(jingle, menu ? "menu jingle" : "game jingle");
         std::string name = menu ? "/menu_jingle.wav" : "/game_jingle.wav";
         ASSERT_TRUE(engine::WavFile::Write(Folder() + name, jingle, 2, engine::Mixer::OutputRate));
     }
@@ -85,6 +101,10 @@ TEST_F(ListeningRender, WritesAMinuteOfMusicTheJinglesAndEveryEffect) {
         mixer.Play(clips.Find(name), static_cast<int>(odlet::AudioGroupId::FX), 1.0f, 1.0f, loop);
         std::vector<float> out;
         Render(out, loop ? 4.0 : clips.Find(name)->Length() + 0.1);
+        // A one-shot has ended by itself before the render does.
+        if (!loop) {
+            EXPECT_TRUE(std::all_of(out.end() - 2000, out.end(), [](float v) { return v == 0.0f; })) << name;
+        }
         ASSERT_TRUE(engine::WavFile::Write(Folder() + "/" + name + ".wav", out, 2, engine::Mixer::OutputRate));
     }
     EXPECT_TRUE(std::filesystem::exists(Folder() + "/music.wav"));
