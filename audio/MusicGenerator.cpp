@@ -25,10 +25,15 @@ void MusicGenerator::Init(const ClipLibrary& clips, engine::Mixer& mixer, engine
 
 void MusicGenerator::ResolveClips() {
     if (!_clips) return;
-    for (auto& instrument : _settings.Instruments) {
+    // An instrument without its clip is left out, said once here, rather than
+    // composed with and then refused by the mixer at every note.
+    auto& instruments = _settings.Instruments;
+    for (auto& instrument : instruments) {
         instrument.Clip = _clips->Find(instrument.AudioClip);
-        if (!instrument.Clip) engine::Log::Error("MusicGenerator: no clip named \"" + instrument.AudioClip + "\"");
+        if (!instrument.Clip)
+            engine::Log::Error("MusicGenerator: no clip named \"" + instrument.AudioClip + "\"; instrument left out");
     }
+    std::erase_if(instruments, [](const Instrument& instrument) { return !instrument.Clip; });
 }
 
 bool MusicGenerator::LoadSettings(const std::string& path) {

@@ -280,6 +280,24 @@ TEST_F(MusicGeneratorTest, NothingToPlayIsLoggedNotCrashed) {
     EXPECT_FALSE(music->LoadSettings("/nonexistent/MusicGeneratorSettingsSO.json"));
 }
 
+TEST_F(MusicGeneratorTest, AnInstrumentWithoutItsClipIsLeftOutOnce) {
+    engine::LogCapture log;
+    odlet::MusicGeneratorSettingsSO s;
+    s.Instruments = {MakeInstrument("NoSuchClip", 1, false), MakeInstrument("Bell", 1, false)};
+    s.Patterns = {Pattern(0, {{0, 0}})};
+    s.PctChanceToPlayNewPattern = 1.0f;
+    music->SetSettings(s);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "NoSuchClip"));
+    ASSERT_EQ(music->Settings().Instruments.size(), 1u);
+    for (int i = 0; i < 20; ++i) {
+        music->GenerateMusic(odlet::MusicThemeEnum::Western);
+        EXPECT_EQ(music->GeneratedMusic()->MelodicTracks.at(0).Instrument.AudioClip, "Bell");
+    }
+    PlayTicks(8);
+    EXPECT_EQ(mixer.Plays().size(), 8u);
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 0u) << "no note is refused";
+}
+
 TEST_F(MusicGeneratorTest, UnplayableAuthoredDataIsRepaired) {
     odlet::MusicGeneratorSettingsSO s;
     s.Instruments = {MakeInstrument("Bell", 0, false)};
