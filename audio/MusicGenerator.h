@@ -24,7 +24,8 @@ public:
 
     // Set-up, by the SoundManager: where notes play, where chance comes from
     // (the "music" random stream unless a test gives its own), and the clips
-    // the instruments name (resolved now and whenever settings change).
+    // the instruments name (resolved now and whenever settings change; an
+    // instrument whose clip is missing is left out).
     // LoadSettings reads the authored asset; on failure it logs and keeps the
     // settings it had. Settings are repaired where unplayable (see Sanitize).
     void Init(const ClipLibrary& clips, engine::Mixer& mixer, engine::Random& random);
