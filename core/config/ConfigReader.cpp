@@ -60,9 +60,11 @@ void ReadInteger(ConfigReader& reader, const ConfigJson& node, Integer& value, c
         }
         value = static_cast<Integer>(number);
     } else if (node.is_number_float()) {
-        // "3.0" is an integer written carelessly; "3.5" is a mistake.
+        // "3.0" is an integer written carelessly; "3.5" is a mistake. The upper
+        // bound is -low (2^31 or 2^63, exact in a double): high itself may not
+        // be, and a value that rounds up to it would overflow the cast.
         double number = node.get<double>();
-        if (std::trunc(number) != number || number < static_cast<double>(low) || number > static_cast<double>(high)) {
+        if (std::trunc(number) != number || number < static_cast<double>(low) || number >= -static_cast<double>(low)) {
             reader.Fail(path, "expected an integer, found " + node.dump());
             return;
         }

@@ -213,8 +213,13 @@ struct ConfigValue<E, std::enable_if_t<std::is_enum_v<E>>> {
         int64_t number = 0;
         reader.ReadValue(node, number, path);
         if (reader.HasFailed()) return;
-        if (number < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
-            static_cast<uint64_t>(number) > static_cast<uint64_t>(std::numeric_limits<U>::max())) {
+        // Compared as signed numbers, so that a negative value of a signed
+        // enumeration is not mistaken for a huge one.
+        bool outOfRange = number < static_cast<int64_t>(std::numeric_limits<U>::min());
+        if constexpr (static_cast<uint64_t>(std::numeric_limits<U>::max()) <=
+                      static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            outOfRange = outOfRange || number > static_cast<int64_t>(std::numeric_limits<U>::max());
+        if (outOfRange) {
             reader.Fail(path, "value " + std::to_string(number) + " out of range");
             return;
         }

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 
 using namespace odlet;
 
 enum class SampleKindEnum { Wood = 0, Gold = 1, Special = 3 };
+enum class SampleShiftEnum : int8_t { Before = -1, None = 0, After = 1 };
 
 struct SampleRow {
     int Count = 1;
@@ -35,6 +37,7 @@ struct SampleAsset {
     ConfigCurve Curve;
     SampleKindEnum Kind = SampleKindEnum::Wood;
     SampleKindEnum NamedKind = SampleKindEnum::Wood;
+    SampleShiftEnum Shift = SampleShiftEnum::None;
     std::vector<SampleRow> Rows;
     std::array<int, 3> PerRank{0, 0, 0};
     std::map<std::string, float> Odds;
@@ -50,6 +53,7 @@ struct SampleAsset {
         reader.Field("Curve", Curve);
         reader.Field("Kind", Kind);
         reader.Field("NamedKind", NamedKind);
+        reader.Field("Shift", Shift);
         reader.Field("Rows", Rows);
         reader.Field("PerRank", PerRank);
         reader.Field("Odds", Odds);
@@ -108,6 +112,26 @@ TEST_F(ConfigReaderTest, EveryKindOfValueLandsInItsField) {
     EXPECT_EQ(_asset.Rows[1].Name, "second");
     EXPECT_EQ(_asset.PerRank, (std::array<int, 3>{1, 2, 3}));
     EXPECT_FLOAT_EQ(_asset.Odds.at("Gold"), 0.75f);
+}
+
+TEST_F(ConfigReaderTest, WholeNumbersReachBothEndsOfTheirTypeAndNoFurther) {
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {R"({"Shift": -1})", true},
+        {R"({"Shift": 127})", true},
+        {R"({"Shift": -129})", false},
+        {R"({"Shift": 128})", false},
+        {R"({"Long": -9.223372036854775808e18})", true},
+        {R"({"Long": 9.223372036854775808e18})", false}, // one past the largest: the cast would overflow
+        {R"({"Int": 2147483647.0})", true},
+        {R"({"Int": 2147483648.0})", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(static_cast<bool>(Load(c.text)), c.ok) << c.text;
+    ASSERT_TRUE(Load(R"({"Shift": -1, "Long": -9.223372036854775808e18})"));
+    EXPECT_EQ(_asset.Shift, SampleShiftEnum::Before) << "a negative value of a signed enumeration";
+    EXPECT_EQ(_asset.Long, std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(ConfigReaderTest, UnknownKeysWarnWithFileAndPathInFileOrder) {
