@@ -6,6 +6,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/tween/Ease.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,20 @@ TEST_F(ShippedSettingsTest, AuthoredRingsPreviewsAndColoursAreUsable) {
     EXPECT_NE(s.Color_BoosterItem_BG, s.Color_BoosterItem_BG_Disabled);
     EXPECT_NE(s.Color_BoosterItem_BG, s.Color_BoosterItem_BG_Activated);
     for (int coins = 1; coins <= 500; coins *= 3) EXPECT_GT(s.CoinAnimationDurationEndGame.Evaluate(float(coins)), 0);
+}
+
+// An ease name the tween layer does not know falls back to linear at run time,
+// so a typo would only show as a slightly wrong animation: catch it here.
+TEST_F(ShippedSettingsTest, EveryEaseNamesAnEaseOfTheTweenLayer) {
+    for (const SettingsSO& s : {SettingsSO{}, _settings}) {
+        for (const std::string* ease :
+             {&s.CameraMovementEasing, &s.CameraZoomEasing, &s.SetupGameCameraEasing, &s.OdletShowOutlineColorEasing,
+              &s.FalseOdletAnimationOutlineColorEasing, &s.TemporaryBackToDoublonAnimationOutlineColorEasing}) {
+            EXPECT_TRUE(engine::ParseEase(*ease).has_value()) << "\"" << *ease << "\"";
+        }
+    }
+    EXPECT_EQ(engine::ParseEase(_settings.SetupGameCameraEasing), engine::EaseEnum::InOutExpo);
+    EXPECT_EQ(engine::ParseEase(_settings.TemporaryBackToDoublonAnimationOutlineColorEasing), engine::EaseEnum::OutQuad);
 }
 
 TEST(TemplateLibrarySO, BuildsOnlyRegisteredTemplatesAndRefusesUnknownNames) {
