@@ -134,6 +134,9 @@ class ConfigRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
         _folder = std::filesystem::temp_directory_path() / ("odlet-registry-" + std::to_string(::getpid()));
+        // A folder left by an earlier run that had the same process id would
+        // make the copies below throw.
+        std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
         for (const char* name : {"SettingsSO.json", "TemplateLibrarySO.json"})
             std::filesystem::copy_file(kShippedConfig + "/" + name, _folder / name);
