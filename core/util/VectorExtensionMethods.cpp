@@ -10,8 +10,8 @@ namespace {
 
 float ClampAxis(float value, const std::optional<AxisBounds>& bounds) {
     if (!bounds) return value;
-    // std::clamp is undefined for min > max; honour the min then the max, as
-    // a plain Max(Min(...)) would.
+    // std::clamp is undefined for min > max; raise to the min, then cap at the
+    // max, so that reversed bounds give the max instead of undefined behaviour.
     return std::min(std::max(value, bounds->Min), bounds->Max);
 }
 

@@ -138,6 +138,7 @@ TEST(VectorExtensionMethods, ClampTouchesOnlyTheGivenAxes) {
     EXPECT_EQ(Vector3ExtensionMethods::Clamp(v, AxisBounds{0, 1}), Vec3(1, -5, 9));
     EXPECT_EQ(Vector3ExtensionMethods::Clamp(v, std::nullopt, AxisBounds{-1, 1}, AxisBounds{0, 10}), Vec3(5, -1, 9));
     EXPECT_EQ(Vector3ExtensionMethods::Clamp(v, std::nullopt), v);
+    EXPECT_EQ(Vector3ExtensionMethods::Clamp(v, AxisBounds{8, 6}), Vec3(6, -5, 9)) << "reversed bounds: the max wins";
 }
 
 TEST(VectorExtensionMethods, NearbyIsStrictOnEveryAxis) {
