@@ -2,12 +2,15 @@
 #include "core/config/ConfigCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace odlet {
 
 float ConfigCurve::Evaluate(float x) const {
     if (Keys.empty()) return 0;
-    if (x <= Keys.front().x) return Keys.front().y;
+    // NaN fails every comparison below and would send the search past the
+    // last key; it reads as the curve's start instead.
+    if (std::isnan(x) || x <= Keys.front().x) return Keys.front().y;
     if (x >= Keys.back().x) return Keys.back().y;
     // First key strictly right of x; the one before it is at or left of x.
     auto right = std::upper_bound(Keys.begin(), Keys.end(), x,

@@ -9,7 +9,7 @@ namespace odlet {
 
 // Keys are sorted by x (the loader refuses any other order). Between keys the
 // value is interpolated linearly; outside them it holds the end key's value.
-// An empty curve evaluates to 0.
+// An empty curve evaluates to 0, and NaN to the first key's value.
 struct ConfigCurve {
     std::vector<engine::Vec2> Keys;
 

@@ -220,6 +220,7 @@ TEST(ConfigCurve, InterpolatesLinearlyAndHoldsTheEnds) {
     } cases[] = {{-4, 10}, {1, 10}, {2, 20}, {3, 50}, {4, 25}, {5, 0}, {9, 0}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(curve.Evaluate(c.x), c.expected) << c.x;
     EXPECT_FLOAT_EQ(ConfigCurve{}.Evaluate(3), 0);
+    EXPECT_FLOAT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 10) << "not a read past the last key";
 }
 
 } // namespace
