@@ -59,6 +59,11 @@ std::string Localization::Translate(const std::string& key) const {
     }
     // A text not yet translated: better the first language than a blank label.
     const std::string& fallback = _table.Languages().front();
+    if (language == fallback) {
+        ReportOnce(key + "|" + language, "(Localization) Term \"" + key + "\" has no \"" + language +
+                                             "\" text; its text is empty");
+        return {};
+    }
     ReportOnce(key + "|" + language, "(Localization) Term \"" + key + "\" has no \"" + language +
                                          "\" text; showing its \"" + fallback + "\" text");
     const std::string* text = _table.Find(key, fallback);

@@ -27,7 +27,8 @@ const char* kTable = R"({
     "general/wood": { "en": "Wood", "fr": "Bois" },
     "desc/wait": { "en": "Next in {0}'{1:00}", "fr": "Prochain dans {0}'{1:00}" },
     "desc/silent": { "en": "", "fr": "" },
-    "tip/only_english": { "en": "Soon" }
+    "tip/only_english": { "en": "Soon" },
+    "tip/only_french": { "fr": "Bientôt" }
   }
 })";
 
@@ -68,6 +69,14 @@ TEST_F(LocalizationFixture, AnUntranslatedTermShowsTheFirstLanguageText) {
     EXPECT_EQ(_service.Translate("tip/only_english"), "Soon");
     EXPECT_EQ(_service.Translate("tip/only_english"), "Soon");
     EXPECT_EQ(capture.Count(LogKind::Warning), 1u);
+
+    // Without a text in the first language either, the text is empty and the
+    // log says so rather than claiming to show the first language's text.
+    capture.Clear();
+    _service.SetCurrentLanguageCode("en");
+    EXPECT_EQ(_service.Translate("tip/only_french"), "");
+    ASSERT_EQ(capture.Count(LogKind::Warning), 1u);
+    EXPECT_TRUE(capture.Contains(LogKind::Warning, "its text is empty"));
 }
 
 TEST_F(LocalizationFixture, LanguagesCycleInOrderAndClearingFallsBackToTheFirst) {
