@@ -3,15 +3,15 @@
 // prices that vary with a count.
 #pragma once
 
+#include "engine/base/Vector.h"
+
 #include <initializer_list>
 #include <vector>
 
 namespace engine {
 
-struct Keyframe {
-    float X = 0;
-    float Y = 0;
-};
+// A key: x is the input, y the value there.
+using Keyframe = Vec2;
 
 class AnimationCurve {
 public:
@@ -23,7 +23,9 @@ public:
 
     // The value at x: linear between neighbouring keys, the first key's value at
     // or before it, the last key's value at or after it, 0 for a curve with no key.
-    float Evaluate(float x) const;
+    float Evaluate(float x) const { return EvaluateSorted(_keys, x); }
+    // The same for keys already sorted by x, as configuration files hold them.
+    static float EvaluateSorted(const std::vector<Keyframe>& keys, float x);
 
     const std::vector<Keyframe>& Keys() const { return _keys; }
     bool IsEmpty() const { return _keys.empty(); }
