@@ -1,5 +1,7 @@
 // `odlet --check-data` passes on the shipped data and fails, naming the file,
 // on a damaged copy of it.
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,15 +40,13 @@ TEST(CheckData, PassesOnTheShippedData) {
 
 TEST(CheckData, FailsAndNamesTheDamagedFile) {
     namespace fs = std::filesystem;
-    fs::path copy = fs::path(ODLET_BUILD_DIR) / "test-tmp" / ("check-data-" + std::to_string(::getpid()));
-    fs::remove_all(copy);
-    fs::create_directories(copy);
+    testing_support::TempFolder folder("check-data");
+    const fs::path& copy = folder.FsPath();
     fs::copy(ODLET_ASSETS_DIR, copy, fs::copy_options::recursive);
     std::ofstream(copy / "config" / "GameConfigSO.json") << "{ \"NbPatternPerDeckItem\": ";
     fs::remove(copy / "localization" / "terms.json");
 
     Outcome outcome = RunCheckData(copy.string());
-    fs::remove_all(copy);
     EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find("GameConfigSO.json"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find("terms.json is missing"), std::string::npos) << outcome.Output;

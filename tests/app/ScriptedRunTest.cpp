@@ -13,6 +13,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/ViewPlatform.h"
@@ -29,8 +30,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -83,12 +84,9 @@ Rgb ToRgb(engine::Color c) { return {int(std::lround(c.r * 255)), int(std::lroun
 class ScriptedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("scripted-run-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Paths::SetDataFolder(_folder.string());
-        engine::Paths::SetCacheFolder((_folder / "cache").string());
-        engine::PreferenceStore::Reload();
+        _temp.emplace("scripted-run");
+        _folder = _temp->FsPath();
+        _temp->UseAsDataFolder();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         odlet::ConfigRegistry::Clear();
         odlet::UserDataManager::Unload();
@@ -112,7 +110,7 @@ protected:
         app.reset();
         engine::SceneManager::Reset();
         engine::TweenManager::KillAll();
-        std::filesystem::remove_all(_folder);
+        _temp.reset();
     }
 
     // One frame, photographed.
@@ -158,6 +156,7 @@ protected:
 
     std::unique_ptr<engine::App> app;
     Photographer* _photographer = nullptr;
+    std::optional<testing_support::TempFolder> _temp;
     std::filesystem::path _folder;
 };
 

@@ -26,6 +26,7 @@
 #include "engine/ui/UISystem.h"
 #include "services/AchievementsManager.h"
 #include "services/AnalyticsManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace startup_test {
 
@@ -42,12 +43,9 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        _folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("startup-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Paths::SetDataFolder(_folder.string());
-        engine::Paths::SetCacheFolder((_folder / "cache").string());
-        engine::PreferenceStore::Reload();
+        _temp.emplace("startup-" + name);
+        _folder = _temp->FsPath();
+        _temp->UseAsDataFolder();
         // The sound manager opens no device here.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         odlet::DebugHelper::SetDebugBuild(true);
@@ -55,7 +53,7 @@ protected:
 
     void TearDown() override {
         StopApp();
-        std::filesystem::remove_all(_folder);
+        _temp.reset();
     }
 
     // A new process, as far as the game can tell: static owners emptied, the
@@ -126,6 +124,7 @@ protected:
     std::string DataFile(const std::string& name) const { return (_folder / name).string(); }
 
     std::unique_ptr<engine::App> app;
+    std::optional<testing_support::TempFolder> _temp;
     std::filesystem::path _folder;
 };
 

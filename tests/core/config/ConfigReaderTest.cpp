@@ -4,6 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -204,13 +205,11 @@ TEST_F(ConfigReaderTest, AMissingFileFailsWithItsPath) {
 }
 
 TEST_F(ConfigReaderTest, ALoadedFileIsNamedByItsFileName) {
-    auto folder = std::filesystem::temp_directory_path() / ("odlet-config-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / "Sample.json").string();
+    ::testing_support::TempFolder folder("config");
+    std::string path = folder.File("Sample.json");
     ASSERT_TRUE(engine::Files::WriteTextAtomic(path, "{\"Int\": false}"));
     auto result = ConfigReader::LoadFile(path, _asset);
     EXPECT_EQ(result.Error.rfind("Sample.json: Int:", 0), 0u) << result.Error;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ConfigCurve, InterpolatesLinearlyAndHoldsTheEnds) {

@@ -7,12 +7,13 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Ease.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -133,20 +134,18 @@ TEST(TemplateLibrarySO, BuildsOnlyRegisteredTemplatesAndRefusesUnknownNames) {
 class ConfigRegistryTest : public testing::Test {
 protected:
     void SetUp() override {
-        _folder = std::filesystem::temp_directory_path() / ("odlet-registry-" + std::to_string(::getpid()));
-        // A folder left by an earlier run that had the same process id would
-        // make the copies below throw.
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
+        _temp.emplace("registry");
+        _folder = _temp->FsPath();
         for (const char* name : {"SettingsSO.json", "TemplateLibrarySO.json"})
             std::filesystem::copy_file(kShippedConfig + "/" + name, _folder / name);
     }
     void TearDown() override {
         ConfigRegistry::Clear();
-        std::filesystem::remove_all(_folder);
+        _temp.reset();
     }
     void Write(const char* name, const std::string& text) { std::ofstream(_folder / name) << text; }
 
+    std::optional<::testing_support::TempFolder> _temp;
     std::filesystem::path _folder;
     engine::LogCapture _log;
 };

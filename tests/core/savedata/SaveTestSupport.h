@@ -6,15 +6,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include <optional>
 
 namespace odlet::testing_support {
 
@@ -39,19 +39,15 @@ struct OtherRecord : SampleRecord {
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("odlet-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        engine::Paths::SetDataFolder(_folder.string());
-        engine::PreferenceStore::Reload();
+        _temp.emplace("save");
+        _folder = _temp->FsPath();
+        _temp->UseAsDataFolder();
         SaveGameHelper::ResetState();
         SaveGameHelper::Init();
     }
     void TearDown() override {
         SaveGameHelper::ResetState();
-        std::filesystem::remove_all(_folder);
+        _temp.reset();
     }
 
     std::string PathOf(const std::string& name) const { return (_folder / name).string(); }
@@ -65,6 +61,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    std::optional<::testing_support::TempFolder> _temp;
     std::filesystem::path _folder;
     engine::LogCapture _log;
 };

@@ -4,7 +4,7 @@
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

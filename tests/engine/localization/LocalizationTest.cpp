@@ -7,12 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
@@ -119,11 +119,8 @@ TEST(Localization, StartsInTheSystemLanguageWhenEnabledElseTheFirst) {
 }
 
 TEST(Localization, RemembersThePlayersPickAcrossStarts) {
-    auto folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("localization-prefs-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::Paths::SetDataFolder(folder.string());
-    engine::PreferenceStore::Reload();
+    testing_support::TempFolder folder("localization-prefs");
+    folder.UseAsDataFolder();
     {
         Localization first("TestLanguage");
         first.SetTable(Table());
@@ -213,11 +210,10 @@ TEST(LocalizationTable, WarnsAboutDuplicateKeysAndUnknownLanguages) {
 }
 
 TEST(Localization, AMissingOrBrokenFileLeavesEveryTextEmpty) {
-    auto folder = std::filesystem::path(ODLET_BUILD_DIR) / "test-tmp" / ("localization-files-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string broken = (folder / "broken.json").string();
+    testing_support::TempFolder folder("localization-files");
+    std::string broken = folder.File("broken.json");
     ASSERT_TRUE(engine::Files::WriteTextAtomic(broken, "{\"languages\": [\"en\"], \"terms\": {"));
-    for (const std::string& path : {broken, (folder / "absent.json").string()}) {
+    for (const std::string& path : {broken, folder.File("absent.json")}) {
         LogCapture capture;
         Localization service;
         service.SetTable(Table());
