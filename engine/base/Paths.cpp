@@ -3,8 +3,11 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
-#include <SDL.h>
 #include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +15,8 @@ namespace {
 
 struct Folders {
     std::string data;
+    bool dataResolved = false;
+    std::string dataError;
     std::string cache;
     std::string assets;
 };
@@ -26,23 +31,40 @@ std::string FromEnv(const char* name) {
     return value ? value : "";
 }
 
-std::string DefaultDataFolder() {
-    if (auto env = FromEnv("ODLET_DATA_DIR"); !env.empty()) return env;
-    if (char* pref = SDL_GetPrefPath("Odlet", "Odlet")) {
-        std::string folder = pref;
-        SDL_free(pref);
-        if (!folder.empty() && folder.back() == '/') folder.pop_back();
-        return folder;
+std::string AccountHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr)
+        return {};
+    return found->pw_dir;
+}
+
+bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// Finds the folder and makes it; empty with the reason when either fails.
+std::string DefaultDataFolder(std::string& error) {
+    std::string folder = FromEnv("ODLET_DATA_DIR");
+    if (folder.empty()) {
+        folder = Paths::ResolveUserDataFolder([](const char* name) { return std::getenv(name); }, AccountHome, error);
+        if (folder.empty()) return {};
     }
-    Log::Warning("(Paths) No per-user data folder; using the working folder");
-    return ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        error = "the data folder " + folder + " cannot be made: " + (ec ? ec.message() : "not a folder");
+        return {};
+    }
+    return folder;
 }
 
 std::string DefaultCacheFolder() {
     if (auto env = FromEnv("ODLET_CACHE_DIR"); !env.empty()) return env;
     if (auto xdg = FromEnv("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/odlet";
     if (auto home = FromEnv("HOME"); !home.empty()) return home + "/.cache/odlet";
-    return Paths::PersistentDataPath() + "/cache";
+    const std::string& data = Paths::PersistentDataPath();
+    return data.empty() ? std::string() : data + "/cache";
 }
 
 std::string DefaultAssetsFolder() {
@@ -56,20 +78,57 @@ std::string DefaultAssetsFolder() {
 
 } // namespace
 
+std::string Paths::ResolveUserDataFolder(const EnvironmentLookup& getEnv, const AccountHomeLookup& accountHome,
+                                         std::string& error) {
+    // The desktop's rule: a relative XDG_DATA_HOME is invalid and ignored.
+    const char* dataHome = getEnv("XDG_DATA_HOME");
+    if (IsAbsolute(dataHome)) return std::string(dataHome) + "/Odlet/Odlet";
+    std::string home;
+    const char* homeVariable = getEnv("HOME");
+    if (homeVariable != nullptr && *homeVariable != '\0') {
+        if (!IsAbsolute(homeVariable)) {
+            error = std::string("no per-user data folder: HOME (") + homeVariable + ") is not an absolute path";
+            return {};
+        }
+        home = homeVariable;
+    } else {
+        home = accountHome ? accountHome() : std::string();
+        if (home.empty() || home[0] != '/') {
+            error = "no per-user data folder: neither XDG_DATA_HOME nor HOME is set, and the account has no home";
+            return {};
+        }
+    }
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    return home + "/.local/share/Odlet/Odlet";
+}
+
+bool Paths::PrepareDataFolder(std::string& error) {
+    const std::string& folder = PersistentDataPath();
+    if (!folder.empty()) return true;
+    error = TheFolders().dataError;
+    return false;
+}
+
 const std::string& Paths::PersistentDataPath() {
     auto& folders = TheFolders();
-    if (folders.data.empty()) {
-        folders.data = DefaultDataFolder();
-        Files::CreateDirectories(folders.data);
+    if (!folders.dataResolved) {
+        folders.dataResolved = true;
+        folders.data = DefaultDataFolder(folders.dataError);
+        if (folders.data.empty()) Log::Error("(Paths) " + folders.dataError + "; nothing will be saved");
     }
     return folders.data;
+}
+
+std::string Paths::DataFilePath(const std::string& fileName) {
+    const std::string& folder = PersistentDataPath();
+    return folder.empty() ? std::string() : Files::Join(folder, fileName);
 }
 
 const std::string& Paths::TemporaryCachePath() {
     auto& folders = TheFolders();
     if (folders.cache.empty()) {
         folders.cache = DefaultCacheFolder();
-        Files::CreateDirectories(folders.cache);
+        if (!folders.cache.empty()) Files::CreateDirectories(folders.cache);
     }
     return folders.cache;
 }
@@ -82,6 +141,8 @@ const std::string& Paths::AssetsPath() {
 
 void Paths::SetDataFolder(const std::string& folder) {
     TheFolders().data = folder;
+    TheFolders().dataResolved = true;
+    TheFolders().dataError.clear();
     Files::CreateDirectories(folder);
 }
 

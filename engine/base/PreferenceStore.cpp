@@ -40,7 +40,7 @@ nlohmann::json& Values() {
 
 } // namespace
 
-std::string PreferenceStore::FilePath() { return Files::Join(Paths::PersistentDataPath(), "preferences.json"); }
+std::string PreferenceStore::FilePath() { return Paths::DataFilePath("preferences.json"); }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
     auto& values = Values();
@@ -68,8 +68,12 @@ void PreferenceStore::DeleteAll() { Values() = nlohmann::json::object(); }
 
 bool PreferenceStore::Save() {
     std::string path = FilePath();
+    if (path.empty()) {
+        Log::Error("(PreferenceStore) Not written: there is no data folder");
+        return false;
+    }
     if (!Files::WriteTextAtomic(path, Values().dump(2))) {
-        Log::Error("(PreferenceStore) Could not write " + path);
+        Log::Error("(PreferenceStore) Could not write " + path + ": " + Files::LastError().Text());
         return false;
     }
     return true;
