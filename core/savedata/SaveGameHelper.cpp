@@ -5,6 +5,8 @@
 #include "core/util/DebugHelper.h"
 #include "engine/base/Paths.h"
 
+#include <cerrno>
+
 namespace odlet {
 
 engine::Event<engine::NoArgs> SaveGameHelper::OnLoadErrorEvent;
@@ -16,6 +18,8 @@ namespace {
 struct HelperState {
     bool isInitialized = false;
     bool isSavingSuspended = false;
+    SaveFailure lastSaveFailure;
+    GuardedLoadFailure lastGuardedLoadFailure;
 };
 
 HelperState& State() {
@@ -40,8 +44,39 @@ void SaveGameHelper::SuspendSaving(const std::string& reason) {
 void SaveGameHelper::ResetState() { State() = HelperState{}; }
 
 std::string SaveGameHelper::GetSavePath(const std::string& filename) {
-    return engine::Files::Join(engine::Paths::PersistentDataPath(), filename);
+    return engine::Paths::DataFilePath(filename);
 }
+
+const SaveFailure& SaveGameHelper::LastSaveFailure() { return State().lastSaveFailure; }
+
+const GuardedLoadFailure& SaveGameHelper::LastGuardedLoadFailure() { return State().lastGuardedLoadFailure; }
+
+SaveFailureCauseEnum SaveGameHelper::CauseOf(int errorNumber) {
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SaveFailureCauseEnum::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveFailureCauseEnum::NoPermission;
+    default: return SaveFailureCauseEnum::Other;
+    }
+}
+
+namespace {
+
+GuardedLoadFailure MakeGuardedLoadFailure(GuardedLoadFailureEnum kind, const std::string& name,
+                                          const std::string& reason) {
+    GuardedLoadFailure failure;
+    failure.Kind = kind;
+    failure.FileName = name;
+    failure.ParkedFileName = name + std::string(SaveGameHelper::LOCK_EXTENSION);
+    failure.Folder = engine::Paths::PersistentDataPath();
+    failure.Reason = reason;
+    return failure;
+}
+
+} // namespace
 
 bool SaveGameHelper::CanSave(const std::string& name) {
     if (!State().isInitialized) {
@@ -57,13 +92,23 @@ bool SaveGameHelper::CanSave(const std::string& name) {
 
 bool SaveGameHelper::Store(const std::string& name, SaveGameFormat format, SaveGameContainer container,
                            const std::vector<uint8_t>& bytes, std::string error) {
+    int errorNumber = 0;
     if (error.empty()) {
         if (container == SaveGameContainer::File) {
-            if (!engine::Files::WriteBytesAtomic(GetSavePath(name), bytes)) error = "could not write the file";
+            std::string path = GetSavePath(name);
+            if (path.empty()) {
+                error = "there is no data folder";
+            } else if (!engine::Files::WriteBytesAtomic(path, bytes)) {
+                errorNumber = engine::Files::LastError().Number;
+                error = "could not write the file: " + engine::Files::LastError().Text();
+            }
         } else if (container == SaveGameContainer::PreferenceStore) {
             if (format == SaveGameFormat::Binary) {
                 engine::PreferenceStore::SetString(name, Base64::Encode(bytes));
-                if (!engine::PreferenceStore::Save()) error = "could not write the preference store";
+                if (!engine::PreferenceStore::Save()) {
+                    errorNumber = engine::Files::LastError().Number;
+                    error = "could not write the preference store: " + engine::Files::LastError().Text();
+                }
             } else {
                 // JSON entries reach the disk with the store's next flush.
                 engine::PreferenceStore::SetString(name, std::string(bytes.begin(), bytes.end()));
@@ -73,16 +118,28 @@ bool SaveGameHelper::Store(const std::string& name, SaveGameFormat format, SaveG
         }
     }
     if (error.empty()) return true;
+    return ReportSaveFailure(name, error, errorNumber);
+}
+
+bool SaveGameHelper::ReportSaveFailure(const std::string& name, const std::string& error, int errorNumber) {
+    State().lastSaveFailure = {CauseOf(errorNumber), name, error};
     DebugHelper::LogError("Error while saving " + name + " : " + error);
     OnSaveErrorEvent.Raise(nullptr, {});
     return false;
+}
+
+bool SaveGameHelper::FlushPreferenceStore() {
+    if (!CanSave(engine::PreferenceStore::FilePath())) return false;
+    if (engine::PreferenceStore::Save()) return true;
+    const engine::Files::Error& failure = engine::Files::LastError();
+    return ReportSaveFailure("the preference store", "could not write it: " + failure.Text(), failure.Number);
 }
 
 bool SaveGameHelper::ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
     // Size first: a file far beyond any record is not read into memory at all.
     auto length = engine::Files::Length(path);
     if (!length) {
-        error = "could not read the file";
+        error = "could not read the file: " + engine::Files::LastError().Text();
         return false;
     }
     if (*length > SaveFileFormat::kMaxFileSize) {
@@ -91,7 +148,7 @@ bool SaveGameHelper::ReadFileBytes(const std::string& path, std::vector<uint8_t>
     }
     auto contents = engine::Files::ReadBytes(path);
     if (!contents) {
-        error = "could not read the file";
+        error = "could not read the file: " + engine::Files::LastError().Text();
         return false;
     }
     bytes = std::move(*contents);
@@ -100,8 +157,41 @@ bool SaveGameHelper::ReadFileBytes(const std::string& path, std::vector<uint8_t>
 
 void SaveGameHelper::ReportParkedFileUnreadable(const std::string& name, const std::string& error) {
     DebugHelper::LogWarning("Load error while loading lock file " + name + std::string(LOCK_EXTENSION) + " : " + error);
+    State().lastGuardedLoadFailure = MakeGuardedLoadFailure(GuardedLoadFailureEnum::ParkedUnreadable, name, error);
     SuspendSaving("the parked " + name + std::string(LOCK_EXTENSION) + " could not be restored");
     OnLoadErrorLoadedLock.Raise(nullptr, {});
+}
+
+bool SaveGameHelper::RestoreParkedFile(const std::string& name) {
+    std::string parked = name + std::string(LOCK_EXTENSION);
+    std::string mainPath = GetSavePath(name);
+    std::string parkedPath = GetSavePath(parked);
+    if (engine::Files::MoveNoOverwrite(parkedPath, mainPath)) return true;
+    engine::Files::Error failure = engine::Files::LastError();
+    GuardedLoadFailureEnum kind = GuardedLoadFailureEnum::ParkedNotRestored;
+    std::string error;
+    if (failure.Number == EEXIST) {
+        // A move without renameat2 copies, then removes the source: one cut
+        // short between the two leaves the same bytes under both names.
+        auto mainBytes = engine::Files::ReadBytes(mainPath);
+        auto parkedBytes = engine::Files::ReadBytes(parkedPath);
+        if (mainBytes && parkedBytes && *mainBytes == *parkedBytes) {
+            DebugHelper::LogWarning("(SaveGameHelper) " + name + " and " + parked +
+                                    " are the same bytes (a move cut short); keeping " + name);
+            if (!engine::Files::Delete(parkedPath))
+                DebugHelper::LogWarning("(SaveGameHelper) Could not remove " + parked);
+            return true;
+        }
+        kind = GuardedLoadFailureEnum::ParkedBlocked;
+        error = "it reads, but a newer " + name + " is in its place";
+    } else {
+        error = "it reads, but could not be moved back to " + name + ": " + failure.Text();
+    }
+    DebugHelper::LogWarning("Load error while loading lock file " + parked + " : " + error);
+    State().lastGuardedLoadFailure = MakeGuardedLoadFailure(kind, name, error);
+    SuspendSaving("the parked " + parked + " could not be restored");
+    OnLoadErrorLoadedLock.Raise(nullptr, {});
+    return false;
 }
 
 void SaveGameHelper::ReportFileUnreadable(const std::string& name, const std::string& error, bool hasBackup,
@@ -109,9 +199,18 @@ void SaveGameHelper::ReportFileUnreadable(const std::string& name, const std::st
     DebugHelper::LogError("Error while loading " + name + " : " + error);
     if (hasBackup) {
         std::string parked = name + std::string(LOCK_EXTENSION);
-        if (!engine::Files::MoveNoOverwrite(GetSavePath(name), GetSavePath(parked))) {
-            DebugHelper::LogError("(SaveGameHelper) Could not park " + name + " as " + parked);
+        if (engine::Files::MoveNoOverwrite(GetSavePath(name), GetSavePath(parked))) {
+            DebugHelper::LogWarning("(SaveGameHelper) " + name + " set aside as " + parked + " in " +
+                                    engine::Paths::PersistentDataPath());
+            State().lastGuardedLoadFailure = MakeGuardedLoadFailure(GuardedLoadFailureEnum::Parked, name, error);
+        } else {
+            std::string reason = engine::Files::LastError().Text();
+            DebugHelper::LogError("(SaveGameHelper) Could not park " + name + " as " + parked + ": " + reason);
+            State().lastGuardedLoadFailure =
+                MakeGuardedLoadFailure(GuardedLoadFailureEnum::NotParked, name, error + "; not set aside: " + reason);
         }
+    } else if (notifyIfException) {
+        State().lastGuardedLoadFailure = MakeGuardedLoadFailure(GuardedLoadFailureEnum::NotParked, name, error);
     }
     if (hasBackup || notifyIfException) SuspendSaving(name + " could not be read");
     if (notifyIfException) OnLoadErrorEvent.Raise(nullptr, {});
@@ -138,8 +237,10 @@ bool SaveGameHelper::Delete(SaveGameContainer container, const std::string& file
     case SaveGameContainer::PreferenceStore:
         engine::PreferenceStore::DeleteKey(filenameOrPreferenceStoreKey);
         return engine::PreferenceStore::Save();
-    case SaveGameContainer::File:
-        return engine::Files::Delete(GetSavePath(filenameOrPreferenceStoreKey));
+    case SaveGameContainer::File: {
+        std::string path = GetSavePath(filenameOrPreferenceStoreKey);
+        return !path.empty() && engine::Files::Delete(path);
+    }
     }
     ReportUnknownContainer();
     return false;
@@ -148,7 +249,10 @@ bool SaveGameHelper::Delete(SaveGameContainer container, const std::string& file
 bool SaveGameHelper::DoesSaveGameExist(SaveGameContainer container, const std::string& filenameOrPreferenceStoreKey) {
     switch (container) {
     case SaveGameContainer::PreferenceStore: return engine::PreferenceStore::HasKey(filenameOrPreferenceStoreKey);
-    case SaveGameContainer::File: return engine::Files::Exists(GetSavePath(filenameOrPreferenceStoreKey));
+    case SaveGameContainer::File: {
+        std::string path = GetSavePath(filenameOrPreferenceStoreKey);
+        return !path.empty() && engine::Files::Exists(path);
+    }
     }
     ReportUnknownContainer();
     return false;

@@ -24,6 +24,31 @@ namespace odlet {
 enum class SaveGameFormat { JSON = 0, Binary = 1 };
 enum class SaveGameContainer { File = 0, PreferenceStore = 1 };
 
+// What the player can be told about a save that failed.
+enum class SaveFailureCauseEnum { None = 0, NoSpace = 1, NoPermission = 2, Other = 3 };
+struct SaveFailure {
+    SaveFailureCauseEnum Cause = SaveFailureCauseEnum::None;
+    std::string Name;   // the file or preference key
+    std::string Reason; // the system's words, for the log and the report
+};
+
+// What became of the guarded record's files after a failed guarded load.
+enum class GuardedLoadFailureEnum {
+    None = 0,
+    Parked = 1,           // the file could not be read and was set aside under the parked name
+    NotParked = 2,        // it could not be read, nor set aside: it is where it was
+    ParkedUnreadable = 3, // a file set aside at an earlier start still cannot be read
+    ParkedBlocked = 4,    // the parked file reads, but a newer file has taken its place
+    ParkedNotRestored = 5, // the parked file reads, but could not be put back in place
+};
+struct GuardedLoadFailure {
+    GuardedLoadFailureEnum Kind = GuardedLoadFailureEnum::None;
+    std::string FileName;       // "GameCompletion.bin"
+    std::string ParkedFileName; // "GameCompletion.bin.lock"
+    std::string Folder;         // the data folder both are in
+    std::string Reason;
+};
+
 // A record saved in binary names itself, so that a file of another record
 // is refused, either with a member
 //     static constexpr std::string_view SaveRecordName = "SavedDeck";
@@ -69,8 +94,24 @@ public:
     // Back to the state of a new run: not initialised, not suspended (tests).
     static void ResetState();
 
-    // The data folder joined with the file name.
+    // The data folder joined with the file name; empty when there is no data
+    // folder (nothing can then be written).
     static std::string GetSavePath(const std::string& filename);
+
+    // The last save that failed in this run (Cause None when none did), and
+    // how an error number of the system reads for the player.
+    static const SaveFailure& LastSaveFailure();
+    static SaveFailureCauseEnum CauseOf(int errorNumber);
+    // The last guarded load that failed in this run (Kind None when none did).
+    static const GuardedLoadFailure& LastGuardedLoadFailure();
+    // Writes the preference store out; a failure is reported like a failed save.
+    static bool FlushPreferenceStore();
+
+    // Whether a file of the data folder would load: missing, empty or a
+    // readable record is fine; false with the reason otherwise. Reads only:
+    // nothing is parked, logged or raised (the soak and --check-saves use it).
+    template <typename T>
+    static bool CheckFile(SaveGameFormat format, const std::string& filename, std::string& error);
 
     // True when written. Before Init, after Exit or while suspended nothing
     // is written and false comes back with a log line; a failed write also
@@ -143,6 +184,9 @@ private:
     static bool CanSave(const std::string& name);
     static bool Store(const std::string& name, SaveGameFormat format, SaveGameContainer container,
                       const std::vector<uint8_t>& bytes, std::string error);
+    static bool ReportSaveFailure(const std::string& name, const std::string& error, int errorNumber);
+    // Puts a parked file that read back in place; false after reporting why not.
+    static bool RestoreParkedFile(const std::string& name);
     static bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
     static void ReportParkedFileUnreadable(const std::string& name, const std::string& error);
     static void ReportFileUnreadable(const std::string& name, const std::string& error, bool hasBackup,
@@ -283,17 +327,29 @@ std::unique_ptr<T> SaveGameHelper::LoadFromFile(SaveGameFormat format, const std
     // A parked file is the player's real progress from an earlier run: it wins,
     // and goes back in place only if nothing has taken its place meanwhile.
     if (hasBackup && engine::Files::Exists(parkedPath)) {
-        if (ReadFileRecord(format, parkedPath, record, error)) {
-            if (engine::Files::MoveNoOverwrite(parkedPath, mainPath)) return record;
-            error = "a new " + name + " is in the way";
+        if (!ReadFileRecord(format, parkedPath, record, error)) {
+            ReportParkedFileUnreadable(name, error);
+            return nullptr;
         }
-        ReportParkedFileUnreadable(name, error);
+        if (RestoreParkedFile(name)) return record;
         return nullptr;
     }
     if (!engine::Files::Exists(mainPath)) return nullptr;
     if (ReadFileRecord(format, mainPath, record, error)) return record;
     ReportFileUnreadable(name, error, hasBackup, notifyIfException);
     return nullptr;
+}
+
+template <typename T>
+bool SaveGameHelper::CheckFile(SaveGameFormat format, const std::string& filename, std::string& error) {
+    std::string path = GetSavePath(filename);
+    if (path.empty()) {
+        error = "no data folder";
+        return false;
+    }
+    if (!engine::Files::Exists(path)) return true;
+    std::unique_ptr<T> record;
+    return ReadFileRecord(format, path, record, error);
 }
 
 template <typename T>

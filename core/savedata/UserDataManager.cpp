@@ -5,11 +5,14 @@
 #include "core/config/SettingsSO.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/util/DebugHelper.h"
+#include "engine/base/Files.h"
 #include "engine/base/PreferenceStore.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/PatternPackSO.h"
 #include "services/AnalyticsManager.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -123,6 +126,52 @@ void UserDataManager::DeleteProgressFiles() {
                                     &s.SavedDailiesFileName, &s.SavedUserStatDataFileName}) {
         SaveGameHelper::Delete(SaveGameContainer::File, *name);
     }
+}
+
+// --- checking the saved files --------------------------------------------------------
+
+namespace {
+
+template <typename T>
+UserDataManager::SavedFileCheck CheckBinaryFile(const std::string& fileName) {
+    UserDataManager::SavedFileCheck check{fileName, true, {}};
+    check.Loads = SaveGameHelper::CheckFile<T>(SaveGameFormat::Binary, fileName, check.Error);
+    return check;
+}
+
+UserDataManager::SavedFileCheck CheckPreferenceFile(const std::string& preferencesKey) {
+    std::string path = engine::PreferenceStore::FilePath();
+    UserDataManager::SavedFileCheck check{"preferences.json", true, {}};
+    if (path.empty() || !engine::Files::Exists(path)) return check;
+    auto text = engine::Files::ReadText(path);
+    if (!text) return {check.FileName, false, "could not read it: " + engine::Files::LastError().Text()};
+    auto values = nlohmann::json::parse(*text, nullptr, false);
+    if (!values.is_object()) return {check.FileName, false, "not a JSON object"};
+    auto entry = values.find(preferencesKey);
+    if (entry == values.end()) return check;
+    if (!entry->is_string()) return {check.FileName, false, preferencesKey + " is not a text"};
+    std::string error;
+    if (!SaveGameHelper::Deserialize<odlet::UserPreferences>(SaveGameFormat::JSON, entry->get<std::string>(), &error))
+        return {check.FileName, false, preferencesKey + ": " + error};
+    return check;
+}
+
+} // namespace
+
+std::vector<UserDataManager::SavedFileCheck> UserDataManager::CheckSavedFiles() {
+    const SettingsSO& s = Settings();
+    std::vector<SavedFileCheck> checks;
+    checks.push_back(CheckBinaryFile<odlet::GameCompletion>(s.SavedGameCompletionFileName));
+    std::string parked = s.SavedGameCompletionFileName + std::string(SaveGameHelper::LOCK_EXTENSION);
+    if (SaveGameHelper::DoesSaveGameExist(SaveGameContainer::File, parked))
+        checks.push_back({parked, false, "a progress file set aside after a load error is waiting"});
+    checks.push_back(CheckBinaryFile<SavedDeck>(s.SavedDeckFileName));
+    checks.push_back(CheckBinaryFile<SkipperStockDateTimes>(s.SavedSkipperStockDateTimesFileName));
+    checks.push_back(CheckBinaryFile<ChestDateTimes>(s.SavedChestDateTimesFileName));
+    checks.push_back(CheckBinaryFile<odlet::Dailies>(s.SavedDailiesFileName));
+    checks.push_back(CheckBinaryFile<odlet::UserStatData>(s.SavedUserStatDataFileName));
+    checks.push_back(CheckPreferenceFile(s.UserPreferencesPreferenceStoreKey));
+    return checks;
 }
 
 void UserDataManager::ValidateDeckIntegrity() {
@@ -266,7 +315,7 @@ bool UserDataManager::SaveUserPreferences() {
     }
     // The menu's switches save one at a time; flush so a switch survives the
     // game being killed before the next focus loss.
-    return engine::PreferenceStore::Save();
+    return SaveGameHelper::FlushPreferenceStore();
 }
 
 // --- deck transaction -----------------------------------------------------------

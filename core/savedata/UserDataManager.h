@@ -40,6 +40,17 @@ public:
     // Drops every record, as at a new start (tests and tools).
     static void Unload();
 
+    // Whether every saved file of the data folder would load, without loading
+    // anything into the game, parking or writing: one entry per file the game
+    // reads (a missing file is fine), plus a parked progress file when one
+    // waits (that is never fine). For `odlet --check-saves` and the soak.
+    struct SavedFileCheck {
+        std::string FileName;
+        bool Loads = true;
+        std::string Error;
+    };
+    static std::vector<SavedFileCheck> CheckSavedFiles();
+
     // Questions about the deck and the modes.
     static bool PlayerHasEnoughPackInItsDeckToPlay(GameModeEnum mode);
     static bool PlayerHasEnoughGameModeTokenOrTimeLeft(GameModeEnum mode);

@@ -3,9 +3,11 @@
 #include "SaveTestSupport.h"
 
 #include "core/savedata/Dailies.h"
+#include "engine/base/FileSystemCalls.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -79,7 +81,8 @@ TEST_F(SaveGameHelperTest, RecordsComeBackFromEveryFormatAndContainer) {
 }
 
 // What lies on disk before a guarded load, and what the load must do.
-enum class FileStateEnum { Missing, Empty, Valid, Corrupt, Foreign };
+// Newer: a valid record other than the one parked.
+enum class FileStateEnum { Missing, Empty, Valid, Newer, Corrupt, Foreign };
 
 struct ParkingCase {
     const char* name;
@@ -96,6 +99,7 @@ protected:
         case FileStateEnum::Missing: break;
         case FileStateEnum::Empty: WriteRaw(name, {}); break;
         case FileStateEnum::Valid: WriteRaw(name, SaveGameHelper::EncodeBinary(kSample)); break;
+        case FileStateEnum::Newer: WriteRaw(name, SaveGameHelper::EncodeBinary(SampleRecord{43, "newer", {}})); break;
         case FileStateEnum::Corrupt: {
             auto bytes = SaveGameHelper::EncodeBinary(kSample);
             bytes[bytes.size() / 2] ^= 0x10;
@@ -134,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParkingCase{"ForeignFileIsParked", F::Foreign, F::Missing, false, 1, 0, false, true, true},
         ParkingCase{"ParkedFileComesBack", F::Missing, F::Valid, true, 0, 0, true, false, false},
         ParkingCase{"EmptyParkedFileComesBack", F::Missing, F::Empty, false, 0, 0, true, false, false},
-        ParkingCase{"ParkedFileBlockedByANewOne", F::Valid, F::Valid, false, 0, 1, true, true, true},
+        ParkingCase{"ParkedFileBlockedByANewOne", F::Newer, F::Valid, false, 0, 1, true, true, true},
+        // The same bytes under both names: a copying move cut short before it
+        // removed its source. It is finished.
+        ParkingCase{"SameBytesUnderBothNamesIsAMoveCutShort", F::Valid, F::Valid, true, 0, 0, true, false, false},
         ParkingCase{"ParkedFileUnreadable", F::Missing, F::Corrupt, false, 0, 1, false, true, true},
         ParkingCase{"ParkedFileUnreadableBesideANewOne", F::Corrupt, F::Corrupt, false, 0, 1, true, true, true}),
     [](const ::testing::TestParamInfo<ParkingCase>& info) { return std::string(info.param.name); });
@@ -270,13 +277,21 @@ TEST_F(SaveGameHelperTest, AfterAGuardedLoadErrorNothingIsWrittenOrDeletedForThe
 TEST_F(SaveGameHelperTest, AFailedWriteIsReportedAndLeavesTheOldRecord) {
     ASSERT_TRUE(SaveGameHelper::Save(kSample, SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin"));
     auto before = ReadRaw("Sample.bin");
-    // A folder where the temporary file should go makes the write fail.
-    std::filesystem::create_directory(_folder / "Sample.bin.tmp");
-    std::filesystem::create_directory(_folder / "Sample.bin.tmp" / "x");
-    EXPECT_FALSE(SaveGameHelper::Save(SampleRecord{1, "new", {}}, SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin"));
+    {
+        // The last step refused: the rename over the old record (every
+        // refusal the system can give is in SaveFailureTest).
+        engine::ScopedFileSystemCalls calls;
+        calls->Rename = [](const char*, const char*) {
+            errno = EIO;
+            return -1;
+        };
+        EXPECT_FALSE(SaveGameHelper::Save(SampleRecord{1, "new", {}}, SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin"));
+    }
     EXPECT_EQ(_events.SaveError, 1);
     EXPECT_TRUE(_log.Contains(engine::LogKind::Error, "Error while saving Sample.bin : "));
     EXPECT_EQ(ReadRaw("Sample.bin"), before);
+    for (const auto& entry : std::filesystem::directory_iterator(_folder))
+        EXPECT_FALSE(engine::Files::IsTemporaryName(entry.path().filename().string())) << "the temporary file went too";
 }
 
 TEST_F(SaveGameHelperTest, DeleteAndExistenceInBothContainers) {

@@ -6,11 +6,13 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/savedata/UserDataManager.h"
+#include "engine/base/FileSystemCalls.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
 
+#include <cerrno>
 #include <ctime>
 
 namespace {
@@ -196,10 +198,16 @@ TEST_F(UserDataManagerTest, TheDeckIsWrittenOnlyWhenASlotChanged) {
 
 TEST_F(UserDataManagerTest, AFailedDeckSaveKeepsTheChangeMarks) {
     UserDataManager::Load();
-    std::filesystem::create_directories(_folder / "Deck.bin.tmp" / "blocked");
-    EXPECT_FALSE(UserDataManager::SaveDeck());
+    {
+        // The disk is full for this save.
+        engine::ScopedFileSystemCalls calls;
+        calls->Write = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
+        EXPECT_FALSE(UserDataManager::SaveDeck());
+    }
     EXPECT_TRUE(UserDataManager::Deck().HasChanges()) << "the change must be written by the next save";
-    std::filesystem::remove_all(_folder / "Deck.bin.tmp");
     EXPECT_TRUE(UserDataManager::SaveDeck());
     EXPECT_FALSE(UserDataManager::Deck().HasChanges());
     EXPECT_TRUE(Exists("Deck.bin"));
