@@ -204,10 +204,55 @@ const std::map<std::string, Shader::Uniform>& Shader::Uniforms() {
     return _uniforms;
 }
 
+std::string Shader::PathOf(const std::string& name) { return Files::Join(ShaderFolder(), name + ".glsl"); }
+
+std::string Shader::CheckSource(const std::string& source) {
+    if (source.empty()) return "is empty";
+    if (source.back() != '\n') return "does not end with a line break (cut short?)";
+    std::istringstream lines(source);
+    std::string line;
+    int depth = 0, braces = 0, number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string first, key;
+        words >> first;
+        if (first == "//") {
+            words >> key;
+            if (key.empty() || key[0] != '@') continue;
+            std::vector<std::string> rest;
+            for (std::string w; words >> w;) rest.push_back(w);
+            size_t wanted = key == "@queue" || key == "@stencil" ? 1 : key == "@blend" ? 2 : 0;
+            bool ok = key == "@default" ? (rest.size() == 2 || rest.size() == 5) : wanted > 0 && rest.size() == wanted;
+            if (!ok) return "has a malformed header line " + std::to_string(number) + ": " + line;
+            continue;
+        }
+        if (first.rfind("#if", 0) == 0) ++depth;
+        if (first == "#endif" && --depth < 0) return "has an #endif without #if at line " + std::to_string(number);
+        size_t comment = line.find("//");
+        for (char c : line.substr(0, comment)) braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+        if (braces < 0) return "closes a brace it never opened at line " + std::to_string(number);
+    }
+    if (depth != 0) return "leaves an #if open (cut short?)";
+    if (braces != 0) return "leaves a brace open (cut short?)";
+    return {};
+}
+
+std::string Shader::CheckFile(const std::string& path) {
+    if (!Files::Exists(path)) return path + " is missing";
+    auto text = Files::ReadText(path);
+    if (!text) return path + " cannot be read: " + Files::LastError().Text();
+    if (std::string problem = CheckSource(*text); !problem.empty()) return path + " " + problem;
+    if (!Gl::HasContext()) return {};
+    Shader shader(std::filesystem::path(path).stem().string(), *text);
+    shader.Program();
+    return shader.IsValid() ? std::string() : path + " does not compile or link (the log says why)";
+}
+
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     auto& table = Table();
     if (auto it = table.find(name); it != table.end()) return it->second;
-    std::string path = Files::Join(ShaderFolder(), name + ".glsl");
+    std::string path = PathOf(name);
     auto text = Files::ReadText(path);
     if (!text) Log::Error("Shader " + name + " not found at " + path + "; drawing it in magenta");
     auto shader = std::make_shared<Shader>(name, text ? *text : std::string(FallbackSource));

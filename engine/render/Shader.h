@@ -52,6 +52,14 @@ public:
     // Drops every shared shader (the GL context is going away).
     static void ReleaseAll();
 
+    // assets/shaders/<name>.glsl.
+    static std::string PathOf(const std::string& name);
+    // Empty when a shader file is whole: readable, ending with a line break,
+    // its header lines well formed, its #ifdef/#endif and braces balanced, and,
+    // when a GL context exists, compiling and linking. Otherwise what is wrong.
+    static std::string CheckFile(const std::string& path);
+    static std::string CheckSource(const std::string& source);
+
     const std::string& Name() const { return _name; }
     bool IsValid() const { return _valid; }
     unsigned Program();

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <set>
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,21 @@ std::map<std::string, std::shared_ptr<Sprite>>& Cache() {
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Files that could not be loaded, reported once each.
+std::set<std::string>& FailedFiles() {
+    static std::set<std::string> failed;
+    return failed;
+}
+
+SDL_Surface* Decode(const std::string& path, int pixelHeight) {
+    if (!EndsWith(path, ".svg")) return IMG_Load(path.c_str());
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, 0, pixelHeight);
+    SDL_RWclose(rw);
+    return surface;
 }
 
 } // namespace
@@ -38,18 +55,9 @@ Vec2 Sprite::UV(Vec2 spritePixel) const {
 }
 
 std::shared_ptr<Sprite> SpriteLoader::Load(const std::string& path, int pixelHeight) {
-    SDL_Surface* surface = nullptr;
-    if (EndsWith(path, ".svg")) {
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        if (rw) {
-            surface = IMG_LoadSizedSVG_RW(rw, 0, pixelHeight);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(path.c_str());
-    }
+    SDL_Surface* surface = Decode(path, pixelHeight);
     if (!surface) {
-        Log::Error("Could not load the sprite " + path + ": " + IMG_GetError());
+        if (FailedFiles().insert(path).second) Log::Error("Could not load the sprite " + path + ": " + IMG_GetError());
         return nullptr;
     }
     auto texture = Texture::FromSurface(surface);
@@ -63,15 +71,49 @@ std::shared_ptr<Sprite> SpriteLoader::Get(const std::string& name, int pixelHeig
     std::string key = name + "@" + std::to_string(pixelHeight);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::string folder = Files::Join(Paths::AssetsPath(), "sprites");
-    std::string svg = Files::Join(folder, name + ".svg");
-    std::string path = Files::Exists(svg) ? svg : Files::Join(folder, name + ".png");
-    auto sprite = Load(path, pixelHeight);
+    auto sprite = Load(PathOf(name), pixelHeight);
     if (sprite) sprite->Name = name;
     cache[key] = sprite;
     return sprite;
 }
 
-void SpriteLoader::ReleaseAll() { Cache().clear(); }
+void SpriteLoader::ReleaseAll() {
+    Cache().clear();
+    FailedFiles().clear();
+}
+
+std::string SpriteLoader::PathOf(const std::string& name) {
+    std::string folder = Files::Join(Paths::AssetsPath(), "sprites");
+    std::string svg = Files::Join(folder, name + ".svg");
+    return Files::Exists(svg) ? svg : Files::Join(folder, name + ".png");
+}
+
+std::string SpriteLoader::CheckFile(const std::string& path) {
+    if (!Files::Exists(path)) return path + " is missing";
+    if (EndsWith(path, ".svg")) {
+        // The SVG reader draws what it could parse of a cut file; a whole
+        // document ends with its closing tag.
+        auto text = Files::ReadText(path);
+        if (!text) return path + " cannot be read: " + Files::LastError().Text();
+        size_t end = text->find_last_not_of(" \t\r\n");
+        if (end == std::string::npos || end < 5 || text->compare(end - 5, 6, "</svg>") != 0)
+            return path + " is not a whole SVG document";
+    }
+    SDL_Surface* surface = Decode(path, 64);
+    if (!surface) return path + " cannot be decoded: " + IMG_GetError();
+    std::string problem;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    bool drawn = false;
+    if (rgba && rgba->w > 0 && rgba->h > 0) {
+        for (int y = 0; y < rgba->h && !drawn; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+            for (int x = 0; x < rgba->w && !drawn; ++x) drawn = row[x * 4 + 3] != 0;
+        }
+    }
+    if (!drawn) problem = path + " decodes to an empty picture";
+    if (rgba) SDL_FreeSurface(rgba);
+    SDL_FreeSurface(surface);
+    return problem;
+}
 
 } // namespace engine

@@ -48,9 +48,15 @@ public:
     // Loads a sprite file. SVGs are rasterised pixelHeight high (0 keeps the
     // drawing's own size), keeping their aspect. Null and a log line on failure.
     static std::shared_ptr<Sprite> Load(const std::string& path, int pixelHeight = 0);
-    // Loads assets/sprites/<name>.svg or .png once per name and size.
+    // Loads assets/sprites/<name>.svg or .png once per name and size; a file
+    // that cannot be loaded is reported once, whatever the sizes asked.
     static std::shared_ptr<Sprite> Get(const std::string& name, int pixelHeight = 0);
     static void ReleaseAll();
+    // The file Get reads for a name (the SVG when there is one).
+    static std::string PathOf(const std::string& name);
+    // Empty when the file decodes to a picture with something drawn in it (an
+    // SVG must also be a whole document); otherwise what is wrong. Needs no window.
+    static std::string CheckFile(const std::string& path);
 };
 
 } // namespace engine

@@ -23,6 +23,13 @@ std::map<std::string, std::shared_ptr<Font>>& Cache() {
     return cache;
 }
 
+// Fonts that could not be opened: each is reported once, not at every frame
+// that asks for it again.
+std::map<std::string, std::string>& FailedFonts() {
+    static std::map<std::string, std::string> failed;
+    return failed;
+}
+
 bool InitTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -41,10 +48,11 @@ std::shared_ptr<Font> Font::Get(const std::string& name, int pixelSize) {
     if (auto it = cache.find(key); it != cache.end() && (it->second->_madeWithContext || !Gl::HasContext()))
         return it->second;
     if (!InitTtf()) return nullptr;
-    std::string path = Files::Join(Files::Join(Paths::AssetsPath(), "fonts"), name + ".ttf");
-    TTF_Font* ttf = TTF_OpenFont(path.c_str(), pixelSize);
+    std::string path = PathOf(name);
+    TTF_Font* ttf = FailedFonts().count(path) ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!ttf) {
-        Log::Error("Could not open the font " + path + ": " + TTF_GetError());
+        if (FailedFonts().emplace(path, TTF_GetError()).second)
+            Log::Error("Could not open the font " + path + ": " + FailedFonts()[path]);
         if (name == DefaultName) return nullptr;
         auto fallback = Get(DefaultName, pixelSize);
         cache[key] = fallback;
@@ -55,7 +63,29 @@ std::shared_ptr<Font> Font::Get(const std::string& name, int pixelSize) {
     return font;
 }
 
-void Font::ReleaseAll() { Cache().clear(); }
+void Font::ReleaseAll() {
+    Cache().clear();
+    FailedFonts().clear();
+}
+
+std::string Font::PathOf(const std::string& name) {
+    return Files::Join(Files::Join(Paths::AssetsPath(), "fonts"), name + ".ttf");
+}
+
+std::string Font::CheckFile(const std::string& path) {
+    if (!Files::Exists(path)) return path + " is missing";
+    if (!InitTtf()) return std::string("the font renderer cannot start: ") + TTF_GetError();
+    TTF_Font* ttf = TTF_OpenFont(path.c_str(), 16);
+    if (!ttf) return path + " cannot be opened as a font: " + TTF_GetError();
+    std::string problem;
+    // Drawing a few glyphs reads their outlines, which a cut file lacks.
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(ttf, "Odlet 0123 éà", SDL_Color{255, 255, 255, 255});
+    if (!TTF_GlyphIsProvided32(ttf, 'A') || TTF_FontLineSkip(ttf) <= 0 || drawn == nullptr)
+        problem = path + " has no usable glyphs";
+    if (drawn) SDL_FreeSurface(drawn);
+    TTF_CloseFont(ttf);
+    return problem;
+}
 
 Font::Font(TTF_Font* font, int pixelSize)
     : _font(font), _pixelSize(pixelSize), _ascent(float(TTF_FontAscent(font))),

@@ -34,6 +34,11 @@ public:
     static std::shared_ptr<Font> Get(const std::string& name, int pixelSize);
     static constexpr const char* DefaultName = "Comfortaa-Regular";
     static void ReleaseAll();
+    // assets/fonts/<name>.ttf.
+    static std::string PathOf(const std::string& name);
+    // Empty when the file opens as a font with glyphs; otherwise what is wrong.
+    // Needs no window.
+    static std::string CheckFile(const std::string& path);
 
     ~Font();
     Font(const Font&) = delete;
