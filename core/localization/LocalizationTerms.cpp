@@ -30,12 +30,28 @@ std::string LocalizationTerms::desc::refuse_booster_bunchofflip_flipleft() { ret
 std::string LocalizationTerms::desc::refuse_booster_hint_activated() { return Term("desc/refuse_booster_hint_activated"); }
 std::string LocalizationTerms::desc::refuse_booster_timefreeze_activated() { return Term("desc/refuse_booster_timefreeze_activated"); }
 
+std::string LocalizationTerms::error::already_running_desc() { return Term("error/already_running_desc"); }
+std::string LocalizationTerms::error::already_running_title() { return Term("error/already_running_title"); }
 std::string LocalizationTerms::error::loading_data_desc() { return Term("error/loading_data_desc"); }
+std::string LocalizationTerms::error::loading_data_desc_not_parked() { return Term("error/loading_data_desc_not_parked"); }
+std::string LocalizationTerms::error::loading_data_desc_parked_unreadable() {
+    return Term("error/loading_data_desc_parked_unreadable");
+}
+std::string LocalizationTerms::error::loading_data_desc_parked_blocked() {
+    return Term("error/loading_data_desc_parked_blocked");
+}
+std::string LocalizationTerms::error::loading_data_desc_parked_not_restored() {
+    return Term("error/loading_data_desc_parked_not_restored");
+}
 std::string LocalizationTerms::error::loading_data_title() { return Term("error/loading_data_title"); }
 std::string LocalizationTerms::error::no_ad_available() { return Term("error/no_ad_available"); }
 std::string LocalizationTerms::error::please_check_connection() { return Term("error/please_check_connection"); }
 std::string LocalizationTerms::error::please_update() { return Term("error/please_update"); }
 std::string LocalizationTerms::error::saving_data_desc() { return Term("error/saving_data_desc"); }
+std::string LocalizationTerms::error::saving_data_desc_no_space() { return Term("error/saving_data_desc_no_space"); }
+std::string LocalizationTerms::error::saving_data_desc_no_permission() {
+    return Term("error/saving_data_desc_no_permission");
+}
 std::string LocalizationTerms::error::saving_data_title() { return Term("error/saving_data_title"); }
 std::string LocalizationTerms::error::update_required() { return Term("error/update_required"); }
 

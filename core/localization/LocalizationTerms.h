@@ -35,12 +35,22 @@ struct LocalizationTerms {
 
     // Titles and texts of the error boxes.
     struct error {
+        static std::string already_running_desc();
+        static std::string already_running_title();
+        // {0} the file kept, {1} its folder; the other variants after it say
+        // what became of the progress file when it could not be read.
         static std::string loading_data_desc();
+        static std::string loading_data_desc_not_parked(); // {0} the file, {1} its folder
+        static std::string loading_data_desc_parked_unreadable(); // {0} the parked file, {1} its folder
+        static std::string loading_data_desc_parked_blocked(); // {0} the parked file, {1} the folder, {2} the newer file
+        static std::string loading_data_desc_parked_not_restored(); // {0} the parked file, {1} the folder, {2} the file name it goes back to
         static std::string loading_data_title();
         static std::string no_ad_available();
         static std::string please_check_connection();
         static std::string please_update();
-        static std::string saving_data_desc();
+        static std::string saving_data_desc(); // {0} the data folder; a cause the game cannot tell
+        static std::string saving_data_desc_no_space();
+        static std::string saving_data_desc_no_permission(); // {0} the data folder
         static std::string saving_data_title();
         static std::string update_required();
     };

@@ -14,7 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+
+#include <algorithm>
 
 namespace odlet {
 
@@ -31,6 +34,16 @@ constexpr float ToastSlideSeconds = 0.2f;
 constexpr float ToastPadding = 40;
 constexpr float ToastMinHeight = 140;
 constexpr float ToastWidth = 980;
+// The box grows with its texts, up to most of the screen's height; a text
+// still too long for that is set smaller.
+constexpr float BoxWidth = 900;
+constexpr float BoxTextWidth = 800;
+constexpr float BoxPadding = 60;
+constexpr float BoxGap = 40;
+constexpr float BoxButtonHeight = 140;
+constexpr float BoxMinTextHeight = 200;
+constexpr float BoxMaxHeight = 1700;
+constexpr float BoxTextSizes[] = {46, 40, 34, 30};
 
 engine::TweenPtr FadeImage(engine::Image* image, float alpha, float seconds) {
     return engine::TweenManager::To([image] { return image->GetAlpha(); }, [image](float a) { image->SetAlpha(a); },
@@ -142,9 +155,37 @@ void MessageBoxUIController::ShowAndQuitOnClose(const std::string& title, const 
     Display(title, description);
 }
 
+void MessageBoxUIController::FitBoxToTexts() {
+    engine::RectTransform* titleRect = _messageBoxTitle->Rect();
+    engine::RectTransform* textRect = _messageBoxDescription->Rect();
+    auto* panel = _messageBoxPanel->GetComponent<engine::RectTransform>();
+    auto* button = _closeButton->GetGameObject()->GetComponent<engine::RectTransform>();
+    if (!titleRect || !textRect || !panel || !button) return;
+    // Measured at the box's width, with a height they cannot overflow.
+    titleRect->SizeDelta = {BoxTextWidth, BoxMaxHeight};
+    textRect->SizeDelta = {BoxTextWidth, BoxMaxHeight};
+    float titleHeight = std::max(90.0f, _messageBoxTitle->PreferredSize().y);
+    float textHeight = 0;
+    for (float size : BoxTextSizes) {
+        _messageBoxDescription->FontSize = size;
+        textHeight = std::max(BoxMinTextHeight, _messageBoxDescription->PreferredSize().y);
+        float height = 2 * BoxPadding + titleHeight + 2 * BoxGap + textHeight + BoxButtonHeight;
+        if (height <= BoxMaxHeight) break;
+    }
+    float height = 2 * BoxPadding + titleHeight + 2 * BoxGap + textHeight + BoxButtonHeight;
+    float top = height / 2 - BoxPadding;
+    panel->SizeDelta = {BoxWidth, height};
+    titleRect->SizeDelta = {BoxTextWidth, titleHeight};
+    titleRect->AnchoredPosition = {0, top - titleHeight / 2};
+    textRect->SizeDelta = {BoxTextWidth, textHeight};
+    textRect->AnchoredPosition = {0, top - titleHeight - BoxGap - textHeight / 2};
+    button->AnchoredPosition = {0, -height / 2 + BoxPadding + BoxButtonHeight / 2};
+}
+
 void MessageBoxUIController::Display(const std::string& title, const std::string& description) {
     _messageBoxTitle->SetText(title);
     _messageBoxDescription->SetText(description);
+    FitBoxToTexts();
     _isMessageBoxDisplayed = true;
     _messageBoxPanel->SetActive(true);
 

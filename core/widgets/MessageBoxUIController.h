@@ -90,6 +90,9 @@ protected:
 
 private:
     void Display(const std::string& title, const std::string& description);
+    // Sizes the box to its title and text, and sets the text smaller when
+    // even the tallest box would not hold it.
+    void FitBoxToTexts();
     engine::Routine DoToast(std::string message, ToastTypeEnum type, ToastPositionEnum position, float delay,
                             float duration);
     void PlaceToast(ToastPositionEnum position, ToastTypeEnum type);
