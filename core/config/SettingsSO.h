@@ -24,7 +24,9 @@ struct SettingsSO {
     int TargetFPS{30};
     int SaveDataVersion{1};
     int LatestTermsOfServiceVersion{0};
-    std::string TermsOfServiceURL{"https://example.invalid/terms.html"};
+    // A web address, or a page of the assets folder (the shipped terms until
+    // the services bring the hosted ones).
+    std::string TermsOfServiceURL{"terms/terms.html"};
     float MinDistanceForPanning{1.0f};
     float MinDistanceForZooming{1.0f};
     float MaxDurationBetweenClicksForDoubleClick{0.35f};

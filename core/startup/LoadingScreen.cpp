@@ -10,6 +10,7 @@
 #include "core/util/DebugHelper.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
+#include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
 #include "engine/input/Input.h"
 #include "engine/render/Shader.h"
@@ -61,6 +62,8 @@ engine::Routine LoadingScreen::DoLoad() {
     Main* main = PersistenceManager::Main();
     if (main == nullptr) {
         DebugHelper::LogError("(LoadingScreen) \"Global Controllers\" has no Main: the game cannot start");
+        engine::Application::SetExitStatus(1);
+        engine::Application::Quit();
         co_return;
     }
     co_await StartRoutine(main->DoWaitLoad());
@@ -83,7 +86,9 @@ engine::Routine LoadingScreen::DoLoad() {
 
     std::shared_ptr<engine::AsyncOperation> menuLoad = ApplicationHelper::LoadSceneAsync(SceneNames::Menu, true, false);
     if (menuLoad == nullptr || menuLoad->HasFailed()) {
-        DebugHelper::LogError("(LoadingScreen) The menu could not be loaded");
+        DebugHelper::LogError("(LoadingScreen) The menu could not be loaded: the game cannot go on");
+        engine::Application::SetExitStatus(1);
+        engine::Application::Quit();
         co_return;
     }
     menuLoad->SetAllowSceneActivation(false);
@@ -97,7 +102,14 @@ engine::Routine LoadingScreen::DoLoad() {
 }
 
 void LoadingScreen::OnTOSLinkButtonClick() {
-    engine::Application::OpenURL(ConfigRegistry::Settings->TermsOfServiceURL);
+    // A web address goes to the browser; anything else names a page shipped
+    // in the assets folder (the terms until the services bring their links).
+    const std::string& url = ConfigRegistry::Settings->TermsOfServiceURL;
+    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) {
+        engine::Application::OpenURL(url);
+    } else {
+        engine::Application::OpenLocalPage(engine::Paths::AssetsPath() + "/" + url);
+    }
 }
 
 void LoadingScreen::OnAcceptTOSButtonClick() {

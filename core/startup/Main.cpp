@@ -15,6 +15,8 @@
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
+#include "engine/base/Paths.h"
+#include "engine/localization/Format.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TweenManager.h"
@@ -34,6 +36,44 @@ namespace odlet {
 namespace {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// The exit status of a run that ended on a box saying it cannot go on.
+constexpr int ExitStatusCannotGoOn = 1;
+
+// What the load-error box says: what became of the progress file, and where
+// what is kept is.
+std::string LoadErrorDescription(const GuardedLoadFailure& failure) {
+    using Terms = LocalizationTerms::error;
+    const std::string& parked = failure.ParkedFileName;
+    const std::string& folder = failure.Folder;
+    switch (failure.Kind) {
+    case GuardedLoadFailureEnum::NotParked:
+        return engine::Format(Terms::loading_data_desc_not_parked(), failure.FileName, folder);
+    case GuardedLoadFailureEnum::ParkedUnreadable:
+        return engine::Format(Terms::loading_data_desc_parked_unreadable(), parked, folder);
+    case GuardedLoadFailureEnum::ParkedBlocked:
+        return engine::Format(Terms::loading_data_desc_parked_blocked(), parked, folder, failure.FileName);
+    case GuardedLoadFailureEnum::ParkedNotRestored:
+        return engine::Format(Terms::loading_data_desc_parked_not_restored(), parked, folder, failure.FileName);
+    case GuardedLoadFailureEnum::Parked:
+    case GuardedLoadFailureEnum::None: break;
+    }
+    return engine::Format(Terms::loading_data_desc(), parked, folder);
+}
+
+// What the save-error box says: the cause the system gave, as far as the
+// player can act on it.
+std::string SaveErrorDescription(const SaveFailure& failure) {
+    using Terms = LocalizationTerms::error;
+    const std::string& folder = engine::Paths::PersistentDataPath();
+    switch (failure.Cause) {
+    case SaveFailureCauseEnum::NoSpace: return Terms::saving_data_desc_no_space();
+    case SaveFailureCauseEnum::NoPermission: return engine::Format(Terms::saving_data_desc_no_permission(), folder);
+    case SaveFailureCauseEnum::Other:
+    case SaveFailureCauseEnum::None: break;
+    }
+    return engine::Format(Terms::saving_data_desc(), folder);
+}
 
 } // namespace
 
@@ -103,8 +143,18 @@ void Main::StopWithMessage(const std::string& problem) {
     DebugHelper::LogError("(Main) Cannot start: " + problem);
     // Without the shipped data there are no translated texts either, so the
     // box says it in plain words and names the file.
-    if (auto* box = GetComponent<MessageBoxUIController>())
-        box->ShowAndQuitOnClose("Odlet cannot start", "Its data is damaged or missing: " + problem);
+    EndRunWithBox("Odlet cannot start", "Its data is damaged or missing: " + problem);
+}
+
+void Main::EndRunWithBox(const std::string& title, const std::string& description) {
+    engine::Application::SetExitStatus(ExitStatusCannotGoOn);
+    if (auto* box = GetComponent<MessageBoxUIController>()) {
+        box->ShowAndQuitOnClose(title, description);
+    } else {
+        // Without a box nothing could end the run later: it ends now.
+        DebugHelper::LogError("(Main) No message box to say: " + title + ": " + description);
+        engine::Application::Quit();
+    }
 }
 
 void Main::SubscribeToSaveSystem() {
@@ -200,8 +250,7 @@ void Main::OnRemoteConfigFetched() {
                      ", IsUserFeedbackFormEnabled=" + TrueFalse(values.IsUserFeedbackFormEnabled));
     if (!IsUpdateRequired(ApplicationHelper::GetAppVersionAsInt(), values.MinimumVersion)) return;
     DebugHelper::LogWarning("User should update the app");
-    if (auto* box = GetComponent<MessageBoxUIController>())
-        box->ShowAndQuitOnClose(LocalizationTerms::error::update_required(), LocalizationTerms::error::please_update());
+    EndRunWithBox(LocalizationTerms::error::update_required(), LocalizationTerms::error::please_update());
 }
 
 // --- the skipper stock -------------------------------------------------------------
@@ -239,9 +288,9 @@ void Main::SaveGameHelper_OnLoadErrorEvent() {
 }
 
 void Main::ShowLoadErrorAndQuit() {
-    if (auto* box = GetComponent<MessageBoxUIController>())
-        box->ShowAndQuitOnClose(LocalizationTerms::error::loading_data_title(),
-                                LocalizationTerms::error::loading_data_desc());
+    const GuardedLoadFailure& failure = SaveGameHelper::LastGuardedLoadFailure();
+    if (!failure.Reason.empty()) DebugHelper::LogError("(Main) " + failure.FileName + ": " + failure.Reason);
+    EndRunWithBox(LocalizationTerms::error::loading_data_title(), LoadErrorDescription(failure));
     if (auto* reporter = Sibling<CrashReporter>("crash reporter")) reporter->SendUserReportWithSaveFiles();
 }
 
@@ -249,7 +298,8 @@ void Main::SaveGameHelper_OnSaveErrorEvent() {
     DebugHelper::LogError("Error while saving data");
     if (auto* reporter = Sibling<CrashReporter>("crash reporter")) reporter->SendUserReportWithSaveFiles();
     if (auto* box = GetComponent<MessageBoxUIController>())
-        box->Show(LocalizationTerms::error::saving_data_title(), LocalizationTerms::error::saving_data_desc());
+        box->Show(LocalizationTerms::error::saving_data_title(),
+                  SaveErrorDescription(SaveGameHelper::LastSaveFailure()));
 }
 
 // --- focus loss and quit ---------------------------------------------------------------

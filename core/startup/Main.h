@@ -58,6 +58,9 @@ protected:
 private:
     bool LoadShippedData();
     void StopWithMessage(const std::string& problem);
+    // Shows a box after which the run cannot go on: closing it quits, with a
+    // non-zero exit status.
+    void EndRunWithBox(const std::string& title, const std::string& description);
     void SubscribeToSaveSystem();
     void UnsubscribeFromSaveSystem();
     void StartServices();

@@ -20,11 +20,20 @@ public:
     // Asks the running app to quit at the end of this frame; nothing without one.
     static void Quit();
 
+    // The status the process exits with once the frame loop ends: 0 for a
+    // normal quit; a run that could not go on (a start-up failure box, a
+    // progress file that cannot be read) sets a non-zero one first.
+    static void SetExitStatus(int status);
+    static int ExitStatus();
+
     // Hands an http or https address to the system's browser. Any other kind
     // of address is refused with a warning: the game only ever links to web
     // pages, and other schemes can start programs. False when refused or when
     // the system could not open it.
     static bool OpenURL(const std::string& url);
+    // Opens a page shipped with the game (an existing .html file) through the
+    // desktop's opener, as a file:// address. Anything else is refused.
+    static bool OpenLocalPage(const std::string& path);
 
     // Tests see the addresses instead of a browser opening; an empty function
     // restores the system browser.

@@ -11,9 +11,12 @@ namespace engine {
 
 namespace {
 
+std::string lastCreateError;
+
 bool InitVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        lastCreateError = std::string("could not start the video system: ") + SDL_GetError();
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return false;
     }
@@ -22,7 +25,10 @@ bool InitVideo() {
 
 } // namespace
 
+const std::string& Window::LastCreateError() { return lastCreateError; }
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    lastCreateError.clear();
     std::unique_ptr<Window> window(new Window());
     window->_pixelWidth = options.Width;
     window->_pixelHeight = options.Height;
@@ -49,12 +55,14 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.Width, options.Height, flags);
     if (!window->_window) {
+        lastCreateError = std::string("could not open the window: ") + SDL_GetError();
         Log::Error(std::string("Could not open the window, running without one: ") + SDL_GetError());
         Screen::SetSize(options.Width, options.Height);
         return window;
     }
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context) {
+        lastCreateError = std::string("could not create a GL ES 3.0 context: ") + SDL_GetError();
         Log::Error(std::string("Could not create a GL ES 3.0 context, running without one: ") + SDL_GetError());
         SDL_DestroyWindow(window->_window);
         window->_window = nullptr;

@@ -26,8 +26,11 @@ struct WindowOptions {
 class Window {
 public:
     // Opens the window and its context. When that fails the error is logged and
-    // a headless window comes back, so the game still runs its logic.
+    // a headless window comes back, so the game still runs its logic; the game
+    // itself stops then (LastCreateError says why).
     static std::unique_ptr<Window> Create(const WindowOptions& options);
+    // Why the last Create asked for a window and came back without one.
+    static const std::string& LastCreateError();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

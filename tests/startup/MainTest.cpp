@@ -7,11 +7,19 @@
 #include "core/startup/StandInScreens.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/util/ApplicationHelper.h"
+#include "engine/app/Application.h"
+#include "engine/base/FileSystemCalls.h"
 #include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+#include "engine/localization/Format.h"
 #include "progress/GameCompletion.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
 #include "services/RemoteConfigManager.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 
 namespace startup_test {
 namespace {
@@ -187,21 +195,48 @@ TEST_F(MainTest, FocusLossAndQuitSaveTheRecords) {
     for (const char* file : saved) EXPECT_TRUE(engine::Files::Exists(DataFile(file))) << file << " at quit";
 }
 
-TEST_F(MainTest, AFailedSaveIsReportedBehindAnOrdinaryBox) {
+// The error number a write of Dailies.bin is refused with.
+int dailiesRefusal = 0;
+
+int OpenRefusingDailies(const char* path, int flags, mode_t mode) {
+    if (std::string(path).find("Dailies.bin") != std::string::npos) {
+        errno = dailiesRefusal;
+        return -1;
+    }
+    return ::open(path, flags, mode);
+}
+
+struct SaveRefusal {
+    const char* name;
+    int errorNumber;
+    std::string (*description)();
+    bool namesTheFolder;
+};
+
+class FailedSaveTest : public MainTest, public ::testing::WithParamInterface<SaveRefusal> {};
+
+TEST_P(FailedSaveTest, IsReportedBehindAnOrdinaryBoxThatNamesTheCause) {
     RememberTermsAccepted();
     StartApp();
     ReachMenu();
-    // A folder where the temporary file should go makes the write fail.
-    std::filesystem::create_directories(DataFile("Dailies.bin.tmp") + "/blocked");
     engine::LogCapture log;
-    app->InjectEvent({engine::AppEventKindEnum::Focus, false});
-    app->Step();
+    {
+        engine::ScopedFileSystemCalls calls;
+        dailiesRefusal = GetParam().errorNumber;
+        calls->Open = OpenRefusingDailies;
+        app->InjectEvent({engine::AppEventKindEnum::Focus, false});
+        app->Step();
+    }
     EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Error while saving data"));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, std::strerror(GetParam().errorNumber))) << "the system's reason";
     auto* reporter = odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>();
     EXPECT_EQ(reporter->NbReportsRequested(), 1);
     ASSERT_TRUE(Box()->IsMessageBoxDisplayed());
     EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::saving_data_title());
-    EXPECT_EQ(Box()->Description(), ::LocalizationTerms::error::saving_data_desc());
+    std::string folder = engine::Paths::PersistentDataPath();
+    std::string expected = GetParam().description();
+    if (GetParam().namesTheFolder) expected = engine::Format(expected, folder);
+    EXPECT_EQ(Box()->Description(), expected);
     EXPECT_FALSE(Box()->IsQuitOnClose());
 
     app->RunFrames(40);
@@ -209,8 +244,16 @@ TEST_F(MainTest, AFailedSaveIsReportedBehindAnOrdinaryBox) {
     app->RunFrames(30);
     EXPECT_FALSE(Box()->IsMessageBoxDisplayed());
     EXPECT_TRUE(app->IsRunning()) << "the game goes on";
-    EXPECT_TRUE(odlet::UserDataManager::SaveDeck()) << "and later saves are still made";
+    EXPECT_TRUE(odlet::UserDataManager::SaveDailies()) << "and later saves are still made";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainTest, FailedSaveTest,
+    ::testing::Values(SaveRefusal{"NoSpace", ENOSPC, &::LocalizationTerms::error::saving_data_desc_no_space, false},
+                      SaveRefusal{"NoPermission", EACCES, &::LocalizationTerms::error::saving_data_desc_no_permission, true},
+                      SaveRefusal{"ReadOnly", EROFS, &::LocalizationTerms::error::saving_data_desc_no_permission, true},
+                      SaveRefusal{"Other", EIO, &::LocalizationTerms::error::saving_data_desc, true}),
+    [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(MainTest, MissingConfigurationStopsStartUpWithABoxNamingTheFile) {
     std::string empty = (_folder / "no-config").string();
@@ -240,6 +283,11 @@ TEST_F(MainTest, ADamagedProgressFileEndsTheRunBehindABoxThatOutlivesSceneChange
     ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
     EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Error while loading data"));
     EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::loading_data_title());
+    // It says what happened and where the file is kept, not that a backup came back.
+    EXPECT_EQ(Box()->Description(), engine::Format(::LocalizationTerms::error::loading_data_desc(), "GameCompletion.bin.lock",
+                                                   engine::Paths::PersistentDataPath()));
+    EXPECT_TRUE(engine::Files::Exists(DataFile("GameCompletion.bin.lock")));
+    EXPECT_EQ(engine::Application::ExitStatus(), 1) << "a run that cannot go on exits non-zero";
     EXPECT_EQ(odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>()->NbReportsRequested(), 1);
 
     ReachMenu();
@@ -250,6 +298,18 @@ TEST_F(MainTest, ADamagedProgressFileEndsTheRunBehindABoxThatOutlivesSceneChange
     EXPECT_TRUE(Box()->IsMessageBoxDisplayed()) << "the transition's clean-up leaves it";
     Box()->Hide();
     EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60));
+    engine::Application::SetExitStatus(0);
+}
+
+TEST_F(MainTest, TheNextStartSaysTheParkedFileStillCannotBeRead) {
+    RememberTermsAccepted();
+    ASSERT_TRUE(engine::Files::WriteBytesAtomic(DataFile("GameCompletion.bin.lock"), std::vector<uint8_t>(64, 0xAB)));
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
+    EXPECT_EQ(Box()->Description(), engine::Format(::LocalizationTerms::error::loading_data_desc_parked_unreadable(),
+                                                   "GameCompletion.bin.lock", engine::Paths::PersistentDataPath()));
+    EXPECT_TRUE(Box()->IsQuitOnClose());
+    engine::Application::SetExitStatus(0);
 }
 
 } // namespace

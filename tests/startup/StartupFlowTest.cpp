@@ -3,6 +3,11 @@
 #include "StartupFixture.h"
 
 #include "core/config/SettingsSO.h"
+#include "engine/app/Application.h"
+#include "engine/base/Files.h"
+#include "engine/base/Paths.h"
+
+#include <filesystem>
 
 namespace startup_test {
 namespace {
@@ -27,6 +32,23 @@ TEST_F(StartupTest, FirstStartAsksForConsentAndTheMenuWaitsForIt) {
     QuitApp();
     StartApp();
     ASSERT_TRUE(RunUntil(IsMenuActive));
+}
+
+TEST_F(StartupTest, ReadTheTermsOpensThePageShippedWithTheGame) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Loading() && Loading()->IsDisplayingConsentDialog(); }));
+    Loading()->OnTOSLinkButtonClick();
+    engine::Application::SetUrlOpener({});
+    ASSERT_EQ(opened.size(), 1u);
+    std::string page = std::filesystem::absolute(engine::Paths::AssetsPath() + "/terms/terms.html").lexically_normal();
+    EXPECT_EQ(opened[0], "file://" + page);
+    EXPECT_TRUE(engine::Files::Exists(page));
+    EXPECT_TRUE(Loading()->IsDisplayingConsentDialog()) << "reading the terms is not accepting them";
 }
 
 TEST_F(StartupTest, AcceptedTermsGoStraightToTheMenuThroughTheBarSteps) {

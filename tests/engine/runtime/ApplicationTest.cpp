@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 using engine::Application;
@@ -33,6 +37,29 @@ TEST(Application, OnlyWebAddressesAreHandedToTheBrowser) {
     }
     EXPECT_EQ(log.Count(engine::LogKind::Warning), 4u);
     Application::SetUrlOpener({});
+}
+
+TEST(Application, OnlyAPageShippedAsAnHtmlFileOpensLocally) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    engine::LogCapture log;
+    std::string folder = std::string(ODLET_BUILD_DIR) + "/test-tmp/local page " + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/terms.html") << "<html></html>";
+    std::ofstream(folder + "/run.desktop") << "[Desktop Entry]";
+    EXPECT_TRUE(Application::OpenLocalPage(folder + "/terms.html"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
+    EXPECT_NE(opened[0].find("/local%20page%20"), std::string::npos) << "spaces are escaped: " << opened[0];
+    EXPECT_FALSE(Application::OpenLocalPage(folder + "/run.desktop")) << "only pages, never something that runs";
+    EXPECT_FALSE(Application::OpenLocalPage(folder + "/missing.html"));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 2u);
+    Application::SetUrlOpener({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Application, DesktopBuildsKnowWhoAndWhereTheyAre) {

@@ -1,0 +1,45 @@
+// The shipped files start-up cannot go on without, checked before anything
+// is shown, and the full check of `odlet --check-data`.
+//
+// Before the window: the assets folder holds the configuration and the
+// texts. Once the window is open: the font and the shaders the game's own
+// message box draws with, since without them no failure could be shown in
+// the game (start-up then stops with the system's message box instead).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace odlet {
+
+class StartupChecks {
+public:
+    // What the message box draws with.
+    static const std::vector<std::string>& BoxFonts();
+    static const std::vector<std::string>& BoxShaders();
+    // Every shader and sprite the game names in its code; the check also
+    // covers every other file of those folders.
+    static const std::vector<std::string>& NamedShaders();
+    static const std::vector<std::string>& NamedSprites();
+
+    // Empty when the assets folder is there with its configuration and texts;
+    // otherwise what is wrong, naming the folder.
+    static std::string CheckAssetsFolder();
+    // Empty when the box's font opens and its shaders are whole (and compile,
+    // once a GL context exists); otherwise what is wrong, naming the file.
+    static std::string CheckBoxAssets();
+
+    struct DataReport {
+        std::vector<std::string> Errors;
+        std::vector<std::string> Warnings;
+        std::vector<std::string> Notes;
+        bool Ok() const { return Errors.empty(); }
+    };
+    // Every file the game reads at start: each configuration asset (the music
+    // generator's settings included), the localization table, every font,
+    // shader and sprite, and the terms page. Shaders are compiled when a
+    // window can be opened (a hidden one), else checked as text.
+    static DataReport CheckAllData();
+};
+
+} // namespace odlet
