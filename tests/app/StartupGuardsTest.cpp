@@ -141,6 +141,27 @@ INSTANTIATE_TEST_SUITE_P(StartupGuards, WithoutABoxFile,
                                            BoxFile{"MissingImageShader", "shaders/UIDefault.glsl", false}),
                          [](const ::testing::TestParamInfo<BoxFile>& info) { return std::string(info.param.name); });
 
+// A run that cannot go on ends behind the game's own box; the frames run out
+// here instead of a player closing it, and the status is still a failure.
+TEST_F(StartupGuards, ARunEndedByABoxExitsNonZero) {
+    std::string assets = CopyOfAssets();
+    fs::resize_file(fs::path(assets) / "config" / "GameConfigSO.json", 40);
+    Launch damagedData = InFolder({"--headless", "--frames", "120"});
+    damagedData.Environment["ODLET_ASSETS_DIR"] = assets;
+    Outcome outcome = RunOdlet(damagedData);
+    EXPECT_EQ(outcome.ExitCode, 1) << outcome.Errors;
+    EXPECT_NE(outcome.Errors.find("(Main) Cannot start: "), std::string::npos) << outcome.Errors;
+
+    fs::create_directories(_temp.File("data"));
+    std::ofstream(_temp.File("data/GameCompletion.bin"), std::ios::binary) << std::string(64, '\xAB');
+    outcome = RunOdlet(InFolder({"--headless", "--frames", "120"}));
+    EXPECT_EQ(outcome.ExitCode, 1) << outcome.Errors;
+    EXPECT_TRUE(fs::exists(_temp.File("data/GameCompletion.bin.lock"))) << "the damaged file is kept aside";
+    Outcome check = RunOdlet(InFolder({"--check-saves"}));
+    EXPECT_EQ(check.ExitCode, 1) << "a parked file waits: " << check.Output;
+    EXPECT_NE(check.Output.find("error: GameCompletion.bin.lock"), std::string::npos) << check.Output;
+}
+
 TEST_F(StartupGuards, WithoutAnyFolderForSavesNothingIsWrittenInTheWorkingFolder) {
     fs::create_directories(_temp.FsPath() / "cwd");
     std::ofstream(_temp.File("not-a-folder")) << "x";
