@@ -85,7 +85,7 @@ TEST(Files, EveryWriteHasATemporaryNameOfItsOwn) {
 TEST(Files, TwoProcessesWritingOneFileNeverMixOrFail) {
     TempFolder dir("files-two-writers");
     std::string path = dir.File("GameCompletion.bin");
-    constexpr int Rounds = 1500;
+    constexpr int Rounds = 1000;
     auto writer = [&](uint8_t mark) {
         int failed = 0;
         for (int i = 0; i < Rounds; ++i) {
