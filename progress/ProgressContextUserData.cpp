@@ -1,10 +1,9 @@
 // The user-data half of the progress context: a stand-in when one is
 // installed, else the store's port, else a record in memory.
-#include "progress/ProgressContext.h"
-
 #include "core/util/DebugHelper.h"
 #include "engine/base/ProcessState.h"
 #include "progress/GameCompletion.h"
+#include "progress/ProgressContext.h"
 
 namespace odlet::progress_context {
 

@@ -44,7 +44,9 @@ TEST(ColorExtensionMethods, HexIsUpperCaseRGBWithoutAlpha) {
         engine::Color color;
         const char* expected;
     } cases[] = {
-        {{1, 0, 0, 0.2f}, "#FF0000"}, {{0, 0, 0, 1}, "#000000"}, {{0.5f, 1, 0.0392f, 1}, "#80FF0A"},
+        {{1, 0, 0, 0.2f}, "#FF0000"},
+        {{0, 0, 0, 1}, "#000000"},
+        {{0.5f, 1, 0.0392f, 1}, "#80FF0A"},
         {{2, -1, std::nanf(""), 1}, "#FF0000"},
     };
     for (const Case& c : cases) EXPECT_EQ(ColorExtensionMethods::ToHex(c.color), c.expected);
