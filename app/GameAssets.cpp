@@ -3,6 +3,10 @@
 
 #include "audio/AudioSO.h"
 #include "audio/MusicGeneratorSettingsSO.h"
+#include "board/MaterialLibrarySO.h"
+#include "board/PatternLibrarySO.h"
+#include "board/SpriteLibrarySO.h"
+#include "board/ThemeLibrarySO.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/startup/StartupData.h"
 #include "progress/GameConfigSO.h"
@@ -16,8 +20,13 @@ namespace odlet {
 
 void GameAssets::Register() {
     StartupData::SetAssetLoaders({
+        MaterialLibrarySO::Loader(),
+        SpriteLibrarySO::Loader(),
         ConfigRegistry::Loader("AudioSO.json", ConfigRegistry::Audio),
         ConfigRegistry::Loader("PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary),
+        // Both check the names the packs use, so they come after them.
+        PatternLibrarySO::Loader(),
+        ThemeLibrarySO::Loader(),
         ConfigRegistry::Loader("GameConfigSO.json", ConfigRegistry::GameConfig),
         ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json", ConfigRegistry::VirtualMoneyPurchaseLibrary),
         ConfigRegistry::Loader("ObjectiveLibrarySO.json", ConfigRegistry::ObjectiveLibrary),

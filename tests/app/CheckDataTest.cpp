@@ -91,4 +91,27 @@ TEST(CheckData, ReadsTheMusicGeneratorSettingsToo) {
     }
 }
 
+TEST(CheckData, FailsAndNamesThePlaceOfADamagedBoardCatalogue) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder folder("check-data-board");
+    const fs::path& copy = folder.FsPath();
+    fs::copy(ODLET_ASSETS_DIR, copy, fs::copy_options::recursive);
+    fs::path patterns = copy / "config" / "PatternLibrarySO.json";
+    std::string text;
+    {
+        std::ifstream in(patterns);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t motif = text.find("\"Motif\": \"dots\"");
+    ASSERT_NE(motif, std::string::npos);
+    text.replace(motif, std::string("\"Motif\": \"dots\"").size(), "\"Motif\": \"dotz\"");
+    std::ofstream(patterns) << text;
+
+    Outcome outcome = RunCheckData(copy.string());
+    EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("PatternLibrarySO.json: _patterns[0].Material.Layers[0].Motif: unknown layer art \"dotz\""),
+              std::string::npos)
+        << outcome.Output;
+}
+
 } // namespace
