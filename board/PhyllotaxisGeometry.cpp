@@ -110,9 +110,22 @@ PhyllotaxisLayout CopiedSpiral(int n, float reduction, float screenRatio, float 
 
 ClipperLib::Path FirstPathOf(const ClipperLib::Paths& paths) { return paths.empty() ? ClipperLib::Path{} : paths.front(); }
 
-ClipperLib::Path ShrunkCell(const std::vector<engine::Vec2>& cell, const PhyllotaxisParameters& p) {
-    const ClipperLib::Path path = PolygonHelper::NewPolygonPathFromPoints(cell);
-    return FirstPathOf(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100));
+// Where three seeds are nearly on one circle a cell has an edge of about a
+// hundredth. Truncated, its corners may land on one point, and shrunk, it may
+// fold into a speck of a loop; a mesh needs a simple outline, so corners
+// within a hundredth and a half of each other are merged.
+ClipperLib::Path WithoutSpecks(ClipperLib::Path path) {
+    ClipperLib::CleanPolygon(path);
+    return path;
+}
+
+// A cell's path in hundredths.
+ClipperLib::Path NewPolygonPathFromRegion(const std::vector<engine::Vec2>& cell) {
+    return WithoutSpecks(PolygonHelper::NewPolygonPathFromPoints(cell));
+}
+
+ClipperLib::Path ShrunkCell(const ClipperLib::Path& path, const PhyllotaxisParameters& p) {
+    return WithoutSpecks(FirstPathOf(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100)));
 }
 
 BoardBackgroundPolygon BoardBackground(engine::Vec2 size, const PhyllotaxisParameters& p) {
@@ -178,7 +191,8 @@ BoardGeometry PhyllotaxisGeometry::Generate(const PhyllotaxisLayout& layout, int
         const size_t pick = static_cast<size_t>(random.Range(0, static_cast<int>(left.size())));
         const std::vector<engine::Vec2>& cell = cells[left[pick]];
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
-        const ClipperLib::Path shrunk = ShrunkCell(cell, parameters);
+        const ClipperLib::Path path = NewPolygonPathFromRegion(cell);
+        const ClipperLib::Path shrunk = ShrunkCell(path, parameters);
         if (shrunk.empty()) {
             DebugHelper::LogError("(PhyllotaxisGeometry) a cell vanished when shrunk; its shape is left out");
             continue;
@@ -186,7 +200,7 @@ BoardGeometry PhyllotaxisGeometry::Generate(const PhyllotaxisLayout& layout, int
         const bool isShape = !layout.CopyToFill || static_cast<int>(geometry.Shapes.size()) < nbShapes;
         if (isShape)
             geometry.Shapes.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(shrunk),
-                                       PolygonHelper::Vector2ArrayFromPolygonPath(PolygonHelper::NewPolygonPathFromPoints(cell))});
+                                       PolygonHelper::Vector2ArrayFromPolygonPath(path)});
         else
             geometry.Background.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(shrunk), true});
     }

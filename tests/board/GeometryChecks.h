@@ -18,6 +18,13 @@ namespace board_test {
 
 using Points = std::vector<engine::Vec2>;
 
+// " (x, y) (x, y) ...", for failure messages.
+inline std::string Describe(const Points& points) {
+    std::string text;
+    for (const engine::Vec2& p : points) text += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return text;
+}
+
 // Board points back to exact hundredths (the generators' points are hundredths).
 inline ClipperLib::Path ToPath(const Points& points) {
     ClipperLib::Path path;
