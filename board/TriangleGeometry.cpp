@@ -24,6 +24,10 @@ struct TriangleGeometry::Cluster {
     std::vector<int> Frontier; // available neighbours of every triangle taken so far
 };
 
+float TriangleGeometry::CombinationOdd(float settingOdd, TrianglePatchworkSize size, int nbShapes) {
+    return settingOdd + static_cast<float>(size.NbTile()) / static_cast<float>(std::max(nbShapes, 1)) * 0.1f;
+}
+
 void TriangleGeometry::BuildPatchworkVerticesAndTriangles(TrianglePatchworkSize size, const TriangleParameters& parameters) {
     _size = size;
     _parameters = parameters;

@@ -72,7 +72,7 @@ inline void ExpectSoundShape(const odlet::BoardShapeGeometry& shape, engine::Vec
         EXPECT_LE(p.x, boardSize.x);
         EXPECT_LE(p.y, boardSize.y);
     }
-    EXPECT_EQ(CoverageFault(shape.Polygon), "");
+    EXPECT_EQ(CoverageFault(shape.Polygon), "") << Describe(shape.Polygon);
     EXPECT_EQ(CoverageFault(shape.Outline), "");
     const engine::Vec2 inside = InteriorPoint(shape.Polygon);
     EXPECT_TRUE(Contains(shape.Polygon, inside));
