@@ -1,31 +1,41 @@
-// The geometry of one generated board, in board units: what the generators
-// compute and what the shapes and the board's meshes are built from. Plain
-// data, headless; the lower-left corner of the board is (0, 0).
+// The pure geometry of one board, as a generator computes it: the board
+// size, every shape's polygon with its outline, and the background.
+//
+// Frame: the board lies in its container's plane with its lower-left corner
+// at (0, 0) and its upper-right corner at Size, in board units. Polygons are
+// closed (the last point joins the first), in board units; the generators
+// work in integer hundredths and convert back before filling this.
 #pragma once
-
-#include "engine/base/Vector.h"
 
 #include <vector>
 
+#include "engine/base/Vector.h"
+
 namespace odlet {
 
-// One shape: the tappable polygon and its larger selection outline.
+using BoardPolygon = std::vector<engine::Vec2>;
+
 struct BoardShapeGeometry {
-    std::vector<engine::Vec2> Polygon;
-    std::vector<engine::Vec2> Outline;
+    BoardPolygon Shape;   // the tappable face, shrunk so that gaps show between shapes
+    BoardPolygon Outline; // the shape polygon offset outward: the rim shown when selected
 };
 
-// One background piece, drawn behind the shapes: an outer boundary, or a hole
-// (a part of the board no shape took), drawn with its own material.
-struct BoardBackgroundPolygon {
-    std::vector<engine::Vec2> Points;
+struct BoardBackgroundGeometry {
+    BoardPolygon Polygon;
+    // A hole shows the game-zone background through (material
+    // PatchworkTriangleBGHoles); otherwise the board background
+    // (PatchworkTriangleBG). Its object is named "MergedShape", with
+    // " (hole)" behind the name of a hole.
     bool IsHole = false;
 };
 
 struct BoardGeometry {
-    engine::Vec2 Size;                          // W x H
-    std::vector<BoardShapeGeometry> Shapes;     // in the generator's id order
-    std::vector<BoardBackgroundPolygon> Background;
+    engine::Vec2 Size;                            // (W, H)
+    std::vector<BoardShapeGeometry> Shapes;       // in the generator's order: shape id i is entry i
+    std::vector<BoardBackgroundGeometry> Background;
 };
+
+// The centre of a polygon's bounding box (a shape's pivot); (0, 0) for none.
+engine::Vec2 BoundingBoxCenter(const BoardPolygon& polygon);
 
 } // namespace odlet

@@ -128,7 +128,7 @@ ClipperLib::Path ShrunkCell(const ClipperLib::Path& path, const PhyllotaxisParam
     return WithoutSpecks(FirstPathOf(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100)));
 }
 
-BoardBackgroundPolygon BoardBackground(engine::Vec2 size, const PhyllotaxisParameters& p) {
+BoardBackgroundGeometry BoardBackground(engine::Vec2 size, const PhyllotaxisParameters& p) {
     const ClipperLib::Path board = PolygonHelper::NewPolygonPathFromPoints({{0, 0}, {size.x, 0}, size, {0, size.y}});
     const ClipperLib::Paths grown = PolygonHelper::Offset({board}, p.OffsetOutwardx100, p.OffsetOutwardx100);
     return {PolygonHelper::Vector2ArrayFromPolygonPath(FirstPathOf(grown)), false};

@@ -64,19 +64,19 @@ inline bool Near(const Box& a, const Box& b, float margin) {
 // Each shape alone: simple, non-empty, on the board, meshed so that a tap
 // inside it hits the mesh; the outline around it meshed as well.
 inline void ExpectSoundShape(const odlet::BoardShapeGeometry& shape, engine::Vec2 boardSize) {
-    ASSERT_TRUE(IsSimple(shape.Polygon)) << "shape" << Describe(shape.Polygon);
+    ASSERT_TRUE(IsSimple(shape.Shape)) << "shape" << Describe(shape.Shape);
     EXPECT_TRUE(IsSimple(shape.Outline)) << "outline" << Describe(shape.Outline);
-    for (const engine::Vec2& p : shape.Polygon) {
+    for (const engine::Vec2& p : shape.Shape) {
         EXPECT_GE(p.x, 0.0f);
         EXPECT_GE(p.y, 0.0f);
         EXPECT_LE(p.x, boardSize.x);
         EXPECT_LE(p.y, boardSize.y);
     }
-    EXPECT_EQ(CoverageFault(shape.Polygon), "") << Describe(shape.Polygon);
+    EXPECT_EQ(CoverageFault(shape.Shape), "") << Describe(shape.Shape);
     EXPECT_EQ(CoverageFault(shape.Outline), "");
-    const engine::Vec2 inside = InteriorPoint(shape.Polygon);
-    EXPECT_TRUE(Contains(shape.Polygon, inside));
-    EXPECT_TRUE(MeshHit(shape.Polygon, inside));
+    const engine::Vec2 inside = InteriorPoint(shape.Shape);
+    EXPECT_TRUE(Contains(shape.Shape, inside));
+    EXPECT_TRUE(MeshHit(shape.Shape, inside));
     EXPECT_TRUE(Contains(shape.Outline, inside)) << "the outline surrounds its shape";
 }
 
@@ -84,12 +84,12 @@ inline void ExpectSoundShape(const odlet::BoardShapeGeometry& shape, engine::Vec
 // both shrinks leave; a tap inside one hits no other.
 inline void ExpectApart(const odlet::BoardGeometry& board, double gap, double tolerance) {
     std::vector<Box> boxes;
-    for (const odlet::BoardShapeGeometry& shape : board.Shapes) boxes.push_back(BoundsOf(shape.Polygon));
+    for (const odlet::BoardShapeGeometry& shape : board.Shapes) boxes.push_back(BoundsOf(shape.Shape));
     for (size_t i = 0; i < board.Shapes.size(); ++i) {
-        const Points& a = board.Shapes[i].Polygon;
+        const Points& a = board.Shapes[i].Shape;
         const engine::Vec2 inside = InteriorPoint(a);
         for (size_t j = i + 1; j < board.Shapes.size(); ++j) {
-            const Points& b = board.Shapes[j].Polygon;
+            const Points& b = board.Shapes[j].Shape;
             EXPECT_FALSE(Contains(b, inside));
             if (!Near(boxes[i], boxes[j], static_cast<float>(gap))) continue;
             EXPECT_EQ(IntersectionArea(ToPath(a), ToPath(b)), 0.0) << "shapes " << i << " and " << j;
@@ -103,7 +103,7 @@ inline void ExpectSoundBoard(const odlet::BoardGeometry& board, int nbShapes, do
     EXPECT_EQ(nbShapes % 2, 1) << "pairs and one Odlet";
     for (const odlet::BoardShapeGeometry& shape : board.Shapes) ExpectSoundShape(shape, board.Size);
     ExpectApart(board, gap, tolerance);
-    for (const odlet::BoardBackgroundPolygon& piece : board.Background) EXPECT_EQ(CoverageFault(piece.Points), "");
+    for (const odlet::BoardBackgroundGeometry& piece : board.Background) EXPECT_EQ(CoverageFault(piece.Polygon), "");
 }
 
 } // namespace board_test

@@ -244,7 +244,7 @@ void ExpectNeighboursAtTheGap(const odlet::BoardGeometry& board) {
                 for (size_t k = 0; k < other.size() && !shared; ++k)
                     shared = DistancePointSegment(middle, other[k], other[(k + 1) % other.size()]) < 0.02;
                 if (!shared) continue;
-                EXPECT_NEAR(Distance(board.Shapes[i].Polygon, board.Shapes[j].Polygon), 2 * Inset, Truncation)
+                EXPECT_NEAR(Distance(board.Shapes[i].Shape, board.Shapes[j].Shape), 2 * Inset, Truncation)
                     << "neighbours " << i << " and " << j;
             }
         }
@@ -283,19 +283,19 @@ TEST(PhyllotaxisBoardTest, TheBackgroundReachesPastTheBoardOnEverySide) {
     const odlet::BoardGeometry board = Generate(29, 0.5625f, 8);
     ASSERT_FALSE(board.Background.empty());
     EXPECT_FALSE(board.Background[0].IsHole);
-    const Box box = BoundsOf(board.Background[0].Points);
+    const Box box = BoundsOf(board.Background[0].Polygon);
     EXPECT_NEAR(box.MinX, -0.1f, 0.011f);
     EXPECT_NEAR(box.MinY, -0.1f, 0.011f);
     EXPECT_NEAR(box.MaxX, board.Size.x + 0.1f, 0.011f);
     EXPECT_NEAR(box.MaxY, board.Size.y + 0.1f, 0.011f);
-    EXPECT_EQ(board.Background[0].Points.size(), 4u) << "square corners: the miter limit is never reached";
+    EXPECT_EQ(board.Background[0].Polygon.size(), 4u) << "square corners: the miter limit is never reached";
 }
 
 TEST(PhyllotaxisBoardTest, TheSameSeedGivesTheSameBoard) {
     const odlet::BoardGeometry first = Generate(59, 0.75f, 99), second = Generate(59, 0.75f, 99);
     ASSERT_EQ(first.Shapes.size(), second.Shapes.size());
-    for (size_t i = 0; i < first.Shapes.size(); ++i) EXPECT_EQ(first.Shapes[i].Polygon, second.Shapes[i].Polygon);
-    EXPECT_NE(Generate(59, 0.75f, 100).Shapes[0].Polygon, first.Shapes[0].Polygon);
+    for (size_t i = 0; i < first.Shapes.size(); ++i) EXPECT_EQ(first.Shapes[i].Shape, second.Shapes[i].Shape);
+    EXPECT_NE(Generate(59, 0.75f, 100).Shapes[0].Shape, first.Shapes[0].Shape);
 }
 
 } // namespace

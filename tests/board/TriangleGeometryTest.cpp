@@ -134,7 +134,7 @@ std::vector<std::vector<int>> ClustersOf(const odlet::BoardGeometry& board, cons
     std::vector<std::vector<int>> clusters(board.Shapes.size());
     for (int t = 0; t < static_cast<int>(grid.PatchworkTriangles().size()); ++t)
         for (size_t s = 0; s < board.Shapes.size(); ++s)
-            if (Contains(board.Shapes[s].Polygon, Centroid(grid, t))) clusters[s].push_back(t);
+            if (Contains(board.Shapes[s].Shape, Centroid(grid, t))) clusters[s].push_back(t);
     return clusters;
 }
 
@@ -175,7 +175,7 @@ void ExpectSoundClusters(const odlet::BoardGeometry& board, const TriangleGeomet
         if (owner[t] < 0) continue;
         for (int n : grid.GetIndexOfNeighbours(static_cast<int>(t)))
             if (owner[n] >= 0 && owner[n] != owner[t]) {
-                EXPECT_NEAR(Distance(board.Shapes[owner[t]].Polygon, board.Shapes[owner[n]].Polygon), 2 * Inset, Rounding)
+                EXPECT_NEAR(Distance(board.Shapes[owner[t]].Shape, board.Shapes[owner[n]].Shape), 2 * Inset, Rounding)
                     << "shapes " << owner[t] << " and " << owner[n];
             }
     }
@@ -244,10 +244,10 @@ TriangleBoard Generate(int n, float ratio, uint64_t seed) {
 void ExpectBackgroundUnderTheShapes(const TriangleBoard& made) {
     const odlet::BoardGeometry& board = made.Board;
     for (const auto& shape : board.Shapes) {
-        const engine::Vec2 inside = InteriorPoint(shape.Polygon);
+        const engine::Vec2 inside = InteriorPoint(shape.Shape);
         int under = 0;
         for (const auto& piece : board.Background)
-            if (Contains(piece.Points, inside)) under += piece.IsHole ? -1 : 1;
+            if (Contains(piece.Polygon, inside)) under += piece.IsHole ? -1 : 1;
         EXPECT_EQ(under, 1) << "one outer piece under each shape, no hole";
     }
     const std::vector<std::vector<int>> clusters = ClustersOf(board, made.Grid);
@@ -257,7 +257,7 @@ void ExpectBackgroundUnderTheShapes(const TriangleBoard& made) {
         if (!piece.IsHole) continue;
         bool overFreeTriangle = false;
         for (int t = 0; t < static_cast<int>(made.Grid.PatchworkTriangles().size()); ++t)
-            overFreeTriangle = overFreeTriangle || (!taken.count(t) && Contains(piece.Points, Centroid(made.Grid, t)));
+            overFreeTriangle = overFreeTriangle || (!taken.count(t) && Contains(piece.Polygon, Centroid(made.Grid, t)));
         EXPECT_TRUE(overFreeTriangle);
     }
 }
@@ -286,10 +286,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, TriangleBoardTest, testing::ValuesIn(ScreenRat
 TEST(TriangleBoardTest, OutlinesReachTheSelectionOffsetPastTheShape) {
     const TriangleBoard made = Generate(9, 0.5625f, 12);
     for (const auto& shape : made.Board.Shapes) {
-        const double grown = std::abs(SignedArea(shape.Outline)) - std::abs(SignedArea(shape.Polygon));
+        const double grown = std::abs(SignedArea(shape.Outline)) - std::abs(SignedArea(shape.Shape));
         double perimeter = 0;
-        for (size_t i = 0; i < shape.Polygon.size(); ++i)
-            perimeter += (shape.Polygon[(i + 1) % shape.Polygon.size()] - shape.Polygon[i]).Length();
+        for (size_t i = 0; i < shape.Shape.size(); ++i)
+            perimeter += (shape.Shape[(i + 1) % shape.Shape.size()] - shape.Shape[i]).Length();
         EXPECT_GT(grown, perimeter * 0.1 * 0.99) << "the outline lies a tenth past every edge";
     }
 }
@@ -298,7 +298,7 @@ TEST(TriangleBoardTest, TheSameSeedGivesTheSameBoard) {
     const TriangleBoard first = Generate(59, 0.75f, 99), second = Generate(59, 0.75f, 99);
     ASSERT_EQ(first.Board.Shapes.size(), second.Board.Shapes.size());
     for (size_t i = 0; i < first.Board.Shapes.size(); ++i)
-        EXPECT_EQ(first.Board.Shapes[i].Polygon, second.Board.Shapes[i].Polygon);
+        EXPECT_EQ(first.Board.Shapes[i].Shape, second.Board.Shapes[i].Shape);
 }
 
 } // namespace
