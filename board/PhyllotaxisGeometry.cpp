@@ -138,10 +138,15 @@ BoardBackgroundGeometry BoardBackground(engine::Vec2 size, const PhyllotaxisPara
 
 float PhyllotaxisGeometry::ChooseDivergenceAngle(int nbShapes, engine::Random& random) {
     const int bound = std::max(AngleBoundNumerator / std::max(nbShapes, 1), SmallestAngleBound);
+    // A board of one shape (a pool of one pattern) leaves no angle within the
+    // small-board bound; its single seed needs no angle, any will do.
     std::vector<int> candidates;
-    for (int angle = bound; angle <= 359 - bound; ++angle)
-        if (std::find(std::begin(ExcludedAngles), std::end(ExcludedAngles), angle) == std::end(ExcludedAngles))
-            candidates.push_back(angle);
+    for (int low : {bound, SmallestAngleBound}) {
+        for (int angle = low; angle <= 359 - low; ++angle)
+            if (std::find(std::begin(ExcludedAngles), std::end(ExcludedAngles), angle) == std::end(ExcludedAngles))
+                candidates.push_back(angle);
+        if (!candidates.empty()) break;
+    }
     return static_cast<float>(candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))]);
 }
 
@@ -174,7 +179,9 @@ PhyllotaxisLayout PhyllotaxisGeometry::PlaceSeeds(int nbShapes, float screenRati
     float reduction = 1.0f;
     PatchworkSetupHelper::GetPreferedPhyllotaxieSetup(nbShapes, screenRatio, copyToFill, reduction);
     if (!copyToFill) return SingleSpiral(nbShapes, screenRatio, chosenAngle, biasStartAngle, parameters);
-    return CopiedSpiral(nbShapes, reduction, screenRatio, chosenAngle, biasStartAngle, parameters);
+    PhyllotaxisLayout layout = CopiedSpiral(nbShapes, reduction, screenRatio, chosenAngle, biasStartAngle, parameters);
+    layout.PercentNbShapeReductionOnCopy = reduction;
+    return layout;
 }
 
 BoardGeometry PhyllotaxisGeometry::Generate(const PhyllotaxisLayout& layout, int nbShapes,
