@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 namespace {
@@ -142,7 +143,9 @@ TEST_P(DivergenceAngleTest, StaysWithinItsBoundsAndAvoidsTheExcludedAngles) {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, DivergenceAngleTest,
                          testing::Values(AngleCase{9, 22, 337}, AngleCase{13, 15, 344}, AngleCase{17, 12, 347},
-                                         AngleCase{119, 12, 347}));
+                                         AngleCase{119, 12, 347},
+                                         // One shape leaves no angle within its bound: any angle serves.
+                                         AngleCase{1, 12, 347}));
 
 TEST(PhyllotaxisSpiralTest, SmallBoardsSpreadTheirSeedsWider) {
     const std::pair<int, float> table[] = {{9, 2.1f},  {11, 1.8f}, {19, 1.8f}, {21, 1.3f}, {39, 1.2f},
@@ -192,6 +195,20 @@ TEST(PhyllotaxisLayoutTest, WithCopiesThereAreAtLeastAsManySeedsAsShapesKeptOffT
         ASSERT_TRUE(layout.CopyToFill);
         EXPECT_GE(static_cast<int>(layout.Points.size()), n);
         EXPECT_NEAR(layout.Size.y, layout.Size.x / 0.5625f, 1e-3);
+        // A copy sits straight above or below its spiral point. Copies never
+        // take the room of the spiral's own points: a pass with more points
+        // than shapes is a bare spiral.
+        std::set<float> columns;
+        for (const engine::Vec2& p : layout.Points) columns.insert(p.x);
+        const bool hasCopies = columns.size() < layout.Points.size();
+        EXPECT_TRUE(static_cast<int>(layout.Points.size()) == n || !hasCopies) << n;
+        const float margin = layout.Size.y * 0.5f * 0.1f;
+        for (const engine::Vec2& p : layout.Points) {
+            const bool inColumn = std::count_if(layout.Points.begin(), layout.Points.end(),
+                                                [&](const engine::Vec2& q) { return q.x == p.x; }) > 1;
+            if (!inColumn || std::abs(p.y - layout.Size.y / 2) <= layout.Size.x / 2) continue;
+            EXPECT_TRUE(p.y > margin && p.y < layout.Size.y - margin) << "a copy keeps off the margins";
+        }
     }
 }
 
