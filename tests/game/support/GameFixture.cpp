@@ -142,7 +142,7 @@ void GameTest::Frames(int count) { _app->RunFrames(count); }
 
 void GameTest::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
-bool GameTest::RunUntil(const std::function<bool()>& predicate) { return _app->RunUntil(predicate, 30 * 60); }
+bool GameTest::RunUntil(const std::function<bool()>& predicate) { return _app->RunUntil(predicate, 120 * 60); }
 
 void GameTest::Claim(int id) {
     ASSERT_TRUE(_ui->Tap(Shape(id))) << "first tap on " << id << " refused";

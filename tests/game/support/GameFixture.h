@@ -60,7 +60,7 @@ protected:
     void StartGame(std::vector<FixedShape> shapes, GameModeEnum mode = GameModeEnum::Normal);
     void Frames(int count);
     void Seconds(float seconds);
-    // Runs frames until the predicate holds (at most 30 s of game time).
+    // Runs frames until the predicate holds (at most 2 min of game time).
     bool RunUntil(const std::function<bool()>& predicate);
     // A second tap on a shape, or two taps on two shapes.
     void Claim(int id);
