@@ -70,8 +70,8 @@ TEST_F(UnlimitedFlipTest, EveryOdletGetsAStarterHintOfTheUnlimitedFlipRadius) {
     EXPECT_EQ(_game->StarterHintCounter(), -1);
     FindCurrentOdlet(2);
     FindCurrentOdlet(3);
-    EXPECT_EQ(_board->NbStarterHints, 3);
-    EXPECT_FLOAT_EQ(_board->LastStarterHintRadius, 4);
+    EXPECT_EQ(_board->Shown().NbStarterHints, 3);
+    EXPECT_FLOAT_EQ(_board->Shown().LastStarterHintRadius, 4);
     EXPECT_EQ(_game->StarterHintCounter(), -1);
 }
 
