@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/EndOfGameModeEnum.h"
+#include "game/GameEnums.h"
 #include "progress/Gifts.h"
 #include "progress/ProgressEnums.h"
 
