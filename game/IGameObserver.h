@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "board/UniquenessEnum.h"
 #include "game/GameEnums.h"
 #include "progress/ProgressEnums.h"
 
@@ -126,7 +127,7 @@ public:
     virtual void OnReveal() {}
 
     // --- state changes ------------------------------------------------------------------
-    virtual void OnShapeStateChanged(const ShapeController& shape, int from, int to) {
+    virtual void OnShapeStateChanged(const ShapeController& shape, UniquenessEnum from, UniquenessEnum to) {
         (void)shape, (void)from, (void)to;
     }
     virtual void OnSelectionChanged(const ShapeController* shape) { (void)shape; }
