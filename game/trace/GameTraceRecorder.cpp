@@ -110,9 +110,9 @@ void GameTraceRecorder::OnContinue(ContinueReadinessEnum how) {
     _writer.Event("continue", JsonObject().String("how", trace_names::Continue(how)));
 }
 
-void GameTraceRecorder::OnShapeStateChanged(const ShapeController& shape, int from, int to) {
-    _states[shape.Id()] = static_cast<UniquenessEnum>(to);
-    _writer.Shape(shape.Id(), static_cast<UniquenessEnum>(from), static_cast<UniquenessEnum>(to));
+void GameTraceRecorder::OnShapeStateChanged(const ShapeController& shape, UniquenessEnum from, UniquenessEnum to) {
+    _states[shape.Id()] = to;
+    _writer.Shape(shape.Id(), from, to);
 }
 
 void GameTraceRecorder::OnSelectionChanged(const ShapeController* shape) { _writer.Select(IdOf(shape)); }

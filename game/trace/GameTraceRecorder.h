@@ -80,7 +80,7 @@ public:
     void OnEndOfGameStarting(EndOfGameReasonEnum reason) override { _endReason = reason; }
     void OnReveal() override { _writer.Event("reveal"); }
 
-    void OnShapeStateChanged(const ShapeController& shape, int from, int to) override;
+    void OnShapeStateChanged(const ShapeController& shape, UniquenessEnum from, UniquenessEnum to) override;
     void OnSelectionChanged(const ShapeController* shape) override;
     void OnListeningChanged(bool on) override { _writer.Listen(on); }
     void OnFlipsChanged(int left) override { _writer.Flips(left); }

@@ -42,7 +42,7 @@ protected:
 
     void Change(int id, U from, U to) {
         _shapes[id].RestoreState(to);
-        _recorder.OnShapeStateChanged(_shapes[id], static_cast<int>(from), static_cast<int>(to));
+        _recorder.OnShapeStateChanged(_shapes[id], from, to);
     }
 
     // A pair of 1-2, a claim of the Odlet, then 3 made the next Odlet and found.

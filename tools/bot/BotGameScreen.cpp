@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
+#include "core/util/DebugHelper.h"
+#include "engine/app/Time.h"
 #include "engine/routine/Waits.h"
+#include "game/GameController.h"
 #include "progress/GameCompletion.h"
 
 namespace odlet::bot {
@@ -19,18 +23,28 @@ constexpr BoosterTypeEnum kBoosters[] = {BoosterTypeEnum::TimeFreeze, BoosterTyp
 
 } // namespace
 
-BotGameScreen::BotGameScreen(IGameRequests& game, BotPlayer& player, GameCompletion& record,
-                             const SettingsSO& settings, GameModeEnum mode, IGameObserver* observer)
-    : _game(game), _player(player), _record(record), _settings(settings), _mode(mode), _observer(observer) {}
+BotGameScreen::BotGameScreen(BotPlayer& player, GameCompletion& record, const SettingsSO& settings,
+                             GameModeEnum mode, IGameObserver* observer)
+    : _player(player), _record(record), _settings(settings), _mode(mode), _observer(observer) {}
+
+GameController* BotGameScreen::Game() {
+    // Added after the screen, so it is looked up when first needed.
+    if (!_game) _game = GetComponent<GameController>();
+    return _game;
+}
 
 // --- the frame ---------------------------------------------------------------------
 
-void BotGameScreen::Update(float frameTime) {
+void BotGameScreen::Update() {
+    if (Game()) Step(engine::Time::DeltaTime());
+}
+
+void BotGameScreen::Step(float frameTime) {
     _now += frameTime;
     if (_pending != PendingEnum::None && _now >= _pendingAt) Confirm();
-    if (_listening) {
+    if (_listening && Game()->Board()) {
         BotSituation situation;
-        situation.Shapes = &_game.Shapes();
+        situation.Shapes = &Game()->Board()->GetShapeControllers();
         situation.Selected = _selected;
         situation.FlipsLeft = _flipsOff ? 0 : _flipsLeft;
         situation.Listening = true;
@@ -51,13 +65,13 @@ void BotGameScreen::UpdateTimers(float frameTime) {
         }
     }
     if (_rushTimer && _rushTimer->IsStarted() && !_rushTimer->TryDecreaseTimer(frameTime))
-        _game.AttemptInputHiddenOdletRushTimerHasReachedEnd();
+        Game()->AttemptInputHiddenOdletRushTimerHasReachedEnd();
     if (_temporaryTimer && _temporaryTimer->IsStarted() && !_temporaryTimer->TryDecreaseTimer(frameTime)) {
         if (_temporaryTimer->State() == HiddenTemporaryFlipTimerStateEnum::WaitingForNextTemporaryFlip) {
             _record.Tuto().HasLearnedAboutTemporaryFlip = true;
-            _game.AttemptInputWaitingForNextTemporaryFlipHasReachedEnd();
+            Game()->AttemptInputWaitingForNextTemporaryFlipHasReachedEnd();
         } else {
-            _game.AttemptInputWaitingForSpoilingHasReachedEnd();
+            Game()->AttemptInputWaitingForSpoilingHasReachedEnd();
         }
     }
 }
@@ -90,7 +104,7 @@ void BotGameScreen::Select(ShapeController* shape) {
     }
     if (shape == _selected) {
         SetSelected(nullptr);
-        _game.AttemptInputSelectOdletShape(shape);
+        Game()->AttemptInputSelectOdletShape(shape);
         return;
     }
     if (!_selected) {
@@ -105,7 +119,7 @@ void BotGameScreen::Select(ShapeController* shape) {
         if (_flipsLeft == 0 && _permissions[Index(BoosterTypeEnum::FlipBunch)] != BoosterPermissionEnum::NonApplicable)
             SetPermission(BoosterTypeEnum::FlipBunch, BoosterPermissionEnum::Applicable);
     }
-    _game.AttemptInputSelectMatchingShape(first, shape);
+    Game()->AttemptInputSelectMatchingShape(first, shape);
 }
 
 void BotGameScreen::SetSelected(ShapeController* shape) {
@@ -194,7 +208,7 @@ engine::Routine BotGameScreen::DoWaitSetupDualTimer(float timerDuration, float d
 
 engine::Routine BotGameScreen::DoOnGameControllerReadyToChooseMode() {
     co_await engine::NextFrame{};
-    _game.AttemptInputStartGameMode(_mode);
+    Game()->AttemptInputStartGameMode(_mode);
 }
 
 void BotGameScreen::SetupBoostAndFlip(bool boostersAreDiplayed, int nbStarterFlip) {
@@ -225,6 +239,7 @@ engine::Routine BotGameScreen::DoOnGameControllerStartGame() {
     if (_temporaryTimer) _temporaryTimer->StartTimer();
     SetListening(true);
     _player.OnOdletReady(_now);
+    if (OnCheckpoint) OnCheckpoint(false);
     co_return;
 }
 
@@ -243,6 +258,7 @@ void BotGameScreen::OnGameControllerHasGeneratedANewTrueOdlet() {
     }
     SetListening(true);
     _player.OnOdletReady(_now);
+    if (OnCheckpoint) OnCheckpoint(false);
 }
 
 engine::Routine BotGameScreen::DoOnGameControllerHasFoundTrueOdletOutOfOdletRush() {
@@ -251,7 +267,7 @@ engine::Routine BotGameScreen::DoOnGameControllerHasFoundTrueOdletOutOfOdletRush
 }
 
 void BotGameScreen::HandleHintInput(BoosterHintTriggerEnum trigger) {
-    _game.AttemptInputHint();
+    Game()->AttemptInputHint();
     SetPermission(BoosterTypeEnum::Hint, BoosterPermissionEnum::Activated);
     if (trigger == BoosterHintTriggerEnum::Manual) SetCounter(GameCounterEnum::Hint, _hints, _hints + 1);
     if (trigger == BoosterHintTriggerEnum::Auto) SetCounter(GameCounterEnum::AutoHint, _autoHints, _autoHints + 1);
@@ -271,10 +287,10 @@ void BotGameScreen::HandleTimeOver() {
         Select(_selected);
         return;
     }
-    if (_game.HasReachedOdletRushMode() || _game.CurrentOdletIsTheLast()) {
+    if (Game()->HasReachedOdletRushMode() || Game()->CurrentOdletIsTheLast()) {
         if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::End);
         SetSelected(nullptr);
-        _game.AttemptInputTimeIsOver();
+        Game()->AttemptInputTimeIsOver();
         return;
     }
     if (_record.AutoBoostTimeFreeze() && IsAllowed(BoosterTypeEnum::TimeFreeze) &&
@@ -292,7 +308,7 @@ void BotGameScreen::HandleTimeOver() {
                                                     : _settings.NbSkipperConsumedDefault;
     if (_record.SkipperStock().HasAtLeast(cost)) {
         if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::Skip);
-        _game.AttemptInputWillHaveToSkipTrueOdlet();
+        Game()->AttemptInputWillHaveToSkipTrueOdlet();
         return;
     }
     if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::NoSkipper);
@@ -302,7 +318,7 @@ void BotGameScreen::HandleTimeOver() {
 }
 
 void BotGameScreen::HandleTimeFreeze() {
-    _game.AttemptInputTimeFreeze();
+    Game()->AttemptInputTimeFreeze();
     if (_gauge.IsStarted) {
         _gauge.IsStarted = false;
         ReportGauge(GaugeOpEnum::Stop);
@@ -328,17 +344,17 @@ void BotGameScreen::Confirm() {
     switch (pending) {
     case PendingEnum::SkipPopup:
         Request(GameRequestEnum::SkipConfirmed, true, GameRefusalEnum::None);
-        _game.AttemptInputSkipTrueOdlet(false);
+        Game()->AttemptInputSkipTrueOdlet(false);
         break;
     case PendingEnum::SpoilPopup:
         Request(GameRequestEnum::SpoilConfirmed, true, GameRefusalEnum::None);
-        _game.AttemptInputSkipTrueOdlet(true);
+        Game()->AttemptInputSkipTrueOdlet(true);
         break;
     case PendingEnum::RushAnnouncement:
         Request(GameRequestEnum::RushConfirmed, true, GameRefusalEnum::None);
         _flipsOff = true;
         if (_observer) _observer->OnFlipsDisabled();
-        _game.AttemptInputValidateOdletRush();
+        Game()->AttemptInputValidateOdletRush();
         StartGauge();
         if (_rushTimer) _rushTimer->StartTimer();
         SetListening(true);
@@ -405,6 +421,7 @@ void BotGameScreen::OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfG
                                                         bool hasReceivedADailyBonus) {
     _end = BotGameEnd{false,  endOfGameMode, baseXP, trueXPGain, boosterXPGain, currentLevelPreviousGainInCoins,
                       coinGain, nbFullCoins,  nbWood, nbGold,     hasReceivedADailyBonus};
+    if (OnCheckpoint) OnCheckpoint(true);
 }
 
 void BotGameScreen::OnGameControllerReStartNewGame() {

@@ -7,18 +7,20 @@
 // observer, as the real screen's parts do.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "engine/scene/Component.h"
 #include "game/HiddenOdletRushTimerController.h"
 #include "game/HiddenTemporaryFlipTimerController.h"
 #include "game/IGameObserver.h"
 #include "game/IGameUI.h"
 #include "tools/bot/BotPlayer.h"
-#include "tools/bot/IGameRequests.h"
 
 namespace odlet {
 class GameCompletion;
+class GameController;
 struct SettingsSO;
 }
 
@@ -42,16 +44,17 @@ struct BotGauge {
     bool Exists = false;
 };
 
-class BotGameScreen : public IGameUI {
+class BotGameScreen : public engine::Component, public IGameUI {
 public:
     // Seconds before the bot confirms a popup or a panel.
     static constexpr float ConfirmDelay = 0.8f;
 
-    BotGameScreen(IGameRequests& game, BotPlayer& player, GameCompletion& record, const SettingsSO& settings,
-                  GameModeEnum mode, IGameObserver* observer);
+    // The game controller is the one on the same object.
+    BotGameScreen(BotPlayer& player, GameCompletion& record, const SettingsSO& settings, GameModeEnum mode,
+                  IGameObserver* observer);
 
     // One frame of the screen: confirmations due, the player's tap, the timers.
-    void Update(float frameTime);
+    void Step(float frameTime);
 
     const std::optional<BotGameEnd>& End() const { return _end; }
     bool IsListening() const { return _listening; }
@@ -61,6 +64,10 @@ public:
     int TimeOvers() const { return _timeOvers; }
     int NoSkipperPanels() const { return _noSkipperPanels; }
     double Now() const { return _now; }
+
+    // Called where the board must be whole: a playable Odlet, and the end
+    // once the board is revealed.
+    std::function<void(bool isEnd)> OnCheckpoint;
 
     // A tap on a shape (or on the empty board), through the selection rule.
     void Tap(ShapeController* shape);
@@ -107,6 +114,9 @@ public:
     int OdletBombCounter() const override { return 0; }
     int FlipBunchCounter() const override { return 0; }
 
+protected:
+    void Update() override;
+
 private:
     // What waits for the bot's confirmation.
     enum class PendingEnum { None, SkipPopup, SpoilPopup, RushAnnouncement, NoSkipperPanel };
@@ -127,8 +137,9 @@ private:
     void HandleTimeFreeze();
     bool IsAllowed(BoosterTypeEnum booster) const;
     void Request(GameRequestEnum what, bool ok, GameRefusalEnum why, const ShapeController* shape = nullptr);
+    GameController* Game();
 
-    IGameRequests& _game;
+    GameController* _game = nullptr;
     BotPlayer& _player;
     GameCompletion& _record;
     const SettingsSO& _settings;
