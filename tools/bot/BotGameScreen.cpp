@@ -285,6 +285,9 @@ void BotGameScreen::HandleTimeOver() {
     if (_selected && _selected->IsTrueOdlet()) {
         if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::Claim);
         Select(_selected);
+        // In the rush nothing else ends the game once time is out: it ends
+        // when that find is over.
+        if (Game()->HasReachedOdletRushMode()) Game()->AttemptInputTimeIsOver();
         return;
     }
     if (Game()->HasReachedOdletRushMode() || Game()->CurrentOdletIsTheLast()) {

@@ -52,21 +52,26 @@ BotPlayerProfile BotPlayerProfile::Of(BotPlayerKindEnum kind) {
 void BotPlayer::OnOdletReady(double now) {
     _planned.clear();
     _hasPlannedThisOdlet = false;
-    bool late = _random.Value() < _profile.LateRate;
+    Look(now, _random.Value() < _profile.LateRate);
+}
+
+void BotPlayer::Look(double now, bool late) {
     // An exponential search time above the minimum.
     float extra = std::max(_profile.LookSecondsMean - _profile.LookSecondsMin, 0.0f);
     float u = std::min(_random.Value(), 0.999f);
     _lookUntil = now + _profile.LookSecondsMin - extra * std::log(1 - u) + (late ? _profile.LateSeconds : 0);
-    _lastPlanAt = now;
 }
 
 ShapeController* BotPlayer::NextTap(const BotSituation& situation, double now) {
     if (!situation.Listening || !situation.Shapes || now < _lookUntil) return nullptr;
     if (_planned.empty()) {
-        // One plan per Odlet; a finished plan waits for the next Odlet, except
-        // in the rush, where the next Odlet comes without a new gauge.
-        if (_hasPlannedThisOdlet && now - _lastPlanAt < 1.5) return nullptr;
-        _lastPlanAt = now;
+        // A finished plan that left an Odlet to find (the next one of the
+        // rush comes without a new gauge) means looking for it again.
+        if (_hasPlannedThisOdlet) {
+            Look(now, false);
+            _hasPlannedThisOdlet = false;
+            return nullptr;
+        }
         Plan(situation);
         _hasPlannedThisOdlet = true;
         for (PlannedTap& tap : _planned) tap.At += now;

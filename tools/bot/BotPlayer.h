@@ -63,6 +63,7 @@ public:
     const BotPlayerProfile& Profile() const { return _profile; }
 
 private:
+    void Look(double now, bool late);
     void Plan(const BotSituation& situation);
     void PlanPair(const std::vector<ShapeController*>& shapes);
     void PlanClaim(const std::vector<ShapeController*>& shapes);
@@ -78,7 +79,6 @@ private:
     engine::Random _random;
     std::deque<PlannedTap> _planned;
     double _lookUntil = 0;
-    double _lastPlanAt = 0;
     bool _hasPlannedThisOdlet = false;
 };
 

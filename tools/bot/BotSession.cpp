@@ -171,7 +171,8 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
     result.Frames = frame;
     result.Seconds = frame * options.FrameStep;
     result.IsFirstGame = result.Ended && screen->End()->IsFirstGame;
-    result.Odlets = game->NbOdletFoundSkipOrSpoiled();
+    // The first Odlet and each next one.
+    result.Odlets = game->NbOdletFoundSkipOrSpoiled() + 1;
     result.TimeOvers = screen->TimeOvers();
     result.NoSkipperPanels = screen->NoSkipperPanels();
     if (scoring.LastScore()) {

@@ -25,7 +25,7 @@ struct BotGameResult {
     EndOfGameScore Score;
     double Seconds = 0;
     int Frames = 0;
-    // Odlets found, skipped or spoiled.
+    // Odlets played: the first and each next one.
     int Odlets = 0;
     int TimeOvers = 0;
     int NoSkipperPanels = 0;
