@@ -71,6 +71,10 @@ void AnalyticsManager::LogObjectiveCompletedEvent(ObjectiveTypeEnum type) {
     LogEvent("objective_complete", "ObjectiveType", ToString(type));
 }
 
+void AnalyticsManager::LogLevelUpEvent(int level) {
+    Record("LogLevelUpEvent", "level", std::to_string(level));
+}
+
 void AnalyticsManager::LogVirtualCurrencySpendEvent(const std::string& itemName, float amount,
                                                     const std::string& virtualCurrency) {
     Record("LogVirtualCurrencySpendEvent", itemName, std::to_string(static_cast<int>(amount)), virtualCurrency);

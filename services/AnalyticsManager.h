@@ -38,6 +38,8 @@ public:
     static void LogTutorialStepCompleteEvent(int stepIndex, const std::string& tutorialName);
     static void LogTutorialCompleteEvent(const std::string& tutorialName);
     static void LogObjectiveCompletedEvent(ObjectiveTypeEnum type);
+    // A level completed at the end of a game, by its index.
+    static void LogLevelUpEvent(int level);
     static void LogVirtualCurrencySpendEvent(const std::string& itemName, float amount,
                                              const std::string& virtualCurrency);
 
