@@ -259,11 +259,11 @@ void GameController::AttemptInputSelectMatchingShape(ShapeController* firstShape
 }
 
 void GameController::PairMatching(ShapeController* first, ShapeController* second) {
-    SpendStarterHint();
     StartRoutine(first->DoFlipDoublon());
     StartRoutine(second->DoFlipDoublon());
     ++_nbSucceededFlipCounter;
     Sound([](IGameSound& s) { s.PlayFlipSound(); });
+    SpendStarterHint();
     if (CheckIfHasJustReachedOdletRush()) {
         StopInputAndStartOdletRush();
         return;

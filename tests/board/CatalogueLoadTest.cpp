@@ -145,6 +145,7 @@ TEST_F(CatalogueLoadTest, ADamagedCatalogueFailsTheLoadNamingTheFileAndThePlace)
 
 TEST_F(CatalogueLoadTest, ABrokenOrMissingFileFailsWithoutACrash) {
     testing_support::TempFolder folder("board-catalogues");
+    engine::LogCapture log;
     std::ofstream(folder.File("PatternLibrarySO.json")) << "{ \"_patterns\": [ { \"Name\": ";
     ConfigLoadResult broken = PatternLibrarySO::Loader().Load(folder.Path());
     EXPECT_FALSE(broken);

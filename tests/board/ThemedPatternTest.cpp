@@ -4,6 +4,7 @@
 
 #include "board/ListPatchworkController.h"
 #include "board/PatchworkPickerController.h"
+#include "board/PatternPreviewMaterialHelper.h"
 #include "board/SpriteLibrarySO.h"
 #include "board/ThemedPattern.h"
 #include "engine/base/Log.h"
@@ -87,6 +88,22 @@ TEST_F(ThemedPatternTest, ThePickerHandsTheGeneratorOfTheBoardType) {
     EXPECT_EQ(picker.SetActivePatchworkController(PatchworkTypeEnum::RegularTriangles), &triangles);
     EXPECT_EQ(picker.SetActivePatchworkController(PatchworkTypeEnum::Phyllotaxie), &phyllotaxis);
     EXPECT_EQ(picker.SetActivePatchworkController(static_cast<PatchworkTypeEnum>(2)), nullptr);
+}
+
+TEST_F(ThemedPatternTest, APreviewTurnsInvariantLayersWhiteAndTilesForItsCanvas) {
+    _settings.UIPatternPreviewTilingMultiplicator = 3;
+    PatternSO pattern = TwoLayerPattern();
+    const ThemeSO& theme = _themes.ColorThemes()[1];
+    PatternPreviewMaterialHelper helper(&theme, {true, 1920, 960, 0.5f}, 1, true);
+    // 1 x (1920 / 960) / 0.5 x 3
+    EXPECT_FLOAT_EQ(helper.TilingFactor(), 12);
+    PatternPreviewMaterial preview = helper.GetMaterial(pattern);
+    EXPECT_EQ(preview.Material._BackgroundColor, theme.Colors[1]);
+    EXPECT_EQ(preview.Material.Tint(1), engine::Color::White());
+    EXPECT_EQ(preview.Material.Tint(2), theme.Colors[3]);
+    EXPECT_TRUE(preview.AllowTransparency);
+    PatternPreviewMaterialHelper menu(&theme, {false, 1920, 960, 1}, 1, false);
+    EXPECT_FLOAT_EQ(menu.TilingFactor(), 3);
 }
 
 } // namespace
