@@ -17,10 +17,11 @@
 // folder, a display, and the files the game's message box draws with. When
 // one is missing it says so on standard error and in the system's own
 // message box, and exits non-zero.
-#include "core/startup/GameScenes.h"
+#include "app/GameAssets.h"
+#include "app/GameScenes.h"
+#include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
-#include "core/savedata/UserDataManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/StartupChecks.h"
 #include "core/startup/StartupData.h"
@@ -124,14 +125,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-int CheckData() {
-    odlet::StartupChecks::DataReport report = odlet::StartupChecks::CheckAllData();
-    for (const std::string& note : report.Notes) std::cout << "note: " << note << "\n";
-    for (const std::string& warning : report.Warnings) std::cout << "warning: " << warning << "\n";
-    for (const std::string& error : report.Errors) std::cout << "error: " << error << "\n";
-    std::cout << (report.Ok() ? "data check passed" : "data check FAILED") << "\n";
-    return report.Ok() ? ExitNormal : ExitCannotStart;
-}
+int CheckData() { return odlet::GameAssets::CheckData(std::cout) ? ExitNormal : ExitCannotStart; }
 
 int CheckSaves() {
     std::string error;
@@ -140,6 +134,7 @@ int CheckSaves() {
         return ExitCannotStart;
     }
     // The file names come from the shipped settings when they load.
+    odlet::GameAssets::Register();
     odlet::StartupData::LoadConfiguration(odlet::StartupData::DefaultConfigFolder());
     std::cout << "data folder: " << engine::Paths::PersistentDataPath() << "\n";
     bool ok = true;

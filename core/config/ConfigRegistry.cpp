@@ -4,6 +4,7 @@
 #include "core/config/SettingsSO.h"
 #include "core/config/TemplateLibrarySO.h"
 #include "core/util/DebugHelper.h"
+#include "engine/base/ProcessState.h"
 
 namespace odlet {
 
@@ -13,6 +14,7 @@ TemplateLibrarySO* ConfigRegistry::TemplateLibrary = nullptr;
 const SpriteLibrarySO* ConfigRegistry::SpriteLibrary = nullptr;
 const AudioSO* ConfigRegistry::Audio = nullptr;
 const PatternPackLibrarySO* ConfigRegistry::PatternPackLibrary = nullptr;
+const PatternLibrarySO* ConfigRegistry::PatternLibrary = nullptr;
 const ThemeLibrarySO* ConfigRegistry::ThemeLibrary = nullptr;
 const GameConfigSO* ConfigRegistry::GameConfig = nullptr;
 const VirtualMoneyPurchaseLibrarySO* ConfigRegistry::VirtualMoneyPurchaseLibrary = nullptr;
@@ -56,6 +58,7 @@ void ConfigRegistry::Clear() {
     SpriteLibrary = nullptr;
     Audio = nullptr;
     PatternPackLibrary = nullptr;
+    PatternLibrary = nullptr;
     ThemeLibrary = nullptr;
     GameConfig = nullptr;
     VirtualMoneyPurchaseLibrary = nullptr;
@@ -63,5 +66,12 @@ void ConfigRegistry::Clear() {
     ObjectiveLibrary = nullptr;
     OwnedAssets().clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::ConfigRegistry", [] { ConfigRegistry::Clear(); });
+
+} // namespace
 
 } // namespace odlet

@@ -1,14 +1,10 @@
 // Checking the shipped files: each kind by the reader the game uses for it.
 #include "core/startup/StartupChecks.h"
 
-#include "audio/MusicGeneratorSettingsSO.h"
-#include "core/config/ConfigReader.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
-#include "core/startup/StartupData.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
-#include "engine/localization/Localization.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
@@ -90,36 +86,15 @@ std::string StartupChecks::CheckBoxAssets() {
     return {};
 }
 
-StartupChecks::DataReport StartupChecks::CheckAllData() {
-    DataReport report;
+bool StartupChecks::CheckShippedFiles(std::ostream& out) {
+    std::vector<std::string> errors;
     std::string assets = AssetsFolder();
-    if (std::string problem = CheckAssetsFolder(); !problem.empty()) report.Errors.push_back(problem);
-
-    // Configuration: the registry's assets, then the music generator's settings,
-    // which the sound facade reads by itself.
-    std::string configFolder = StartupData::DefaultConfigFolder();
-    ConfigLoadResult config = StartupData::LoadConfiguration(configFolder);
-    for (const std::string& warning : config.Warnings) report.Warnings.push_back(warning);
-    if (!config) report.Errors.push_back(config.Error);
-    MusicGeneratorSettingsSO music;
-    ConfigLoadResult musicResult = ConfigReader::LoadFile(configFolder + "/MusicGeneratorSettingsSO.json", music);
-    for (const std::string& warning : musicResult.Warnings) report.Warnings.push_back(warning);
-    if (!musicResult) {
-        report.Errors.push_back(musicResult.Error);
-    } else {
-        for (const std::string& problem : music.Sanitize())
-            report.Errors.push_back("MusicGeneratorSettingsSO.json: " + problem);
-        if (music.Instruments.empty()) report.Errors.push_back("MusicGeneratorSettingsSO.json: no instrument");
-        if (music.Patterns.empty()) report.Errors.push_back("MusicGeneratorSettingsSO.json: no pattern");
-    }
-
-    std::string error;
-    if (!StartupData::LoadLocalization(error)) report.Errors.push_back(error);
+    if (std::string problem = CheckAssetsFolder(); !problem.empty()) errors.push_back(problem);
 
     std::string fontFolder = engine::Files::Join(assets, "fonts");
     for (const std::string& font : RequiredThenPresent(BoxFonts(), fontFolder, ".ttf"))
         if (std::string problem = engine::Font::CheckFile(engine::Font::PathOf(font)); !problem.empty())
-            report.Errors.push_back(problem);
+            errors.push_back(problem);
 
     // A hidden window gives a GL context to compile the shaders in; without a
     // display they are checked as text only.
@@ -129,11 +104,11 @@ StartupChecks::DataReport StartupChecks::CheckAllData() {
     hidden.Title = "odlet --check-data";
     std::unique_ptr<engine::Window> window = engine::Window::Create(hidden);
     if (window->IsHeadless())
-        report.Notes.push_back("shaders checked as text only: no GL context (" + engine::Window::LastCreateError() + ")");
+        out << "note: shaders checked as text only: no GL context (" << engine::Window::LastCreateError() << ")\n";
     std::string shaderFolder = engine::Files::Join(assets, "shaders");
     for (const std::string& shader : RequiredThenPresent(NamedShaders(), shaderFolder, ".glsl"))
         if (std::string problem = engine::Shader::CheckFile(engine::Shader::PathOf(shader)); !problem.empty())
-            report.Errors.push_back(problem);
+            errors.push_back(problem);
     engine::Shader::ReleaseAll();
     window.reset();
 
@@ -145,10 +120,10 @@ StartupChecks::DataReport StartupChecks::CheckAllData() {
     for (const std::string& sprite : sprites) {
         std::string path = engine::SpriteLoader::PathOf(sprite);
         if (!engine::Files::Exists(path)) {
-            report.Errors.push_back("the sprite " + sprite + " is missing: neither " + sprite + ".svg nor " + sprite +
-                                    ".png is in " + spriteFolder);
+            errors.push_back("the sprite " + sprite + " is missing: neither " + sprite + ".svg nor " + sprite +
+                             ".png is in " + spriteFolder);
         } else if (std::string problem = engine::SpriteLoader::CheckFile(path); !problem.empty()) {
-            report.Errors.push_back(problem);
+            errors.push_back(problem);
         }
     }
 
@@ -158,12 +133,13 @@ StartupChecks::DataReport StartupChecks::CheckAllData() {
         if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
             std::string page = engine::Files::Join(assets, url);
             auto text = engine::Files::ReadText(page);
-            if (!text) report.Errors.push_back("the terms page " + page + " is missing or unreadable");
+            if (!text) errors.push_back("the terms page " + page + " is missing or unreadable");
             else if (text->find("</html>") == std::string::npos)
-                report.Errors.push_back("the terms page " + page + " is not a whole page");
+                errors.push_back("the terms page " + page + " is not a whole page");
         }
     }
-    return report;
+    for (const std::string& error : errors) out << "error: " << error << "\n";
+    return errors.empty();
 }
 
 } // namespace odlet

@@ -1,5 +1,6 @@
 // The shipped files start-up cannot go on without, checked before anything
-// is shown, and the full check of `odlet --check-data`.
+// is shown, and the check of every other shipped file for `odlet
+// --check-data` (the configuration and texts are checked where they load).
 //
 // Before the window: the assets folder holds the configuration and the
 // texts. Once the window is open: the font and the shaders the game's own
@@ -7,6 +8,7 @@
 // the game (start-up then stops with the system's message box instead).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,17 +31,13 @@ public:
     // once a GL context exists); otherwise what is wrong, naming the file.
     static std::string CheckBoxAssets();
 
-    struct DataReport {
-        std::vector<std::string> Errors;
-        std::vector<std::string> Warnings;
-        std::vector<std::string> Notes;
-        bool Ok() const { return Errors.empty(); }
-    };
-    // Every file the game reads at start: each configuration asset (the music
-    // generator's settings included), the localization table, every font,
-    // shader and sprite, and the terms page. Shaders are compiled when a
-    // window can be opened (a hidden one), else checked as text.
-    static DataReport CheckAllData();
+    // Every shipped file the game reads at start besides its configuration
+    // and texts: every font, shader and sprite, and the terms page (once the
+    // settings are loaded). Writes one "error: " line per problem (and a
+    // "note: " when shaders could only be read, not compiled) to out; true
+    // when nothing is wrong. Shaders are compiled in a hidden window when one
+    // can be opened.
+    static bool CheckShippedFiles(std::ostream& out);
 };
 
 } // namespace odlet

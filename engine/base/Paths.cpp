@@ -9,6 +9,14 @@
 #include <unistd.h>
 #include <vector>
 
+// Only the phone and desktop builds other than Linux ask SDL for the per-user
+// folder; on Linux the desktop's rule names it here (see Paths.h), so the
+// headless libraries link no SDL.
+#if !defined(__linux__) || defined(__ANDROID__)
+#define ODLET_PATHS_USE_SDL 1
+#include <SDL.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -31,6 +39,7 @@ std::string FromEnv(const char* name) {
     return value ? value : "";
 }
 
+#ifndef ODLET_PATHS_USE_SDL
 std::string AccountHome() {
     std::vector<char> buffer(16384);
     passwd entry{};
@@ -40,16 +49,31 @@ std::string AccountHome() {
         return {};
     return found->pw_dir;
 }
+#endif
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 // Finds the folder and makes it; empty with the reason when either fails.
 std::string DefaultDataFolder(std::string& error) {
     std::string folder = FromEnv("ODLET_DATA_DIR");
+#ifdef ODLET_PATHS_USE_SDL
+    if (folder.empty()) {
+        if (char* pref = SDL_GetPrefPath("Odlet", "Odlet")) {
+            folder = pref;
+            SDL_free(pref);
+        }
+        if (!folder.empty() && folder.back() == '/') folder.pop_back();
+        if (folder.empty()) {
+            error = std::string("no per-user data folder: ") + SDL_GetError();
+            return {};
+        }
+    }
+#else
     if (folder.empty()) {
         folder = Paths::ResolveUserDataFolder([](const char* name) { return std::getenv(name); }, AccountHome, error);
         if (folder.empty()) return {};
     }
+#endif
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
@@ -140,10 +164,11 @@ const std::string& Paths::AssetsPath() {
 }
 
 void Paths::SetDataFolder(const std::string& folder) {
+    // An empty folder forgets the choice: the next question works it out again.
     TheFolders().data = folder;
-    TheFolders().dataResolved = true;
+    TheFolders().dataResolved = !folder.empty();
     TheFolders().dataError.clear();
-    Files::CreateDirectories(folder);
+    if (!folder.empty()) Files::CreateDirectories(folder);
 }
 
 void Paths::SetCacheFolder(const std::string& folder) {

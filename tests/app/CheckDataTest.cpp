@@ -1,6 +1,7 @@
 // `odlet --check-data` passes on the shipped data and fails, naming the file,
 // on a damaged copy of it: each kind of file the game reads at start is
-// damaged once (configuration, localization, fonts, shaders, sprites).
+// damaged once (configuration, the music generator's settings included,
+// localization, fonts, shaders, sprites).
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +55,65 @@ TEST(CheckData, FailsAndNamesTheDamagedFile) {
     EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find("GameConfigSO.json"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find("terms.json is missing"), std::string::npos) << outcome.Output;
+}
+
+// A copy of the shipped data to damage, and the check run on it.
+Outcome CheckDamagedCopy(const std::string& name, const std::function<void(const std::filesystem::path&)>& damage) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder folder(name);
+    fs::copy(ODLET_ASSETS_DIR, folder.FsPath(), fs::copy_options::recursive);
+    damage(folder.FsPath());
+    return RunCheckData(folder.Path());
+}
+
+TEST(CheckData, ReadsTheMusicGeneratorSettingsToo) {
+    struct Case {
+        const char* what;
+        std::string from, to; // a text of the shipped file and what replaces it
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a malformed file", "\"Instruments\"", "\"Instruments\" [", {"MusicGeneratorSettingsSO.json"}},
+        {"a clip the game does not make", "\"Pluck\"", "\"Banjo\"",
+         {"MusicGeneratorSettingsSO.json", "no clip named \"Banjo\""}},
+        {"a tempo the sequencer would repair", "\"MinTempo\": ", "\"MinTempo\": -", {"MinTempo below 1"}},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = CheckDamagedCopy("check-music", [&](const std::filesystem::path& copy) {
+            std::filesystem::path file = copy / "config" / "MusicGeneratorSettingsSO.json";
+            std::ifstream in(file);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            text.replace(at, c.from.size(), c.to);
+            std::ofstream(file, std::ios::trunc) << text;
+        });
+        EXPECT_NE(outcome.ExitCode, 0) << c.what << "\n" << outcome.Output;
+        for (const std::string& text : c.said)
+            EXPECT_NE(outcome.Output.find(text), std::string::npos) << c.what << ": " << text << "\n" << outcome.Output;
+    }
+}
+
+TEST(CheckData, FailsAndNamesThePlaceOfADamagedBoardCatalogue) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder folder("check-data-board");
+    const fs::path& copy = folder.FsPath();
+    fs::copy(ODLET_ASSETS_DIR, copy, fs::copy_options::recursive);
+    fs::path patterns = copy / "config" / "PatternLibrarySO.json";
+    std::string text;
+    {
+        std::ifstream in(patterns);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t motif = text.find("\"Motif\": \"dots\"");
+    ASSERT_NE(motif, std::string::npos);
+    text.replace(motif, std::string("\"Motif\": \"dots\"").size(), "\"Motif\": \"dotz\"");
+    std::ofstream(patterns) << text;
+
+    Outcome outcome = RunCheckData(copy.string());
+    EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("PatternLibrarySO.json: _patterns[0].Material.Layers[0].Motif: unknown layer art \"dotz\""),
+              std::string::npos)
+        << outcome.Output;
 }
 
 // One file of each kind, damaged the way a cut download or a bad disk does.

@@ -7,6 +7,9 @@
 #include "engine/base/FileSystemCalls.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -238,18 +241,38 @@ INSTANTIATE_TEST_SUITE_P(SaveGameHelper, RefusedSave,
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFailureTest, WithoutADataFolderNothingIsWrittenAnywhere) {
+    // A home that is a file: the desktop's rule finds no folder to make.
+    std::string home = PathOf("home");
+    WriteRaw("home", {1});
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"ODLET_DATA_DIR", "XDG_DATA_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    ::unsetenv("ODLET_DATA_DIR");
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", home.c_str(), 1);
     char previous[4096];
     ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
     ASSERT_EQ(::chdir(_folder.c_str()), 0);
     engine::Paths::SetDataFolder("");
+
     EXPECT_EQ(SaveGameHelper::GetSavePath("Deck.bin"), "");
     EXPECT_FALSE(SaveGameHelper::Save(kSample, SaveGameFormat::Binary, SaveGameContainer::File, "Deck.bin"));
     EXPECT_TRUE(_log.Contains(engine::LogKind::Error, "there is no data folder"));
     EXPECT_FALSE(SaveGameHelper::FlushPreferenceStore());
     EXPECT_FALSE(SaveGameHelper::DoesSaveGameExist(SaveGameContainer::File, "Deck.bin"));
-    for (const auto& entry : std::filesystem::directory_iterator(_folder))
-        EXPECT_EQ(entry.path().filename(), "cache") << "nothing landed in the working folder";
+    for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "cache" || name == "home") << name << " landed in the working folder";
+    }
+
     ASSERT_EQ(::chdir(previous), 0);
+    for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+    engine::Paths::SetDataFolder(_folder.string());
 }
 
 } // namespace

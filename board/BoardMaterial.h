@@ -1,0 +1,24 @@
+// A board material described without a renderer: a shader name and the
+// values of its properties. The board view builds an engine material from
+// one; textures are named by their file in assets/sprites.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/Vector.h"
+
+namespace odlet {
+
+class ConfigReader;
+
+struct BoardMaterial {
+    std::string Shader;
+    std::map<std::string, engine::Color> Colors;
+    std::map<std::string, float> Floats;
+    std::map<std::string, std::string> Textures;
+
+    void Read(ConfigReader& reader);
+};
+
+} // namespace odlet
