@@ -13,6 +13,7 @@ TemplateLibrarySO* ConfigRegistry::TemplateLibrary = nullptr;
 const SpriteLibrarySO* ConfigRegistry::SpriteLibrary = nullptr;
 const AudioSO* ConfigRegistry::Audio = nullptr;
 const PatternPackLibrarySO* ConfigRegistry::PatternPackLibrary = nullptr;
+const PatternLibrarySO* ConfigRegistry::PatternLibrary = nullptr;
 const ThemeLibrarySO* ConfigRegistry::ThemeLibrary = nullptr;
 const GameConfigSO* ConfigRegistry::GameConfig = nullptr;
 const VirtualMoneyPurchaseLibrarySO* ConfigRegistry::VirtualMoneyPurchaseLibrary = nullptr;
@@ -56,6 +57,7 @@ void ConfigRegistry::Clear() {
     SpriteLibrary = nullptr;
     Audio = nullptr;
     PatternPackLibrary = nullptr;
+    PatternLibrary = nullptr;
     ThemeLibrary = nullptr;
     GameConfig = nullptr;
     VirtualMoneyPurchaseLibrary = nullptr;

@@ -18,13 +18,15 @@ class MaterialLibrarySO;
 class SpriteLibrarySO;
 class AudioSO;
 class PatternPackLibrarySO;
+class PatternLibrarySO;
 class ThemeLibrarySO;
 class GameConfigSO;
 class VirtualMoneyPurchaseLibrarySO;
 class AchievementsSO;
 class ObjectiveLibrarySO;
 
-// Static record of the eleven read-only assets, empty until start-up fills it
+// Static record of the read-only assets (the eleven of the game and the board's
+// pattern catalogue), empty until start-up fills it
 // and unchanged afterwards. The registry owns the assets it loads; tests may
 // also point an entry at an asset of their own. The template library is the
 // one entry that is not const: the view code registers its factories into it.
@@ -37,6 +39,8 @@ public:
     static const SpriteLibrarySO* SpriteLibrary;
     static const AudioSO* Audio;
     static const PatternPackLibrarySO* PatternPackLibrary;
+    // The patterns the packs name, by name (the board's catalogue).
+    static const PatternLibrarySO* PatternLibrary;
     static const ThemeLibrarySO* ThemeLibrary;
     static const GameConfigSO* GameConfig;
     static const VirtualMoneyPurchaseLibrarySO* VirtualMoneyPurchaseLibrary;

@@ -2,6 +2,10 @@
 #include "core/startup/StartupData.h"
 
 #include "audio/AudioSO.h"
+#include "board/MaterialLibrarySO.h"
+#include "board/PatternLibrarySO.h"
+#include "board/SpriteLibrarySO.h"
+#include "board/ThemeLibrarySO.h"
 #include "core/config/ConfigRegistry.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
@@ -20,8 +24,13 @@ ConfigLoadResult StartupData::LoadConfiguration(const std::string& folder) {
     // assets of the other subsystems, each in the entry it fills.
     return ConfigRegistry::LoadAll(
         folder, {
+                    MaterialLibrarySO::Loader(),
+                    SpriteLibrarySO::Loader(),
                     ConfigRegistry::Loader("AudioSO.json", ConfigRegistry::Audio),
                     ConfigRegistry::Loader("PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary),
+                    // Both check the names the packs use, so they come after them.
+                    PatternLibrarySO::Loader(),
+                    ThemeLibrarySO::Loader(),
                     ConfigRegistry::Loader("GameConfigSO.json", ConfigRegistry::GameConfig),
                     ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json",
                                            ConfigRegistry::VirtualMoneyPurchaseLibrary),
