@@ -141,8 +141,8 @@ vec2 Rotate(vec2 p, float degrees) {
     return vec2(c * p.x - s * p.y, s * p.x + c * p.y);
 }
 
-float Box(vec2 p, vec2 half) {
-    vec2 d = abs(p) - half;
+float Box(vec2 p, vec2 extent) {
+    vec2 d = abs(p) - extent;
     return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
 }
 

@@ -4,12 +4,14 @@
 // "_Look" picks the motif: 0 fine diagonal hatching (a found pair), 1 a small
 // dot (the twin of the next Odlet), 2 a star and its glow (the Odlet found),
 // 3 chevrons (the Odlet skipped), 4 a cross hatch (the Odlet spoiled),
-// 5 crosses (a decoy taken out). "_FlashAlpha" whitens the face as the shape
+// 5 crosses (a decoy taken out). A "_MotifColor" of alpha 0 (the default)
+// draws the motif a shade off the face: darker on a light face, lighter on a
+// dark one. "_FlashAlpha" whitens the face as the shape
 // lands; the overlay of the pattern faces does not apply here.
 // @queue 3000
 // @blend 5 10
 // @default _Color 0.3 0.32 0.38 1
-// @default _MotifColor 0.36 0.38 0.45 1
+// @default _MotifColor 0 0 0 0
 // @default _Look 0
 // @default _FlashAlpha 0
 #ifdef VERTEX
@@ -76,7 +78,14 @@ float MotifDistance(int look, vec2 p) {
 
 void main() {
     int look = int(_Look + 0.5);
-    vec3 colour = mix(_Color.rgb, _MotifColor.rgb, Cover(MotifDistance(look, v_Pos)) * _MotifColor.a);
+    vec3 motif = _MotifColor.rgb;
+    float strength = _MotifColor.a;
+    if (strength <= 0.0) {
+        float luminance = dot(_Color.rgb, vec3(0.3, 0.59, 0.11));
+        motif = luminance > 0.5 ? _Color.rgb * 0.86 : mix(_Color.rgb, vec3(1.0), 0.14);
+        strength = 1.0;
+    }
+    vec3 colour = mix(_Color.rgb, motif, Cover(MotifDistance(look, v_Pos)) * strength);
     colour = mix(colour, vec3(1.0), clamp(_FlashAlpha, 0.0, 1.0) * 0.85);
     o_Color = vec4(colour, _Color.a);
 }

@@ -58,6 +58,18 @@ std::shared_ptr<engine::Material> Cached(const std::string& key, MaterialFactory
     return material;
 }
 
+// The turned-face shader's motif for each face (see ShapeFlipped.glsl).
+int LookOf(ShapeFaceEnum face) {
+    switch (face) {
+    case ShapeFaceEnum::FlippedToGenerateTrueOdlet: return 1;
+    case ShapeFaceEnum::FlippedTrueOdletFound: return 2;
+    case ShapeFaceEnum::FlippedTrueOdletSkipped: return 3;
+    case ShapeFaceEnum::FlippedTrueOdletSpoiled: return 4;
+    case ShapeFaceEnum::FlippedFalseOdletSpoiled: return 5;
+    default: return 0;
+    }
+}
+
 std::shared_ptr<engine::Material> FlippedFace(float look, engine::Color face, engine::Color motif) {
     auto m = std::make_shared<engine::Material>("ShapeFlipped");
     m->SetFloat("_Look", look);
@@ -89,7 +101,7 @@ std::shared_ptr<engine::Material> MakeFlippedFalseOdletSpoiled() {
 }
 
 std::shared_ptr<engine::Material> MakeOutline() {
-    auto m = std::make_shared<engine::Material>("ShapeOutline");
+    auto m = std::make_shared<engine::Material>("Outline");
     m->SetColor("_Color", engine::Color::White());
     return m;
 }
@@ -131,20 +143,30 @@ std::shared_ptr<engine::Texture> PaintOverlay(ShapeOverlayEnum overlay) {
 } // namespace
 
 std::shared_ptr<engine::Material> BoardMaterials::Face(ShapeFaceEnum face) {
+    std::shared_ptr<engine::Material> material;
     switch (face) {
     case ShapeFaceEnum::Pattern:
-    case ShapeFaceEnum::Flipped: return Cached("Flipped", MakeFlipped);
+    case ShapeFaceEnum::Flipped: material = Cached("Flipped", MakeFlipped); break;
     case ShapeFaceEnum::FlippedToGenerateTrueOdlet:
-        return Cached("FlippedToGenerateTrueOdlet", MakeFlippedToGenerateTrueOdlet);
-    case ShapeFaceEnum::FlippedTrueOdletFound: return Cached("FlippedTrueOdletFound", MakeFlippedTrueOdletFound);
+        material = Cached("FlippedToGenerateTrueOdlet", MakeFlippedToGenerateTrueOdlet);
+        break;
+    case ShapeFaceEnum::FlippedTrueOdletFound:
+        material = Cached("FlippedTrueOdletFound", MakeFlippedTrueOdletFound);
+        break;
     case ShapeFaceEnum::FlippedTrueOdletSkipped:
-        return Cached("FlippedTrueOdletSkipped", MakeFlippedTrueOdletSkipped);
+        material = Cached("FlippedTrueOdletSkipped", MakeFlippedTrueOdletSkipped);
+        break;
     case ShapeFaceEnum::FlippedTrueOdletSpoiled:
-        return Cached("FlippedTrueOdletSpoiled", MakeFlippedTrueOdletSpoiled);
+        material = Cached("FlippedTrueOdletSpoiled", MakeFlippedTrueOdletSpoiled);
+        break;
     case ShapeFaceEnum::FlippedFalseOdletSpoiled:
-        return Cached("FlippedFalseOdletSpoiled", MakeFlippedFalseOdletSpoiled);
+        material = Cached("FlippedFalseOdletSpoiled", MakeFlippedFalseOdletSpoiled);
+        break;
     }
-    return Cached("Flipped", MakeFlipped);
+    // Each face has its own motif on the turned-face shader, unless the
+    // catalogue chose one.
+    if (!material->HasProperty("_Look")) material->SetFloat("_Look", float(LookOf(face)));
+    return material;
 }
 
 std::shared_ptr<engine::Material> BoardMaterials::Outline() { return Cached("Outline", MakeOutline); }
