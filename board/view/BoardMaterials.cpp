@@ -192,7 +192,7 @@ std::shared_ptr<engine::Texture> BoardMaterials::OverlayTexture(ShapeOverlayEnum
     std::string file = !library ? std::string()
                        : overlay == ShapeOverlayEnum::TemporaryFalseOdlet ? library->TexFlippedToGenerateTemporaryFalseOdlet
                                                                           : library->TexFlippedToGenerateFalseOdlet;
-    if (!file.empty()) slot = engine::Texture::LoadImage(engine::Files::Join(engine::Paths::AssetsPath(), "sprites/" + file));
+    if (!file.empty()) slot = PatternMaterialFactory::LoadTexture(file);
     if (slot) slot->SetWrap(engine::WrapModeEnum::Repeat);
     else slot = PaintOverlay(overlay);
     return slot;

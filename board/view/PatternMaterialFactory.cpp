@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace odlet {
 
@@ -49,11 +50,23 @@ std::shared_ptr<engine::Material> PatternMaterialFactory::Create(const BoardMate
     auto material = std::make_shared<engine::Material>(description.Shader);
     for (const auto& [name, colour] : description.Colors) material->SetColor(name, colour);
     for (const auto& [name, value] : description.Floats) material->SetFloat(name, value);
-    for (const auto& [name, file] : description.Textures) {
-        auto texture = engine::Texture::LoadImage(engine::Files::Join(engine::Paths::AssetsPath(), "sprites/" + file));
-        if (texture) material->SetTexture(name, texture);
-    }
+    for (const auto& [name, file] : description.Textures)
+        if (auto texture = LoadTexture(file)) material->SetTexture(name, texture);
     return material;
+}
+
+std::shared_ptr<engine::Texture> PatternMaterialFactory::LoadTexture(const std::string& name) {
+    std::string folder = engine::Files::Join(engine::Paths::AssetsPath(), "sprites");
+    std::vector<std::string> candidates{name};
+    if (name.find('.') == std::string::npos) candidates = {name + ".svg", name + ".png"};
+    for (const std::string& file : candidates) {
+        std::string path = engine::Files::Join(folder, file);
+        if (engine::Files::Exists(path)) return engine::Texture::LoadImage(path);
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(name).second)
+        engine::Log::Error("(PatternMaterialFactory) No picture \"" + name + "\" in " + folder);
+    return nullptr;
 }
 
 } // namespace odlet

@@ -6,8 +6,10 @@
 #include "board/BoardMaterial.h"
 #include "board/PatternMaterial.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 #include <memory>
+#include <string>
 
 namespace odlet {
 
@@ -22,6 +24,10 @@ public:
     // from assets/sprites, and one that cannot be read is left out (the
     // texture loader says which).
     static std::shared_ptr<engine::Material> Create(const BoardMaterial& description);
+    // A texture of assets/sprites by name: the file itself when the name has
+    // an extension, else <name>.svg or <name>.png; null when none loads (the
+    // loader logs why, and a name with no file at all is said once).
+    static std::shared_ptr<engine::Texture> LoadTexture(const std::string& name);
 };
 
 } // namespace odlet
