@@ -58,6 +58,14 @@ float GameViewController::FitOrthoSize(engine::Vec2 patchworkSize, engine::Vec2 
     return 0.5f * FitExtent(Framed(patchworkSize, marginPct), aspect);
 }
 
+float GameViewController::SafeAreaShare() const {
+    // The camera's size counts the whole screen's height; a fit made for the
+    // safe area grows by the share of the height the safe area leaves.
+    engine::PixelRect safe = engine::Screen::SafeArea();
+    float h = float(engine::Screen::Height());
+    return safe.height > 0 && h > 0 ? std::min(safe.height / h, 1.0f) : 1.0f;
+}
+
 engine::Vec3 GameViewController::SafeAreaCentredPosition(float orthoSize) const {
     // The safe area's centre, in world units from the screen's centre; the
     // camera moves the other way so the board's centre shows there.
@@ -99,7 +107,7 @@ engine::Routine GameViewController::DoWaitInitGame(engine::Vec2 patchworkSize) {
     _cameraBoundsX = {-patchworkSize.x / 2, patchworkSize.x / 2};
     _cameraBoundsY = {-patchworkSize.y / 2, patchworkSize.y / 2};
 
-    float size = FitOrthoSize(patchworkSize, s.CameraBoardMarginPct, Aspect());
+    float size = FitOrthoSize(patchworkSize, s.CameraBoardMarginPct, Aspect()) / SafeAreaShare();
     _initialCameraOrthoSize = size;
     _minZoom = size / s.CameraZoomMax;
     _maxZoom = size / s.CameraZoomMin;
@@ -118,7 +126,7 @@ void GameViewController::AdjustCameraForPanels(float /*timerPanelWidth*/, float 
                                                float adBannerHeight) {
     const SettingsSO& s = BoardSettings();
     float r = _referenceHeight;
-    float extent = FitExtent(Framed(_patchworkSize, s.CameraBoardMarginPct), Aspect());
+    float extent = FitExtent(Framed(_patchworkSize, s.CameraBoardMarginPct), Aspect()) / SafeAreaShare();
     // The board fits the part of the screen the panels leave free; panels
     // that would leave none keep the bare fit.
     float free = 1 - (bottomPanelHeight + adBannerHeight) / r;

@@ -67,7 +67,9 @@ protected:
     void Awake() override;
 
 private:
+    // The safe area's proportions, and its share of the screen's height.
     float Aspect() const;
+    float SafeAreaShare() const;
     // Where the camera must sit so the world origin shows at the safe area's centre.
     engine::Vec3 SafeAreaCentredPosition(float orthoSize) const;
     engine::TweenPtr TweenSize(float size, float duration);

@@ -112,6 +112,7 @@ void BoardViewTest::TearDown() {
     themedPatterns.clear();
     BoardMaterials::ReleaseAll();
     ConfigRegistry::MaterialLibrary = nullptr;
+    engine::Screen::ClearSafeAreaOverride();
 }
 
 const ThemeSO& BoardViewTest::Theme(const std::string& name) {
