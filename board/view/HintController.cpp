@@ -21,6 +21,9 @@ void HintController::Display(float hintRadiusInUnit) {
 
 void HintController::LoopHint(int nbLoop, float mintoMaxDuration, float delay) {
     const SettingsSO& s = BoardSettings();
+    // A pulse asked for while one plays replaces it instead of fighting it.
+    if (_widthTween) _widthTween->Kill();
+    if (_alphaTween) _alphaTween->Kill();
     if (nbLoop <= 0 && nbLoop != -1) {
         engine::TweenManager::KillTarget(GetTransform());
         TweenScale(0, 0.3f);

@@ -50,6 +50,7 @@ struct Catalogues {
     const PatternLibrarySO* Patterns = nullptr;
     const PatternPackLibrarySO* Packs = nullptr;
     const MaterialLibrarySO* Materials = nullptr;
+    const SettingsSO* Settings = nullptr;
 };
 
 const Catalogues& Shipped() {
@@ -60,6 +61,7 @@ const Catalogues& Shipped() {
         EXPECT_TRUE(ConfigRegistry::LoadAsset(folder, "PatternLibrarySO.json", c.Patterns));
         EXPECT_TRUE(ConfigRegistry::LoadAsset(folder, "PatternPackLibrarySO.json", c.Packs));
         EXPECT_TRUE(ConfigRegistry::LoadAsset(folder, "MaterialLibrarySO.json", c.Materials));
+        EXPECT_TRUE(ConfigRegistry::LoadAsset(folder, "SettingsSO.json", c.Settings));
         return c;
     }();
     return catalogues;
@@ -74,6 +76,7 @@ void BoardViewTest::SetUp() {
     engine::SceneManager::Reset();
     engine::TweenManager::KillAll();
     ConfigRegistry::MaterialLibrary = Shipped().Materials;
+    ConfigRegistry::Settings = Shipped().Settings;
     BoardMaterials::ReleaseAll();
 
     engine::AppConfig config;
@@ -112,6 +115,7 @@ void BoardViewTest::TearDown() {
     themedPatterns.clear();
     BoardMaterials::ReleaseAll();
     ConfigRegistry::MaterialLibrary = nullptr;
+    ConfigRegistry::Settings = nullptr;
     engine::Screen::ClearSafeAreaOverride();
 }
 
