@@ -1,8 +1,8 @@
 // The full-screen background behind the board (uv 0..1 over its quad).
 // "_Percent" moves it from the calm look of play (0) through the rush (0.5)
 // to the end of the game (1); "_TimeFreeze" lays frost over it; "_CrushAlpha"
-// and "_SkipAlpha" are short red and white flashes. Soft diagonal bands drift
-// slowly with "_Time" so the screen is alive without pulling the eye.
+// and "_SkipAlpha" are short red and white flashes. Soft diagonal bands give
+// the gradient some life; they stand still, so a still board is not redrawn.
 // @queue 2000
 // @default _Percent 0
 // @default _TimeFreeze 0
@@ -26,7 +26,6 @@ uniform vec4 _RushTop;
 uniform vec4 _RushBottom;
 uniform vec4 _EndTop;
 uniform vec4 _EndBottom;
-uniform float _Time;
 out vec4 o_Color;
 void main() {
     float p = clamp(_Percent, 0.0, 1.0);
@@ -36,7 +35,7 @@ void main() {
     vec3 colour = mix(bottom, top, smoothstep(0.0, 1.0, v_UV.y));
 
     // Slow diagonal bands, a touch lighter than the gradient.
-    float bands = sin((v_UV.x * 2.0 + v_UV.y * 3.0) * 6.2831853 * 1.5 + _Time * 0.3);
+    float bands = sin((v_UV.x * 2.0 + v_UV.y * 3.0) * 6.2831853 * 1.5);
     colour += vec3(0.018) * bands;
 
     // Frost: a pale blue veil, thicker towards the edges.

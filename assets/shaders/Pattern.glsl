@@ -14,7 +14,9 @@
 //
 // "_FlashAlpha" whitens the shape ("_IsPositiveFlash" 1) or reddens it (0).
 // "_OverlayTex" fades in over half a second from "_OverlayStartTimer" (scene
-// seconds, as "_Time" counts them) and drifts slowly; 0 means no overlay.
+// seconds), sliding into place as it comes; 0 means no overlay. The shape's
+// view feeds "_OverlayTime" (the scene seconds now) only while the overlay
+// comes in, so a still board is not drawn again every frame.
 // @queue 3000
 // @blend 5 10
 // @default _BackgroundColor 0.9 0.9 0.9 1
@@ -42,6 +44,7 @@
 // @default _FlashAlpha 0
 // @default _IsPositiveFlash 1
 // @default _OverlayStartTimer 0
+// @default _OverlayTime 0
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
 uniform mat4 u_MVP;
@@ -88,7 +91,7 @@ uniform float _FlashAlpha;
 uniform float _IsPositiveFlash;
 uniform sampler2D _OverlayTex;
 uniform float _OverlayStartTimer;
-uniform float _Time;
+uniform float _OverlayTime;
 out vec4 o_Color;
 
 const float PI = 3.14159265;
@@ -313,8 +316,8 @@ void main() {
     if (_NbTextures >= 4) colour = Blend(colour, _Tint4, Layer(_Motif4, _Scale4, _Angle4, _Offset4, _Weight4, _MotifParams4));
 
     if (_OverlayStartTimer > 0.0) {
-        float shown = clamp((_Time - _OverlayStartTimer) * 2.0, 0.0, 1.0);
-        vec4 overlay = texture(_OverlayTex, v_Pos * 0.5 + vec2(_Time * 0.05, 0.0));
+        float shown = clamp((_OverlayTime - _OverlayStartTimer) * 2.0, 0.0, 1.0);
+        vec4 overlay = texture(_OverlayTex, v_Pos * 0.5 + vec2((1.0 - shown) * 0.25, 0.0));
         colour = mix(colour, overlay.rgb, overlay.a * shown);
     }
 

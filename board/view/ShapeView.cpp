@@ -26,6 +26,15 @@ void ShapeView::Awake() {
 
 void ShapeView::Start() { SetFace(_face); }
 
+void ShapeView::Update() {
+    if (!_isOverlayComingIn) return;
+    float now = float(engine::Time::TimeSinceLevelLoad());
+    float start = _materialPropertyBlock->GetFloat("_OverlayStartTimer");
+    _isOverlayComingIn = now - start < OverlayComingInDuration;
+    _materialPropertyBlock->SetFloat("_OverlayTime", _isOverlayComingIn ? now : start + OverlayComingInDuration);
+    ApplyBlock();
+}
+
 void ShapeView::Setup(MaterialSource patternMaterial, engine::GameObject* outline) {
     _patternMaterial = std::move(patternMaterial);
     _outlineSceneObject = outline;
@@ -179,11 +188,14 @@ engine::Routine ShapeView::DoFlip(ShapeFaceEnum face, bool reverse) {
 void ShapeView::SetOverlay(ShapeOverlayEnum overlay) {
     if (overlay == ShapeOverlayEnum::None) {
         _materialPropertyBlock->SetFloat("_OverlayStartTimer", 0);
+        _isOverlayComingIn = false;
     } else {
         // A start of exactly 0 means no overlay to the shader.
         float now = std::max(float(engine::Time::TimeSinceLevelLoad()), 1e-4f);
         _materialPropertyBlock->SetFloat("_OverlayStartTimer", now);
+        _materialPropertyBlock->SetFloat("_OverlayTime", now);
         _materialPropertyBlock->SetTexture("_OverlayTex", BoardMaterials::OverlayTexture(overlay));
+        _isOverlayComingIn = true;
     }
     ApplyBlock();
 }

@@ -43,6 +43,8 @@ public:
     static constexpr float FlipDepth = -10;
     // The growing outline copies sit this far in front of the shape.
     static constexpr float GrowingOutlineDepth = -0.1f;
+    // How long an overlay takes to come in (the shader's fade, with a margin).
+    static constexpr float OverlayComingInDuration = 0.6f;
 
     using MaterialSource = std::function<std::shared_ptr<engine::Material>()>;
 
@@ -90,6 +92,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Feeds the overlay its clock while it comes in.
+    void Update() override;
 
 private:
     engine::TweenPtr Flash(bool positive, float duration, float start, float end);
@@ -114,6 +118,7 @@ private:
     engine::TweenPtr _flashLoopTween; // the endless loop of selection or reveal
     engine::TweenPtr _outlineColorLoop;
     ShapeFaceEnum _face = ShapeFaceEnum::Pattern;
+    bool _isOverlayComingIn = false;
 };
 
 } // namespace odlet

@@ -9,7 +9,9 @@
 #include "board/view/ShapeView.h"
 #include "core/config/SettingsSO.h"
 #include "engine/animator/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderers.h"
+#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
@@ -174,6 +176,23 @@ TEST_F(ShapeViewTest, TheFoundOdletFansItsRaysThenGrowsAReddeningOutline) {
     EXPECT_GT(colour.r, colour.g + 0.2f) << "on its way to red";
     RunSeconds(S().OdletFoundAnimationDuration * 0.6f);
     EXPECT_FALSE(Named("Found Odlet Animation"));
+}
+
+TEST_F(ShapeViewTest, AStillBoardIsNotDrawnAgainOnceAnOverlayHasComeIn) {
+    engine::Renderer renderer;
+    auto frameChanged = [&] {
+        engine::ViewPlatform::BuildFrame(renderer);
+        return renderer.EndFrame(false);
+    };
+    frameChanged();
+    EXPECT_FALSE(frameChanged()) << "nothing moves on a board at rest";
+    shapes[3]->FlipToGenerateFalseOdlet();
+    RunFrames(1);
+    EXPECT_TRUE(frameChanged()) << "the overlay comes in";
+    RunSeconds(S().FalseOdletAnimationDuration + ShapeView::OverlayComingInDuration + 0.2f);
+    frameChanged();
+    RunFrames(1);
+    EXPECT_FALSE(frameChanged()) << "and then stays still";
 }
 
 TEST_F(ShapeViewTest, TheSkippedAndSpoiledOdletsShowTheirFacesAndEffects) {
