@@ -22,9 +22,9 @@ void PatternLayer::Read(ConfigReader& reader) {
     reader.Field("Angle", Angle);
     reader.Field("Offset", Offset);
     reader.Field("Weight", Weight);
+    reader.Field("_Tint", _Tint);
     reader.Field("Stagger", Stagger);
     reader.Field("Param", Param);
-    reader.Field("_Tint", _Tint);
 }
 
 engine::Color PatternMaterial::Tint(int textureNumber) const {

@@ -71,9 +71,9 @@ struct PatternLayer {
     float Angle = 0.0f;                       // degrees, counter-clockwise
     engine::Vec2 Offset;                      // shift of the repeat, in cells
     float Weight = 0.5f;                      // share of a cell covered, 0 to 1
+    engine::Color _Tint = engine::Color::White(); // the layer's own colour, kept when Invariant
     float Stagger = 0.0f;                     // 1 shifts every other row by half a cell
     float Param = 0.0f;                       // the motif's own number (see PatternMotifs)
-    engine::Color _Tint = engine::Color::White(); // the layer's own colour, kept when Invariant
 
     void Read(ConfigReader& reader);
     bool operator==(const PatternLayer&) const = default;
