@@ -230,7 +230,7 @@ float Motif(int kind, vec2 q, float size, float a, float b) {
     }
     if (kind == 12) return Star(c, size * 0.5, b >= 3.0 ? b : 5.0, 0.45);       // stars
     if (kind == 13) return abs(fract(length(q)) - 0.5) - size * 0.5;          // concentric
-    if (kind == 14) return Fbm(q) - (1.0 - size);                               // grain
+    if (kind == 14) return Fbm(q) - (0.29 + 0.36 * size);                       // grain: about size of the cell covered
     if (kind == 15) {                                                          // leaves
         float turn = b > 0.5 && mod(cellId.x + cellId.y, 2.0) > 0.5 ? 90.0 : 0.0;
         return Vesica(Rotate(c, 35.0 + turn), size * 0.5, size * 0.32);
