@@ -2,6 +2,11 @@
 // colours follows the board's theme. Authored in
 // assets/config/PatternLibrarySO.json (see PatternLibrarySO), named there by
 // the names the pattern packs list ("dots_1"). Copies are shallow and cheap.
+//
+// The layers are procedural (PatternMaterial.h): a layer names a motif of
+// PatternMotifs with its cell size, angle, offset, coverage and colour, and
+// layer k of pattern "dots_1" has the stable id "dots_1.layer<k>". The file's
+// "_readme" says the same for whoever edits it.
 #pragma once
 
 #include <string>

@@ -8,6 +8,8 @@
 
 namespace odlet {
 
+ShapeController::~ShapeController() { *_alive = false; }
+
 // --- set-up ------------------------------------------------------------------------
 
 void ShapeController::Setup(int id, odlet::ThemedPattern* themedPattern, bool isOdlet, BoardPolygon shapePolygon,
@@ -77,38 +79,48 @@ void ShapeController::StopOdletShowEffect() {
 // --- flip routines -------------------------------------------------------------------
 
 engine::Routine ShapeController::DoFlipDoublon() {
+    std::shared_ptr<bool> alive = _alive;
     EnterOutOfPlay(UniquenessEnum::Flipped);
     if (_view) _view->StartFlip(false);
     co_await engine::WaitSeconds(FlipHalfDuration);
+    if (!*alive) co_return;
     if (_view) _view->EndFlip(ShapeFaceEnum::Flipped);
 }
 
 engine::Routine ShapeController::DoUnFlipDoublon() {
+    std::shared_ptr<bool> alive = _alive;
     _uniqueness = UniquenessEnum::Doublon;
     SetColliderOn(true);
     if (_view) _view->StartFlip(true);
     co_await engine::WaitSeconds(FlipHalfDuration);
+    if (!*alive) co_return;
     if (_view) _view->EndFlip(ShapeFaceEnum::Pattern);
 }
 
 engine::Routine ShapeController::FlipToGenerateTemporaryFalseOdlet() {
+    std::shared_ptr<bool> alive = _alive;
     if (_view) _view->PlayEffect(ShapeEffectEnum::TemporaryFlipAppear);
     co_await engine::WaitSeconds(TemporaryFlipAppearDelay);
+    if (!*alive) co_return;
     EnterOutOfPlay(UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet);
     // The pattern stays under the animated overlay.
     if (_view) _view->SetOverlay(ShapeOverlayEnum::TemporaryFalseOdlet);
 }
 
 engine::Routine ShapeController::FlipTrueOdletFound() {
+    std::shared_ptr<bool> alive = _alive;
     EnterOutOfPlay(UniquenessEnum::FlippedTrueOdletFound);
     if (_view) _view->StartFlip(false);
     co_await engine::WaitSeconds(FlipHalfDuration);
+    if (!*alive) co_return;
     if (_view) _view->EndFlip(ShapeFaceEnum::FlippedTrueOdletFound);
 }
 
 engine::Routine ShapeController::DoFoundOdletAnimation() {
+    std::shared_ptr<bool> alive = _alive;
     if (_view) _view->PlayEffect(ShapeEffectEnum::OdletFound);
     co_await engine::WaitSeconds(FoundOdletAnimationDelay);
+    if (!*alive) co_return;
     const SettingsSO& settings = BoardSettings();
     GrowOutline("Found Odlet", settings.OdletFoundAnimationDuration, 1, settings.OdletFoundAnimationEndScale,
                 settings.OdletShowOutlineStartColor, settings.OdletShowOutlineEndColor,

@@ -8,6 +8,7 @@
 // states, collider and timing as the window's.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "board/BoardGeometry.h"
@@ -30,6 +31,9 @@ public:
     static constexpr float FoundOdletAnimationDelay = 0.4f;  // the found effect plays first
 
     ShapeController() = default;
+    // A routine of this shape still waiting ends at its next step without
+    // touching the shape (a board replaced while its shapes flip).
+    ~ShapeController();
     ShapeController(const ShapeController&) = delete;
     ShapeController& operator=(const ShapeController&) = delete;
 
@@ -115,6 +119,8 @@ private:
     BoardPolygon _outlinePolygon;
     engine::Vec3 _center;
     IShapeView* _view = nullptr;
+    // False once the shape is gone; the routines hold a copy across their waits.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace odlet

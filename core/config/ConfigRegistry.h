@@ -25,9 +25,9 @@ class VirtualMoneyPurchaseLibrarySO;
 class AchievementsSO;
 class ObjectiveLibrarySO;
 
-// Static record of the read-only assets (the eleven of the game and the board's
-// pattern catalogue), empty until start-up fills it
-// and unchanged afterwards. The registry owns the assets it loads; tests may
+// Static record of the read-only assets (the eleven of the game and the
+// board's pattern catalogue), empty until start-up fills it and unchanged
+// afterwards. The registry owns the assets it loads; tests may
 // also point an entry at an asset of their own. The template library is the
 // one entry that is not const: the view code registers its factories into it.
 class ConfigRegistry {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,29 @@ TEST(CheckData, FailsAndNamesTheDamagedFile) {
     EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find("GameConfigSO.json"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find("terms.json is missing"), std::string::npos) << outcome.Output;
+}
+
+TEST(CheckData, FailsAndNamesThePlaceOfADamagedBoardCatalogue) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder folder("check-data-board");
+    const fs::path& copy = folder.FsPath();
+    fs::copy(ODLET_ASSETS_DIR, copy, fs::copy_options::recursive);
+    fs::path patterns = copy / "config" / "PatternLibrarySO.json";
+    std::string text;
+    {
+        std::ifstream in(patterns);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t motif = text.find("\"Motif\": \"dots\"");
+    ASSERT_NE(motif, std::string::npos);
+    text.replace(motif, std::string("\"Motif\": \"dots\"").size(), "\"Motif\": \"dotz\"");
+    std::ofstream(patterns) << text;
+
+    Outcome outcome = RunCheckData(copy.string());
+    EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("PatternLibrarySO.json: _patterns[0].Material.Layers[0].Motif: unknown layer art \"dotz\""),
+              std::string::npos)
+        << outcome.Output;
 }
 
 } // namespace

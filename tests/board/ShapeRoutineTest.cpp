@@ -111,5 +111,22 @@ TEST_F(ShapeRoutineTest, AHeadlessShapeWaitsJustAsLong) {
     EXPECT_EQ(engine::Time::FrameCount(), 25u);
 }
 
+TEST_F(ShapeRoutineTest, ARoutineOfAShapeThatIsGoneEndsWithoutTouchingIt) {
+    Journal journal;
+    RecordingShapeView view(journal);
+    auto shape = std::make_unique<ShapeController>();
+    shape->SetView(&view);
+    engine::RoutineHandle flip = _host->StartRoutine(shape->DoFlipDoublon());
+    engine::RoutineHandle found = _host->StartRoutine(shape->DoFoundOdletAnimation());
+    engine::RoutineHandle temporary = _host->StartRoutine(shape->FlipToGenerateTemporaryFalseOdlet());
+    journal.clear();
+    shape.reset();
+    _app->RunFrames(40);
+    EXPECT_TRUE(flip.IsFinished());
+    EXPECT_TRUE(found.IsFinished());
+    EXPECT_TRUE(temporary.IsFinished());
+    EXPECT_TRUE(journal.empty());
+}
+
 } // namespace
 } // namespace odlet
