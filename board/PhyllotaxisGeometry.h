@@ -26,6 +26,7 @@ struct PhyllotaxisLayout {
     engine::Vec2 Size;                 // W x H
     std::vector<engine::Vec2> Points;  // the seeds in board coordinates
     bool CopyToFill = false;           // more seeds than shapes may exist; the rest become holes
+    float PercentNbShapeReductionOnCopy = 1.0f; // share of n the first spiral held when copying
 };
 
 class PhyllotaxisGeometry {

@@ -1,5 +1,6 @@
 #include "board/PolygonTriangulator.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace odlet {
@@ -13,6 +14,19 @@ struct Point {
 double Cross(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 bool SamePlace(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+
+// How a polygon turns at b: +1 left, -1 right, 0 straight on (or back). The
+// points come as floats, so a corner that is straight in the hundredths the
+// board works in may turn by a few float roundings; such a corner, turning
+// by less than about a millionth of a radian, counts as straight rather than
+// giving a sliver of a triangle with no area.
+int Turn(Point a, Point b, Point c) {
+    const double cross = Cross(a, b, c);
+    const double abx = b.x - a.x, aby = b.y - a.y, bcx = c.x - b.x, bcy = c.y - b.y;
+    const double scale = abx * abx + aby * aby + bcx * bcx + bcy * bcy;
+    if (std::abs(cross) <= 1e-6 * scale) return 0;
+    return cross > 0 ? 1 : -1;
+}
 
 // p inside or on the boundary of the counter-clockwise triangle abc.
 bool InTriangle(Point p, Point a, Point b, Point c) {
@@ -70,7 +84,7 @@ private:
         while (removed && _ring.size() >= 3) {
             removed = false;
             for (size_t i = 0; i < _ring.size() && _ring.size() >= 3; ++i) {
-                if (Cross(At(Prev(i)), At(i), At(Next(i))) != 0) continue;
+                if (Turn(At(Prev(i)), At(i), At(Next(i))) != 0) continue;
                 _ring.erase(_ring.begin() + static_cast<std::ptrdiff_t>(i));
                 DropDuplicates();
                 removed = true;
@@ -81,7 +95,7 @@ private:
 
     bool IsEar(size_t i) const {
         Point a = At(Prev(i)), b = At(i), c = At(Next(i));
-        if (Cross(a, b, c) <= 0) return false;
+        if (Turn(a, b, c) <= 0) return false;
         for (size_t j = 0; j < _ring.size(); ++j) {
             if (j == i || j == Prev(i) || j == Next(i)) continue;
             Point p = At(j);
@@ -101,12 +115,12 @@ private:
         for (size_t k = 0; k < _ring.size(); ++k)
             if (size_t i = (_cursor + k) % _ring.size(); IsEar(i)) return i;
         for (size_t i = 0; i < _ring.size(); ++i)
-            if (Cross(At(Prev(i)), At(i), At(Next(i))) > 0) return i;
+            if (Turn(At(Prev(i)), At(i), At(Next(i))) > 0) return i;
         return 0;
     }
 
     void Emit(size_t i) {
-        if (Cross(At(Prev(i)), At(i), At(Next(i))) > 0) {
+        if (Turn(At(Prev(i)), At(i), At(Next(i))) > 0) {
             _triangles.push_back(_ring[Prev(i)]);
             _triangles.push_back(_ring[i]);
             _triangles.push_back(_ring[Next(i)]);

@@ -27,6 +27,10 @@ class TriangleGeometry {
 public:
     static constexpr int NB_TRIANGLES_MAX_IN_A_SHAPE = 6;
 
+    // The chance to grow a shape by one more triangle: the setting, raised
+    // on grids with many triangles to spare.
+    static float CombinationOdd(float settingOdd, TrianglePatchworkSize size, int nbShapes);
+
     // Lays the grid of a size: (B + 1) x (L + 1) vertices, odd rows shifted
     // right by half a step, and 2 x B x L triangles.
     void BuildPatchworkVerticesAndTriangles(TrianglePatchworkSize size, const TriangleParameters& parameters);

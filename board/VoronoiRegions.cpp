@@ -2,7 +2,6 @@
 
 #include <boost/polygon/voronoi.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -88,12 +87,13 @@ std::vector<std::vector<engine::Vec2>> VoronoiRegions::Build(const std::vector<e
     for (size_t i = 0; i < seeds.size(); ++i) {
         // A region is the board cut by the bisectors with the seeds it borders:
         // this also closes the diagram's unbounded cells along the board edge.
+        // The builder only says who borders whom; the cuts use the seeds
+        // themselves, so that the regions are not moved by its rounding.
         size_t cell = FirstAt(first, scaled[i]);
-        Point own{scaled[cell].x() / SeedScale, scaled[cell].y() / SeedScale};
         Polygon region = board;
         for (size_t j : neighbours[cell]) {
             if (region.empty()) break;
-            region = ClipToNearerSide(region, own, {scaled[j].x() / SeedScale, scaled[j].y() / SeedScale});
+            region = ClipToNearerSide(region, {seeds[cell].x, seeds[cell].y}, {seeds[j].x, seeds[j].y});
         }
         for (const Point& p : region) regions[i].emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
     }

@@ -2,7 +2,6 @@
 // simplicity and triangulation coverage, on board points or Clipper paths.
 #pragma once
 
-#include "board/PolygonHelper.h"
 #include "board/PolygonTriangulator.h"
 #include "engine/base/Vector.h"
 
@@ -17,6 +16,13 @@
 namespace board_test {
 
 using Points = std::vector<engine::Vec2>;
+
+// " (x, y) (x, y) ...", for failure messages.
+inline std::string Describe(const Points& points) {
+    std::string text;
+    for (const engine::Vec2& p : points) text += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return text;
+}
 
 // Board points back to exact hundredths (the generators' points are hundredths).
 inline ClipperLib::Path ToPath(const Points& points) {
@@ -81,12 +87,16 @@ inline double Distance(const Points& a, const Points& b) {
     return best;
 }
 
+// Two segments cross each other's inside. Points are floats standing for
+// hundredths, so a point that lies on a segment in hundredths may sit a float
+// rounding off it: sides within a millionth of the segments' lengths count as on it.
 inline bool ProperlyCross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d) {
     auto cross = [](engine::Vec2 o, engine::Vec2 p, engine::Vec2 q) {
         return static_cast<double>(p.x - o.x) * (q.y - o.y) - static_cast<double>(p.y - o.y) * (q.x - o.x);
     };
+    const double eps = 1e-6 * static_cast<double>((b - a).Length()) * static_cast<double>((d - c).Length());
     const double d1 = cross(a, b, c), d2 = cross(a, b, d), d3 = cross(c, d, a), d4 = cross(c, d, b);
-    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+    return ((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) && ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps));
 }
 
 // No two edges cross, no point repeats, and the polygon encloses some area.
@@ -136,7 +146,8 @@ inline std::vector<Points> MeshTriangles(const Points& polygon) {
     return triangles;
 }
 
-// Whether a triangle lies on one side of an edge line of another (touching allowed).
+// Whether a triangle lies on one side of an edge line of another (touching
+// allowed, within float roundings as for ProperlyCross).
 inline bool Separated(const Points& a, const Points& b) {
     auto cross = [](engine::Vec2 o, engine::Vec2 p, engine::Vec2 q) {
         return static_cast<double>(p.x - o.x) * (q.y - o.y) - static_cast<double>(p.y - o.y) * (q.x - o.x);
@@ -146,7 +157,8 @@ inline bool Separated(const Points& a, const Points& b) {
         for (size_t i = 0; i < 3; ++i) {
             const engine::Vec2 p = (*edges)[i], q = (*edges)[(i + 1) % 3];
             bool allOutside = true;
-            for (const engine::Vec2& v : other) allOutside = allOutside && cross(p, q, v) <= 1e-9;
+            for (const engine::Vec2& v : other)
+                allOutside = allOutside && cross(p, q, v) <= 1e-6 * static_cast<double>((q - p).Length() * (v - p).Length());
             if (allOutside) return true;
         }
     }
