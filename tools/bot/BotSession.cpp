@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "board/BasePatchworkController.h"
-#include "board/ListPatchworkController.h"
+#include "board/PhylloPatchworkController.h"
 #include "board/ShapeController.h"
+#include "board/TrianglePatchworkController.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "engine/app/App.h"
@@ -30,31 +31,17 @@ namespace odlet::bot {
 
 namespace {
 
-// A board of the deck's shape count: the Odlet and the pairs at random
-// places of a row. The game's rules see only the shapes, their twins and
-// their order, so a row stands in for either generator's geometry.
-std::unique_ptr<ListPatchworkController> MakeBoard(BotWorld& world) {
-    const GameConfigSO& config = *ConfigRegistry::GameConfig;
-    int locked = world.Record().LevelCollection().NbPatternLockedByProgressInCurrentDeck();
-    int nbShapes = BasePatchworkController::ShapeCount(world.NbFilledDeckItem(), config.NbPatternPerDeckItem,
-                                                       locked, 1 << 20);
-    nbShapes = std::max(nbShapes, 1);
-    int nbPairs = (nbShapes - 1) / 2;
+// The generator of the chosen board, reading the bot's deck.
+std::unique_ptr<BasePatchworkController> MakeBoard(BotWorld& world, PatchworkTypeEnum type) {
     engine::Random& random = engine::Random::Stream("board");
-    std::vector<int> places(static_cast<size_t>(nbShapes));
-    for (int i = 0; i < nbShapes; ++i) places[static_cast<size_t>(i)] = i;
-    for (int i = nbShapes - 1; i > 0; --i) std::swap(places[static_cast<size_t>(i)], places[static_cast<size_t>(random.Range(0, i + 1))]);
-
-    std::vector<ListedShape> shapes(static_cast<size_t>(nbShapes));
-    for (int i = 0; i < nbShapes; ++i) shapes[static_cast<size_t>(i)].Center = {1.0f + 2 * i, 1};
-    shapes[static_cast<size_t>(places[0])].State = UniquenessEnum::TrueOdlet;
-    for (int pair = 0; pair < nbPairs; ++pair) {
-        int a = places[static_cast<size_t>(1 + 2 * pair)], b = places[static_cast<size_t>(2 + 2 * pair)];
-        shapes[static_cast<size_t>(a)].Twin = b;
-        shapes[static_cast<size_t>(b)].Twin = a;
-    }
-    return std::make_unique<ListPatchworkController>(ListPatchworkController::RowSize(nbPairs), std::move(shapes),
-                                                     random);
+    std::unique_ptr<BasePatchworkController> board;
+    if (type == PatchworkTypeEnum::Phyllotaxie)
+        board = std::make_unique<PhylloPatchworkController>(random);
+    else
+        board = std::make_unique<TrianglePatchworkController>(random);
+    BoardDeck deck = world.Deck();
+    board->SetDeckSource([deck] { return deck; });
+    return board;
 }
 
 // The board's rules at a checkpoint, as failure lines.
@@ -121,7 +108,7 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
             return HeaderOf(controller, world, options, seed);
         });
     }
-    std::unique_ptr<ListPatchworkController> board = MakeBoard(world);
+    std::unique_ptr<BasePatchworkController> board = MakeBoard(world, options.Board);
     BotPlayer player(BotPlayerProfile::Of(options.Player), seed * 0x9E3779B97F4A7C15ull + 1);
 
     GameContext context;
@@ -153,7 +140,7 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
                                                        options.Mode, recorder.get());
     object->AddComponent<BotGameView>();
     auto* game = object->AddComponent<GameController>(context);
-    ListPatchworkController* boardPointer = board.get();
+    BasePatchworkController* boardPointer = board.get();
     game->SetBoardSource([boardPointer](PatchworkTypeEnum) { return boardPointer; });
     game->SetEndOfGameScoring(&scoring);
     screen->OnCheckpoint = [&](bool isEnd) { CheckBoard(*boardPointer, isEnd, screen->Now(), result.Failures); };
