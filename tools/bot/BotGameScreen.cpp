@@ -60,7 +60,6 @@ void BotGameScreen::UpdateTimers(float frameTime) {
         if (_gauge.Left <= 0) {
             _gauge.Left = 0;
             _gauge.IsStarted = false;
-            ReportGauge(GaugeOpEnum::Zero);
             HandleTimeOver();
         }
     }
@@ -279,45 +278,55 @@ void BotGameScreen::OnGameControllerRequestResumeTemporaryFlipTimer() {
 
 // --- time over, popups and continues --------------------------------------------------
 
+TimeOverCaseEnum BotGameScreen::TimeOverCase() {
+    if (_selected && _selected->IsTrueOdlet()) return TimeOverCaseEnum::Claim;
+    if (Game()->HasReachedOdletRushMode() || Game()->CurrentOdletIsTheLast()) return TimeOverCaseEnum::End;
+    if (_record.AutoBoostTimeFreeze() && IsAllowed(BoosterTypeEnum::TimeFreeze) &&
+        _record.HasEnoughBooster(BoosterTypeEnum::TimeFreeze))
+        return TimeOverCaseEnum::AutoFreeze;
+    return _record.SkipperStock().HasAtLeast(SkipCost()) ? TimeOverCaseEnum::Skip : TimeOverCaseEnum::NoSkipper;
+}
+
+int BotGameScreen::SkipCost() const {
+    return _mode == GameModeEnum::UnlimitedFlip ? _settings.NbSkipperConsumedUnlimitedFlip
+                                                : _settings.NbSkipperConsumedDefault;
+}
+
+// The decision is written first, then the gauge's expiry, then what follows.
 void BotGameScreen::HandleTimeOver() {
     ++_timeOvers;
+    TimeOverCaseEnum timeOverCase = TimeOverCase();
+    if (_observer) _observer->OnTimeOver(timeOverCase);
+    ReportGauge(GaugeOpEnum::Zero);
     SetListening(false);
-    if (_selected && _selected->IsTrueOdlet()) {
-        if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::Claim);
+    switch (timeOverCase) {
+    case TimeOverCaseEnum::Claim:
         Select(_selected);
         // In the rush nothing else ends the game once time is out: it ends
         // when that find is over.
         if (Game()->HasReachedOdletRushMode()) Game()->AttemptInputTimeIsOver();
-        return;
-    }
-    if (Game()->HasReachedOdletRushMode() || Game()->CurrentOdletIsTheLast()) {
-        if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::End);
+        break;
+    case TimeOverCaseEnum::End:
         SetSelected(nullptr);
         Game()->AttemptInputTimeIsOver();
-        return;
-    }
-    if (_record.AutoBoostTimeFreeze() && IsAllowed(BoosterTypeEnum::TimeFreeze) &&
-        _record.AttemptTransacConsumeTimeFreezeBoost()) {
-        if (_observer) {
-            _observer->OnTimeOver(TimeOverCaseEnum::AutoFreeze);
-            _observer->OnBoosterStockChanged(BoosterTypeEnum::TimeFreeze, _record.TimeFreezeBoostStock());
-        }
+        break;
+    case TimeOverCaseEnum::AutoFreeze:
+        _record.AttemptTransacConsumeTimeFreezeBoost();
+        if (_observer) _observer->OnBoosterStockChanged(BoosterTypeEnum::TimeFreeze, _record.TimeFreezeBoostStock());
         HandleTimeFreeze();
         SetListening(true);
-        return;
-    }
-    SetSelected(nullptr);
-    int cost = _mode == GameModeEnum::UnlimitedFlip ? _settings.NbSkipperConsumedUnlimitedFlip
-                                                    : _settings.NbSkipperConsumedDefault;
-    if (_record.SkipperStock().HasAtLeast(cost)) {
-        if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::Skip);
+        break;
+    case TimeOverCaseEnum::Skip:
+        SetSelected(nullptr);
         Game()->AttemptInputWillHaveToSkipTrueOdlet();
-        return;
+        break;
+    case TimeOverCaseEnum::NoSkipper:
+        SetSelected(nullptr);
+        ++_noSkipperPanels;
+        _pending = PendingEnum::NoSkipperPanel;
+        _pendingAt = _now + ConfirmDelay;
+        break;
     }
-    if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::NoSkipper);
-    ++_noSkipperPanels;
-    _pending = PendingEnum::NoSkipperPanel;
-    _pendingAt = _now + ConfirmDelay;
 }
 
 void BotGameScreen::HandleTimeFreeze() {
