@@ -210,17 +210,48 @@ std::unique_ptr<std::ofstream> OpenTrace(const BotOptions& options, int game, st
 
 } // namespace
 
+// Without a deck, the balance of every deck size at its level's middle, and
+// the normal games from the first rank to platinum they add up to (levels 2
+// to 12: the first game's award fills the first).
+int RunProgressionBalance(const BotOptions& options, std::ostream& out, std::ostream& err) {
+    const int perDeck = std::max(options.Games <= 1 ? 2000 : options.Games, 12) / 12;
+    double gamesToPlatinum = 0;
+    int failures = 0;
+    BotWorld world;
+    for (int deck = 1; deck <= 12; ++deck) {
+        BotOptions deckOptions = options;
+        deckOptions.Deck = deck;
+        deckOptions.LevelProgress = 0.5f;
+        std::vector<BotGameResult> results;
+        for (int i = 0; i < perDeck; ++i) {
+            world.Prepare(deckOptions);
+            results.push_back(PlayBotGame(world, deckOptions, options.Seed + static_cast<uint64_t>(deck * 100000 + i), nullptr));
+            failures += results.back().Failures.empty() ? 0 : 1;
+        }
+        BotBalance balance = ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(deck - 1).XPBound,
+                                               BotPrices::FromCatalogue());
+        // The first game's award fills the first level.
+        if (deck > 1) gamesToPlatinum += balance.GamesPerLevel;
+        out << "--- " << deck << (deck == 1 ? " slot\n" : " slots\n");
+        PrintBotBalance(balance, out);
+    }
+    out << "--- normal games from the first rank to platinum, after the first game: " << gamesToPlatinum << "\n";
+    if (failures > 0) err << "odlet-bot: " << failures << " games broke a rule\n";
+    return failures == 0 ? 0 : 1;
+}
+
 int RunBotSession(const BotOptions& options, std::ostream& out, std::ostream& err) {
     std::string error;
     if (!BotWorld::LoadShippedRules(error)) {
         err << "odlet-bot: " << error << "\n";
         return 1;
     }
+    if (options.Balance && options.Deck <= 0) return RunProgressionBalance(options, out, err);
     BotWorld world;
     world.Prepare(options);
     // The tutorial games follow one another on the same record; other
     // games each start again from the prepared record.
-    const bool carriesOn = options.Deck <= 0 && !options.Balance;
+    const bool carriesOn = options.Deck <= 0;
     const int games = options.Balance && options.Games <= 1 ? 2000 : options.Games;
     std::vector<BotGameResult> results;
     int failures = 0;
@@ -236,7 +267,9 @@ int RunBotSession(const BotOptions& options, std::ostream& out, std::ostream& er
     }
     if (options.Balance) {
         int level = std::max(world.NbFilledDeckItem(), 1) - 1;
-        PrintBotBalance(ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(level).XPBound), out);
+        PrintBotBalance(ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(level).XPBound,
+                                          BotPrices::FromCatalogue()),
+                        out);
     }
     return failures == 0 ? 0 : 1;
 }

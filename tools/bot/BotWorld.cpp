@@ -12,6 +12,7 @@
 #include "progress/GameConfigSO.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
+#include "progress/VirtualMoneyPurchaseLibrarySO.h"
 
 namespace odlet::bot {
 
@@ -34,6 +35,7 @@ bool BotWorld::LoadShippedRules(std::string& error) {
          // Both check the names the packs use, so they come after them.
          PatternLibrarySO::Loader(), ThemeLibrarySO::Loader(),
          ConfigRegistry::Loader("GameConfigSO.json", ConfigRegistry::GameConfig),
+         ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json", ConfigRegistry::VirtualMoneyPurchaseLibrary),
          ConfigRegistry::Loader("ObjectiveLibrarySO.json", ConfigRegistry::ObjectiveLibrary)});
     if (!result) error = result.Error;
     return result.Ok;
