@@ -1,8 +1,8 @@
 #include "board/PhyllotaxisGeometry.h"
 
+#include "board/PatchworkSetupHelper.h"
 #include "board/PolygonHelper.h"
 #include "board/VoronoiRegions.h"
-#include "board/PatchworkSetupHelper.h"
 #include "core/util/DebugHelper.h"
 #include "engine/localization/Format.h"
 
@@ -15,7 +15,7 @@ namespace odlet {
 namespace {
 
 // Divergence angles, in degrees, that line the seeds up into straight arms or
-// few-armed stars instead of a even scatter.
+// few-armed stars instead of an even scatter.
 constexpr int ExcludedAngles[] = {30,  36,  40,  45,  60,  71,  72,  73,  80,  89,  90,  91,  119,
                                   120, 121, 135, 143, 144, 145, 160, 177, 178, 179, 180, 181, 182,
                                   183, 200, 215, 216, 217, 225, 238, 239, 240, 241, 242, 252, 269,
@@ -40,15 +40,15 @@ SpiralExtent ExtentOf(const std::vector<engine::Vec2>& points) {
 }
 
 // The board around a spiral: as wide as the spiral with its side margin, as
-// tall as the screen's proportions make it. On a wide screen that height
-// would cut off the spiral's top and bottom seeds, whose cells would then be
-// empty; the board then grows, keeping its proportions, until the spiral with
-// the same margin fits its height too.
+// tall as the screen's proportions make it. On a screen wider than tall that
+// height would cut off the spiral's top and bottom seeds, whose cells would
+// then be empty; the board is then as tall as the spiral with the same
+// margin instead. Its cells stay as even as the spiral's, and the camera
+// fits the board by its height.
 engine::Vec2 BoardAroundSpiral(const SpiralExtent& extent, float screenRatio, float widthSpacing) {
     const float width = 2.0f * (extent.MaxAbsX + extent.MaxAbsX * widthSpacing);
     engine::Vec2 size = PatchworkSetupHelper::GetPreferedPatchworkSize(width, screenRatio);
-    const float neededHeight = 2.0f * (extent.MaxAbsY + extent.MaxAbsY * widthSpacing);
-    if (size.y < neededHeight) size = {neededHeight * screenRatio, neededHeight};
+    size.y = std::max(size.y, 2.0f * (extent.MaxAbsY + extent.MaxAbsY * widthSpacing));
     return size;
 }
 
@@ -108,8 +108,6 @@ PhyllotaxisLayout CopiedSpiral(int n, float reduction, float screenRatio, float 
     return layout;
 }
 
-ClipperLib::Path FirstPathOf(const ClipperLib::Paths& paths) { return paths.empty() ? ClipperLib::Path{} : paths.front(); }
-
 // Where three seeds are nearly on one circle a cell has an edge of about a
 // hundredth. Truncated, its corners may land on one point, and shrunk, it may
 // fold into a speck of a loop; a mesh needs a simple outline, so corners
@@ -125,13 +123,13 @@ ClipperLib::Path NewPolygonPathFromRegion(const std::vector<engine::Vec2>& cell)
 }
 
 ClipperLib::Path ShrunkCell(const ClipperLib::Path& path, const PhyllotaxisParameters& p) {
-    return WithoutSpecks(FirstPathOf(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100)));
+    return WithoutSpecks(PolygonHelper::FirstPath(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100)));
 }
 
 BoardBackgroundGeometry BoardBackground(engine::Vec2 size, const PhyllotaxisParameters& p) {
     const ClipperLib::Path board = PolygonHelper::NewPolygonPathFromPoints({{0, 0}, {size.x, 0}, size, {0, size.y}});
     const ClipperLib::Paths grown = PolygonHelper::Offset({board}, p.OffsetOutwardx100, p.OffsetOutwardx100);
-    return {PolygonHelper::Vector2ArrayFromPolygonPath(FirstPathOf(grown)), false};
+    return {PolygonHelper::Vector2ArrayFromPolygonPath(PolygonHelper::FirstPath(grown)), false};
 }
 
 } // namespace

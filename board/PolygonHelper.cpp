@@ -41,4 +41,8 @@ ClipperLib::Paths PolygonHelper::Offset(const ClipperLib::Paths& paths, int delt
     return solution;
 }
 
+ClipperLib::Path PolygonHelper::FirstPath(const ClipperLib::Paths& paths) {
+    return paths.empty() ? ClipperLib::Path{} : paths.front();
+}
+
 } // namespace odlet

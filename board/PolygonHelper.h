@@ -27,6 +27,8 @@ public:
     // joins with the given miter limit (a multiple of the distance) and an
     // arc tolerance of a quarter hundredth.
     static ClipperLib::Paths Offset(const ClipperLib::Paths& paths, int deltax100, double miterLimit);
+    // The first path of a result, in Clipper's own order; empty for none.
+    static ClipperLib::Path FirstPath(const ClipperLib::Paths& paths);
 };
 
 } // namespace odlet

@@ -15,8 +15,6 @@ void Remove(std::vector<int>& list, int value) {
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
-ClipperLib::Path FirstPathOf(const ClipperLib::Paths& paths) { return paths.empty() ? ClipperLib::Path{} : paths.front(); }
-
 } // namespace
 
 struct TriangleGeometry::Cluster {
@@ -125,8 +123,8 @@ BoardGeometry TriangleGeometry::DrawSomeRandomShapes(int nbShapes, float combina
             PolygonHelper::Offset(united, -_parameters.OffsetInwardx100, _parameters.OffsetInwardx100);
         const ClipperLib::Paths outline = PolygonHelper::Offset(shrunk, _parameters.SelectionOffsetOutwardx100,
                                                                 _parameters.SelectionOffsetOutwardx100);
-        geometry.Shapes.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(FirstPathOf(shrunk)),
-                                   PolygonHelper::Vector2ArrayFromPolygonPath(FirstPathOf(outline))});
+        geometry.Shapes.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(PolygonHelper::FirstPath(shrunk)),
+                                   PolygonHelper::Vector2ArrayFromPolygonPath(PolygonHelper::FirstPath(outline))});
     }
 
     const ClipperLib::Paths background = PolygonHelper::Offset(PolygonHelper::Union(allClusters),

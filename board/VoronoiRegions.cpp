@@ -2,7 +2,6 @@
 
 #include <boost/polygon/voronoi.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 

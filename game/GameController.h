@@ -177,7 +177,7 @@ private:
     engine::Routine DoHasReachedOdletRush();
     engine::Routine DoWaitAnimationHasReachedOdletRush();
     void StartOdletRushSteps();
-    bool CrushCurrentOdletIfBehind(int index);
+    void CrushCurrentOdletIfBehind(int index);
     void ReportRushCounters() const;
 
     // Starter hints.

@@ -104,21 +104,20 @@ void GameController::AttemptInputHiddenOdletRushTimerHasReachedEnd() {
     _gameUI->OnGameControllerRestartOdletRushHiddenTimer(CalculateOdletRushTimerDurationAtIndex(nextIndex));
 }
 
-bool GameController::CrushCurrentOdletIfBehind(int index) {
+void GameController::CrushCurrentOdletIfBehind(int index) {
     bool behind = game_rules::IsRushStepCrushing(RushTrigger(), index, _odletRushFoundCounter,
                                                  _odletRushMissedCounter, _odletRushShrinkedByErrorCounter);
     // While a find is animating the board holds no true Odlet: the next one
     // is still to be made, and there is nothing to crush.
     ShapeController* odlet = behind ? _patchworkController->GetOdletShape() : nullptr;
     Observe([&](IGameObserver& o) { o.OnRushStep(index, odlet != nullptr); });
-    if (!odlet) return false;
+    if (!odlet) return;
     _gameView->OdletRushTimerHasReachedEnd();
     Sound([](IGameSound& s) { s.PlayCrushSound(); });
     _gameUI->OnGameControllerSilentlyDeactivatingShape(odlet);
     odlet->FlipTrueOdletSpoiled();
     ++_odletRushMissedCounter;
     StartRoutine(DoGenerateNewTrueOdlet());
-    return true;
 }
 
 void GameController::ReportRushCounters() const {

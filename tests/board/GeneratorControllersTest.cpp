@@ -80,14 +80,11 @@ TEST_P(GeneratorControllersTest, TheSameSeedReplaysTheSameBoard) {
     EXPECT_NE(build(21), build(22));
 }
 
-TEST_P(GeneratorControllersTest, AWideScreenBoardHoldsEveryShapeAndKeepsTheScreensProportions) {
+TEST_P(GeneratorControllersTest, AWideScreenBoardHoldsEveryShape) {
     BasePatchworkController& board = Make(21.0f / 9.0f);
-    const engine::Vec2 size = board.Setup(false, true);
+    board.Setup(false, true);
     board.GenerateNewPatchwork();
     EXPECT_EQ(board.GetShapeControllers().size(), 39u);
-    if (GetParam() == Kind::Phyllotaxis) {
-        EXPECT_NEAR(size.x / size.y, 21.0f / 9.0f, 1e-3);
-    }
 }
 
 TEST_P(GeneratorControllersTest, ADeckWithNoPatternGivesAnEmptyBoard) {

@@ -2,7 +2,6 @@
 // simplicity and triangulation coverage, on board points or Clipper paths.
 #pragma once
 
-#include "board/PolygonHelper.h"
 #include "board/PolygonTriangulator.h"
 #include "engine/base/Vector.h"
 

@@ -218,13 +218,26 @@ TEST(PhyllotaxisLayoutTest, EverySeedLiesOnTheBoardOnEveryScreen) {
     for (const auto& [name, ratio] : ScreenRatios())
         for (int n : AllBoardShapeCounts()) {
             const PhyllotaxisLayout layout = Place(n, ratio, static_cast<uint64_t>(n) * 31 + 7);
-            EXPECT_NEAR(layout.Size.x / layout.Size.y, ratio, 1e-3) << name << " n " << n;
+            EXPECT_GE(layout.Size.y, layout.Size.x / ratio - 1e-3f) << name << " n " << n;
             for (const engine::Vec2& p : layout.Points) {
                 EXPECT_TRUE(p.x >= 0 && p.x <= layout.Size.x && p.y >= 0 && p.y <= layout.Size.y)
                     << name << " n " << n << " seed (" << p.x << ", " << p.y << ") off a board of " << layout.Size.x
                     << " x " << layout.Size.y;
             }
         }
+}
+
+TEST(PhyllotaxisLayoutTest, OnAWideScreenTheBoardIsAsTallAsTheSpiralAndStaysAsWide) {
+    const PhyllotaxisLayout layout = Place(59, 21.0f / 9.0f, 5);
+    ASSERT_FALSE(layout.CopyToFill);
+    float minX = layout.Size.x, maxX = 0, minY = layout.Size.y, maxY = 0;
+    for (const engine::Vec2& p : layout.Points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    EXPECT_NEAR(std::max(layout.Size.x - minX, maxX), layout.Size.x, 1e-4) << "as wide as the spiral";
+    EXPECT_NEAR(std::max(layout.Size.y - minY, maxY), layout.Size.y, 1e-4) << "as tall as the spiral";
+    EXPECT_EQ(layout.Points[0], layout.Size * 0.5f) << "centred both ways";
 }
 
 // --- Whole boards -------------------------------------------------------------------

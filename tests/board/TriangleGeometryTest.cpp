@@ -138,8 +138,7 @@ std::vector<std::vector<int>> ClustersOf(const odlet::BoardGeometry& board, cons
     return clusters;
 }
 
-bool IsLastOfItsRow(const TriangleGeometry& grid, int t, int nbBase) {
-    (void)grid;
+bool IsLastOfItsRow(int t, int nbBase) {
     return t % (2 * nbBase) == 2 * nbBase - 1;
 }
 
@@ -166,7 +165,7 @@ void ExpectSoundClusters(const odlet::BoardGeometry& board, const TriangleGeomet
         EXPECT_LE(clusters[s].size(), 6u) << "shape " << s;
         EXPECT_TRUE(Connected(grid, clusters[s])) << "shape " << s;
         for (int t : clusters[s]) {
-            EXPECT_FALSE(IsLastOfItsRow(grid, t, nbBase)) << "triangle " << t;
+            EXPECT_FALSE(IsLastOfItsRow(t, nbBase)) << "triangle " << t;
             EXPECT_EQ(owner[t], -1) << "triangle " << t << " in two shapes";
             owner[t] = static_cast<int>(s);
         }
@@ -194,7 +193,7 @@ TEST(TriangleClustersTest, WithOddsAboveOneEveryShapeGrowsToSixUnlessItRunsShort
             for (int t : cluster)
                 for (int n : grid.GetIndexOfNeighbours(t))
                     walledIn = walledIn && (takenBefore.count(n) || std::count(cluster.begin(), cluster.end(), n) ||
-                                            IsLastOfItsRow(grid, n, 8));
+                                            IsLastOfItsRow(n, 8));
             EXPECT_TRUE(cluster.size() == 6 || walledIn) << "seed " << seed << ": a shape of " << cluster.size();
             takenBefore.insert(cluster.begin(), cluster.end());
         }

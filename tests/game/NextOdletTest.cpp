@@ -1,5 +1,6 @@
 // Resolving the true Odlet: finds, bombs, skips at time over, and the making
 // of the next true Odlet until the board has none left.
+#include "engine/scene/GameObject.h"
 #include "services/AnalyticsManager.h"
 #include "tests/game/support/GameFixture.h"
 
@@ -132,6 +133,26 @@ TEST_F(NextOdletTest, ModeStartReportsTheModeAndFlashesEveryShapeIn) {
     EXPECT_EQ(_sound.Count("music"), 1);
     EXPECT_EQ(_ui->Flips, -1);
     EXPECT_EQ(_view->Count("adjust"), 1);
+}
+
+TEST_F(NextOdletTest, ABoardTypeWithoutABoardStopsTheGameBeforeTheModeChoice) {
+    GameContext context;
+    context.Config = &_config;
+    context.Settings = &_settings;
+    context.Completion = _record.get();
+    context.NbFilledDeckItem = 1;
+    context.Random = &engine::Random::Stream("rules");
+    engine::GameObject* object = engine::GameObject::Create("Game Controllers");
+    FakeGameUI* ui = object->AddComponent<FakeGameUI>(*_record, _settings);
+    object->AddComponent<FakeGameView>();
+    GameController* game = object->AddComponent<GameController>(context);
+    game->SetBoardSource([](PatchworkTypeEnum) { return nullptr; });
+    game->StartRoutine(game->InitGame());
+    game->AttemptInputStartGameMode(GameModeEnum::Normal);
+    Seconds(1);
+    EXPECT_EQ(ui->Count("choose mode"), 0);
+    EXPECT_EQ(game->Board(), nullptr);
+    EXPECT_FALSE(ui->Listening);
 }
 
 } // namespace
