@@ -10,6 +10,7 @@
 #include "engine/app/Time.h"
 #include "engine/routine/Waits.h"
 #include "game/GameController.h"
+#include "game/GameScreenRules.h"
 #include "progress/GameCompletion.h"
 
 namespace odlet::bot {
@@ -279,17 +280,13 @@ void BotGameScreen::OnGameControllerRequestResumeTemporaryFlipTimer() {
 // --- time over, popups and continues --------------------------------------------------
 
 TimeOverCaseEnum BotGameScreen::TimeOverCase() {
-    if (_selected && _selected->IsTrueOdlet()) return TimeOverCaseEnum::Claim;
-    if (Game()->HasReachedOdletRushMode() || Game()->CurrentOdletIsTheLast()) return TimeOverCaseEnum::End;
-    if (_record.AutoBoostTimeFreeze() && IsAllowed(BoosterTypeEnum::TimeFreeze) &&
-        _record.HasEnoughBooster(BoosterTypeEnum::TimeFreeze))
-        return TimeOverCaseEnum::AutoFreeze;
-    return _record.SkipperStock().HasAtLeast(SkipCost()) ? TimeOverCaseEnum::Skip : TimeOverCaseEnum::NoSkipper;
-}
-
-int BotGameScreen::SkipCost() const {
-    return _mode == GameModeEnum::UnlimitedFlip ? _settings.NbSkipperConsumedUnlimitedFlip
-                                                : _settings.NbSkipperConsumedDefault;
+    game_rules::TimeOverSituation situation;
+    situation.SelectedIsTrueOdlet = _selected && _selected->IsTrueOdlet();
+    situation.HasReachedOdletRush = Game()->HasReachedOdletRushMode();
+    situation.CurrentOdletIsTheLast = Game()->CurrentOdletIsTheLast();
+    situation.TimeFreezePermission = _permissions[Index(BoosterTypeEnum::TimeFreeze)];
+    situation.Mode = _mode;
+    return game_rules::DecideTimeOver(_record, _settings, situation);
 }
 
 // The decision is written first, then the gauge's expiry, then what follows.
@@ -311,7 +308,7 @@ void BotGameScreen::HandleTimeOver() {
         Game()->AttemptInputTimeIsOver();
         break;
     case TimeOverCaseEnum::AutoFreeze:
-        _record.AttemptTransacConsumeTimeFreezeBoost();
+        // The decision took the booster from the stock.
         if (_observer) _observer->OnBoosterStockChanged(BoosterTypeEnum::TimeFreeze, _record.TimeFreezeBoostStock());
         HandleTimeFreeze();
         SetListening(true);

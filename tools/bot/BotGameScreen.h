@@ -135,7 +135,6 @@ private:
     void UpdateTimers(float frameTime);
     void HandleTimeOver();
     TimeOverCaseEnum TimeOverCase();
-    int SkipCost() const;
     void HandleTimeFreeze();
     bool IsAllowed(BoosterTypeEnum booster) const;
     void Request(GameRequestEnum what, bool ok, GameRefusalEnum why, const ShapeController* shape = nullptr);
