@@ -6,13 +6,14 @@
 // --headless runs without a window, --frames N quits after N frames,
 // --screenshot-dir writes a PNG each time start-up reaches a new step (the
 // loading bar, the consent, the menu, a game...), and --check-data loads
-// every configuration asset and the localization table, prints what is
-// wrong and exits non-zero when something is.
-#include "core/startup/GameScenes.h"
+// every configuration asset, the localization table and the music
+// generator's settings, prints what is wrong and exits non-zero when
+// something is.
+#include "app/GameAssets.h"
+#include "app/GameScenes.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
-#include "core/startup/StartupData.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/app/App.h"
@@ -77,19 +78,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-int CheckData() {
-    odlet::ConfigLoadResult config = odlet::StartupData::LoadConfiguration(odlet::StartupData::DefaultConfigFolder());
-    for (const std::string& warning : config.Warnings) std::cout << "warning: " << warning << "\n";
-    bool ok = static_cast<bool>(config);
-    if (!ok) std::cout << "error: " << config.Error << "\n";
-    std::string error;
-    if (!odlet::StartupData::LoadLocalization(error)) {
-        std::cout << "error: " << error << "\n";
-        ok = false;
-    }
-    std::cout << (ok ? "data check passed" : "data check FAILED") << "\n";
-    return ok ? 0 : 1;
-}
+int CheckData() { return odlet::GameAssets::CheckData(std::cout) ? 0 : 1; }
 
 // What start-up is showing now, as a short name for the screenshot files.
 std::string CurrentStep() {

@@ -1,8 +1,8 @@
 // Composition, the tick sequencer and the jingles of the generated music.
 #include "audio/MusicGenerator.h"
 
+#include "core/util/DebugHelper.h"
 #include "engine/app/Time.h"
-#include "engine/base/Log.h"
 #include "engine/routine/Waits.h"
 
 #include <cmath>
@@ -31,7 +31,7 @@ void MusicGenerator::ResolveClips() {
     for (auto& instrument : instruments) {
         instrument.Clip = _clips->Find(instrument.AudioClip);
         if (!instrument.Clip)
-            engine::Log::Error("MusicGenerator: no clip named \"" + instrument.AudioClip + "\"; instrument left out");
+            DebugHelper::LogError("(MusicGenerator) No clip named \"" + instrument.AudioClip + "\"; instrument left out");
     }
     std::erase_if(instruments, [](const Instrument& instrument) { return !instrument.Clip; });
 }
@@ -40,7 +40,7 @@ bool MusicGenerator::LoadSettings(const std::string& path) {
     MusicGeneratorSettingsSO loaded;
     ConfigLoadResult result = ConfigReader::LoadFile(path, loaded);
     if (!result) {
-        engine::Log::Error("MusicGenerator: music settings not loaded, the games will be silent: " + result.Error);
+        DebugHelper::LogError("(MusicGenerator) Music settings not loaded, the games will be silent: " + result.Error);
         return false;
     }
     SetSettings(std::move(loaded));
@@ -48,9 +48,9 @@ bool MusicGenerator::LoadSettings(const std::string& path) {
 }
 
 void MusicGenerator::SetSettings(MusicGeneratorSettingsSO settings) {
-    for (const auto& problem : settings.Sanitize()) engine::Log::Error("MusicGenerator settings: " + problem);
-    if (settings.Instruments.empty()) engine::Log::Error("MusicGenerator settings: no instrument");
-    if (settings.Patterns.empty()) engine::Log::Error("MusicGenerator settings: no pattern");
+    for (const auto& problem : settings.Sanitize()) DebugHelper::LogError("(MusicGenerator) Settings: " + problem);
+    if (settings.Instruments.empty()) DebugHelper::LogError("(MusicGenerator) Settings: no instrument");
+    if (settings.Patterns.empty()) DebugHelper::LogError("(MusicGenerator) Settings: no pattern");
     _settings = std::move(settings);
     ResolveClips();
 }
@@ -66,7 +66,7 @@ std::array<int, 6> MusicGenerator::MusicModeToIntervalsArray(MusicModeEnum mode)
     }
     // Only reachable through a cast of a bad number: play the major scale
     // rather than stop the music.
-    engine::Log::Error("MusicModeToIntervalsArray: mode out of range: " + std::to_string(static_cast<int>(mode)));
+    DebugHelper::LogError("(MusicGenerator) MusicModeToIntervalsArray: mode out of range: " + std::to_string(static_cast<int>(mode)));
     return {0, 2, 4, 7, 9, 12};
 }
 
@@ -116,7 +116,7 @@ void MusicGenerator::GenerateMusic(MusicThemeEnum theme) {
     music.MelodicTracks = MelodicTracksConfigurationFromTheme(theme, pitches);
     music.Tempo = static_cast<float>(_tempo);
     if (music.MelodicTracks.empty()) {
-        engine::Log::Error("MusicGenerator: no instrument to compose with");
+        DebugHelper::LogError("(MusicGenerator) No instrument to compose with");
         _generatedMusic.reset();
         return;
     }
@@ -127,7 +127,7 @@ void MusicGenerator::GenerateMusic(MusicThemeEnum theme) {
 
 void MusicGenerator::Play() {
     if (!_generatedMusic) {
-        engine::Log::Info("No generated music");
+        DebugHelper::Log("(MusicGenerator) No generated music", true);
         return;
     }
     // The facade starts the music only when nothing runs; should a jingle
@@ -205,7 +205,7 @@ void MusicGenerator::PlayTheme() {
     Stop();
     SetTempo(_settings.ThemeTempo);
     if (!_generatedMusic) {
-        engine::Log::Info("No generated music");
+        DebugHelper::Log("(MusicGenerator) No generated music", true);
         return;
     }
     _jingleTrack = _generatedMusic->MelodicTracks.front();
@@ -218,7 +218,7 @@ void MusicGenerator::PlayMenuTheme() {
     auto pitches = RandomScalePitches();
     const Instrument* instrument = GetRandomInstrumentByTheme(MusicThemeEnum::Western);
     if (!instrument) {
-        engine::Log::Error("MusicGenerator: no instrument for the menu jingle");
+        DebugHelper::LogError("(MusicGenerator) No instrument for the menu jingle");
         return;
     }
     _jingleTrack.emplace(*instrument, pitches, *_mixer);

@@ -1,7 +1,10 @@
 // Field lists of the music asset, and the repair of unplayable authored data.
 #include "audio/MusicGeneratorSettingsSO.h"
 
+#include "audio/ClipLibrary.h"
+
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace odlet {
@@ -83,6 +86,25 @@ std::vector<std::string> MusicGeneratorSettingsSO::Sanitize() {
     AtLeastOne(MenuThemeTempo, "MenuThemeTempo", problems);
     AtLeastOne(NbBeatDivisions, "NbBeatDivisions", problems);
     return problems;
+}
+
+ConfigLoadResult MusicGeneratorSettingsSO::CheckFile(const std::string& path) {
+    MusicGeneratorSettingsSO settings;
+    ConfigLoadResult result = ConfigReader::LoadFile(path, settings);
+    if (!result) return result;
+    std::vector<std::string> problems = settings.Sanitize();
+    if (settings.Instruments.empty()) problems.push_back("no instrument");
+    if (settings.Patterns.empty()) problems.push_back("no pattern");
+    const auto& made = ClipLibrary::InstrumentNames();
+    for (const Instrument& instrument : settings.Instruments)
+        if (std::find(made.begin(), made.end(), instrument.AudioClip) == made.end())
+            problems.push_back("no clip named \"" + instrument.AudioClip + "\"");
+    if (problems.empty()) return result;
+    std::string error = std::filesystem::path(path).filename().string() + ":";
+    for (size_t i = 0; i < problems.size(); ++i) error += (i == 0 ? " " : "; ") + problems[i];
+    result.Ok = false;
+    result.Error = error;
+    return result;
 }
 
 } // namespace odlet

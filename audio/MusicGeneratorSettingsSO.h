@@ -1,6 +1,7 @@
 // The music configuration asset and its authored records: instruments, note
 // patterns and the two jingles. Loaded from
-// assets/config/MusicGeneratorSettingsSO.json by the MusicGenerator.
+// assets/config/MusicGeneratorSettingsSO.json by the MusicGenerator, and
+// checked by `odlet --check-data`.
 #pragma once
 
 #include "audio/MusicEnums.h"
@@ -57,12 +58,21 @@ struct MusicGeneratorSettingsSO {
     MusicPattern MenuThemePattern;
     int MenuThemeTempo = 100;
 
+    // The shipped file, in the configuration folder.
+    static constexpr const char* FileName = "MusicGeneratorSettingsSO.json";
+
     void Read(ConfigReader& reader);
 
     // Authored data the sequencer cannot play safely is repaired here, each
     // fix logged: a duration or tempo below 1, a negative note offset, two
     // notes on one pattern beat (the first is kept). Returns the problems found.
     std::vector<std::string> Sanitize();
+
+    // Reads the file as the generator does; on top of a missing or malformed
+    // file, fails on what the generator would repair or leave out: a value
+    // Sanitize repairs, no instrument or no pattern, an instrument whose clip
+    // the clip library does not make. The error names the file.
+    static ConfigLoadResult CheckFile(const std::string& path);
 };
 
 } // namespace odlet

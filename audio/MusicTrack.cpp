@@ -2,7 +2,7 @@
 #include "audio/MusicTrack.h"
 
 #include "audio/AudioGroupId.h"
-#include "engine/base/Log.h"
+#include "core/util/DebugHelper.h"
 
 namespace odlet {
 
@@ -36,7 +36,7 @@ void MelodicTrack::SetCurrentPattern(const MusicPattern& pattern) {
 const MusicPattern& MelodicTrack::CurrentPattern() const {
     static const MusicPattern none;
     if (!_currentPattern) {
-        engine::Log::Error("pattern has no value");
+        DebugHelper::LogError("(MelodicTrack) Pattern has no value");
         return none;
     }
     return *_currentPattern;

@@ -1,7 +1,7 @@
 // Sound-effect requests: delay, pitch, play and lock.
 #include "audio/SoundHelper.h"
 
-#include "engine/base/Log.h"
+#include "core/util/DebugHelper.h"
 #include "engine/routine/Waits.h"
 
 namespace odlet {
@@ -31,13 +31,13 @@ void SoundHelper::PlaySound(const Sound* sound, std::optional<float> fixedPitch,
 engine::Routine SoundHelper::PlaySoundRoutine(const Sound* sound, std::optional<float> fixedPitch,
                                               bool skipIfLocked) {
     if (!sound || !ClipOf(*sound)) {
-        engine::Log::Warning(sound && !sound->Clip.AudioClip.empty()
-                                 ? "sound is null (no clip named \"" + sound->Clip.AudioClip + "\")"
-                                 : std::string("sound is null"));
+        DebugHelper::LogWarning(sound && !sound->Clip.AudioClip.empty()
+                                    ? "(SoundHelper) Sound is null (no clip named \"" + sound->Clip.AudioClip + "\")"
+                                    : std::string("(SoundHelper) Sound is null"));
         co_return;
     }
     if (sound->IsLocked && skipIfLocked) {
-        engine::Log::Info("Skipping " + sound->Clip.AudioClip + " because it is locked");
+        DebugHelper::Log("(SoundHelper) Skipping " + sound->Clip.AudioClip + " because it is locked", true);
         co_return;
     }
     if (sound->Delay > 0.0f) {
@@ -65,7 +65,7 @@ engine::Routine SoundHelper::PlaySoundRoutine(const Sound* sound, std::optional<
 
 engine::Routine SoundHelper::UnlockSoundAfterDuration(const Sound* sound, float duration) {
     if (!sound) {
-        engine::Log::Warning("UnlockSoundAfterDuration : sound is null");
+        DebugHelper::LogWarning("(SoundHelper) UnlockSoundAfterDuration: sound is null");
         co_return;
     }
     co_await engine::WaitSeconds(duration);

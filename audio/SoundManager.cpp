@@ -2,12 +2,17 @@
 #include "audio/SoundManager.h"
 
 #include "core/config/ConfigRegistry.h"
-#include "engine/base/Log.h"
+#include "core/util/DebugHelper.h"
 #include "engine/base/Paths.h"
+#include "engine/base/ProcessState.h"
 
 namespace odlet {
 
 bool SoundManager::_hasMusicStarted = false;
+
+// As at start: no music started.
+const bool SoundManager::_processResetRegistered = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::SoundManager", [] { _hasMusicStarted = false; });
 
 void SoundManager::UseMixer(engine::Mixer& mixer) {
     _mixer = &mixer;
@@ -24,12 +29,12 @@ void SoundManager::Init() {
     _soundHelper = GetComponent<SoundHelper>();
     _musicGenerator = GetComponent<MusicGenerator>();
     if (!_soundHelper || !_musicGenerator) {
-        engine::Log::Error("SoundManager: SoundHelper or MusicGenerator missing beside it; the game is silent");
+        DebugHelper::LogError("(SoundManager) SoundHelper or MusicGenerator missing beside it; the game is silent");
         _soundHelper = nullptr;
         _musicGenerator = nullptr;
         return;
     }
-    if (!ConfigRegistry::Audio) engine::Log::Warning("SoundManager: no audio asset loaded; sounds are not authored");
+    if (!ConfigRegistry::Audio) DebugHelper::LogWarning("(SoundManager) No audio asset loaded; sounds are not authored");
     _clips.Build();
 
     const AudioSO& audio = Audio();
@@ -39,7 +44,7 @@ void SoundManager::Init() {
     if (_ownsDevice) _device.Open(*_mixer);
 
     _soundHelper->Init(_clips, *_mixer, engine::Random::Stream("sound"));
-    _musicGenerator->LoadSettings(engine::Paths::AssetsPath() + "/config/MusicGeneratorSettingsSO.json");
+    _musicGenerator->LoadSettings(engine::Paths::AssetsPath() + "/config/" + MusicGeneratorSettingsSO::FileName);
     _musicGenerator->Init(_clips, *_mixer, engine::Random::Stream("music"));
     LoadPreferences();
 }

@@ -106,6 +106,7 @@ private:
     bool _isMusicOn = true;
     // The generated music loop was started and not stopped since; one for the process.
     static bool _hasMusicStarted;
+    static const bool _processResetRegistered;
     int _tutorialStepIndex = 0;
     SoundHelper* _soundHelper = nullptr;
     MusicGenerator* _musicGenerator = nullptr;

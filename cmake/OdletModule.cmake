@@ -1,13 +1,19 @@
-# odlet_module(NAME <lib> DIRS <folders...> [DEPS <targets...>])
+# odlet_module(NAME <lib> DIRS <folders...> [EXCLUDE <file names...>] [DEPS <targets...>])
 # One static library per folder group. Sources are picked up by glob so that
-# adding a class is just adding its .h/.cpp pair.
+# adding a class is just adding its .h/.cpp pair. A folder's sub-folders are
+# not part of it: a sub-folder is a library of its own (core/util/view beside
+# core/util), with its own place among the layers (cmake/Layers.cmake).
 function(odlet_module)
-  cmake_parse_arguments(M "" "NAME" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "NAME" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS M_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-    list(APPEND sources ${found})
+    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    foreach(file IN LISTS found)
+      get_filename_component(name "${file}" NAME)
+      if(NOT name IN_LIST M_EXCLUDE)
+        list(APPEND sources "${file}")
+      endif()
+    endforeach()
   endforeach()
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
@@ -31,12 +37,13 @@ function(odlet_module)
 endfunction()
 
 # odlet_test(NAME <exe> DIRS <test folders...> DEPS <targets...> [LABELS ...])
-# One GoogleTest executable per test folder group, registered with CTest.
+# One GoogleTest executable per test folder, mirroring the source tree; as for
+# the libraries, a sub-folder (tests/core/util/view) is an executable of its own.
 function(odlet_test)
   cmake_parse_arguments(T "" "NAME" "DIRS;DEPS;LABELS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS T_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
   if(NOT sources)

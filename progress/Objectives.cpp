@@ -85,7 +85,7 @@ void BaseObjective::OffsetCounter(int counterOffset) {
     if (_currentCounter == _count && !_isComplete) {
         _isComplete = true;
         progress_context::IncreaseCompletedObjectiveCounter();
-        AnalyticsManager::LogObjectiveCompletedEvent(_objectiveType);
+        AnalyticsManager::LogObjectiveCompletedEvent(ToString(_objectiveType));
     }
 }
 

@@ -25,7 +25,7 @@ float NbSecondsToRefillOneSkipper();
 int MaximumNbBoostersAllowed();
 int SaveDataVersion();
 
-// The user-data store (UserDataManager): the loaded record and the deck.
+// The user-data store: the loaded record and the deck, through the port below.
 GameCompletion& LoadedGameCompletion();
 int NbFilledDeckItem();
 int OwnedPackCount();
@@ -35,9 +35,11 @@ void ResetDailyUnlimitedFlipTokenGiftCounter();
 // The statistics' completed-objective counter rises by one.
 void IncreaseCompletedObjectiveCounter();
 
-// What the user-data calls above reach. The game leaves it to the store;
-// tests install a stand-in of their own so that a record can be exercised
-// without the store's files.
+// What the user-data calls above reach. The store (UserDataManager, a layer
+// above this one) installs its own port when it is linked; tests install a
+// stand-in of their own so that a record can be exercised without the
+// store's files. With neither, a record in memory stands in and the first
+// call says so in the log.
 class UserDataPort {
 public:
     virtual ~UserDataPort() = default;
@@ -48,8 +50,11 @@ public:
     virtual void ResetDailyUnlimitedFlipTokenGiftCounter() = 0;
     virtual void IncreaseCompletedObjectiveCounter() = 0;
 };
-// The port in use; nullptr goes back to the store. The caller keeps it alive.
+// A stand-in over the store's port; nullptr goes back to the store. The
+// caller keeps it alive. ProcessState::Reset drops it.
 void SetUserDataPort(UserDataPort* port);
+// The store's own port, installed by the store once for the process.
+void SetStoreUserDataPort(UserDataPort* port);
 
 } // namespace progress_context
 

@@ -1,49 +1,68 @@
-// The user-data half of the progress context: the store, unless a stand-in is installed.
+// The user-data half of the progress context: a stand-in when one is
+// installed, else the store's port, else a record in memory.
+#include "core/util/DebugHelper.h"
+#include "engine/base/ProcessState.h"
+#include "progress/GameCompletion.h"
 #include "progress/ProgressContext.h"
-
-#include "core/savedata/UserDataManager.h"
 
 namespace odlet::progress_context {
 
 namespace {
 
 UserDataPort* g_port = nullptr;
+UserDataPort* g_storePort = nullptr;
+
+// Without the store (a tool that links only the progress code), a fresh
+// record in memory serves, and nothing is saved.
+class InMemoryUserData final : public UserDataPort {
+public:
+    GameCompletion& LoadedGameCompletion() override {
+        Warn();
+        return _record;
+    }
+    int NbFilledDeckItem() override { return 0; }
+    int OwnedPackCount() override { return static_cast<int>(_record.SavedOwnedPatternPackIds().size()); }
+    void SaveGameCompletion() override { Warn(); }
+    void ResetDailyUnlimitedFlipTokenGiftCounter() override {}
+    void IncreaseCompletedObjectiveCounter() override {}
+
+private:
+    void Warn() {
+        if (_warned) return;
+        _warned = true;
+        DebugHelper::LogError("(ProgressContext) No user-data store: the progress record is kept in memory only");
+    }
+
+    GameCompletion _record;
+    bool _warned = false;
+};
+
+UserDataPort& Port() {
+    if (g_port) return *g_port;
+    if (g_storePort) return *g_storePort;
+    static InMemoryUserData inMemory;
+    return inMemory;
+}
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::progress_context", [] { g_port = nullptr; });
 
 } // namespace
 
 void SetUserDataPort(UserDataPort* port) { g_port = port; }
 
-GameCompletion& LoadedGameCompletion() {
-    return g_port ? g_port->LoadedGameCompletion() : UserDataManager::GameCompletion();
-}
+void SetStoreUserDataPort(UserDataPort* port) { g_storePort = port; }
 
-int NbFilledDeckItem() { return g_port ? g_port->NbFilledDeckItem() : UserDataManager::NbFilledDeckItem(); }
+GameCompletion& LoadedGameCompletion() { return Port().LoadedGameCompletion(); }
 
-int OwnedPackCount() { return g_port ? g_port->OwnedPackCount() : UserDataManager::OwnedPackCount(); }
+int NbFilledDeckItem() { return Port().NbFilledDeckItem(); }
 
-void SaveGameCompletion() {
-    if (g_port) {
-        g_port->SaveGameCompletion();
-        return;
-    }
-    // A refused or failed write has been logged and reported by the save system.
-    UserDataManager::SaveGameCompletion();
-}
+int OwnedPackCount() { return Port().OwnedPackCount(); }
 
-void ResetDailyUnlimitedFlipTokenGiftCounter() {
-    if (g_port) {
-        g_port->ResetDailyUnlimitedFlipTokenGiftCounter();
-        return;
-    }
-    UserDataManager::Dailies().SetUnlimitedFlipTokenGiftCounter(0);
-}
+void SaveGameCompletion() { Port().SaveGameCompletion(); }
 
-void IncreaseCompletedObjectiveCounter() {
-    if (g_port) {
-        g_port->IncreaseCompletedObjectiveCounter();
-        return;
-    }
-    UserDataManager::UserStatData().IncreaseCompletedObjectiveCounter();
-}
+void ResetDailyUnlimitedFlipTokenGiftCounter() { Port().ResetDailyUnlimitedFlipTokenGiftCounter(); }
+
+void IncreaseCompletedObjectiveCounter() { Port().IncreaseCompletedObjectiveCounter(); }
 
 } // namespace odlet::progress_context

@@ -2,6 +2,8 @@
 // code or tests.
 #include "progress/RealTimeClock.h"
 
+#include "engine/base/ProcessState.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -38,5 +40,12 @@ double RealTimeClock::Now() {
 }
 
 void RealTimeClock::SetSource(std::function<double()> source) { Source() = std::move(source); }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::RealTimeClock", [] { RealTimeClock::SetSource(nullptr); });
+
+} // namespace
 
 } // namespace odlet

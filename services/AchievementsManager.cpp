@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadDispatcher.h"
+#include "engine/base/ProcessState.h"
 
 namespace odlet {
 
@@ -12,6 +13,9 @@ std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::AchievementsManager", [] { Calls().clear(); });
 
 } // namespace
 

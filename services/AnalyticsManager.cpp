@@ -1,9 +1,8 @@
 // The recording stand-in of the analytics facade.
 #include "services/AnalyticsManager.h"
 
-#include "progress/ObjectiveTypeEnum.h"
-
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 namespace odlet {
 
@@ -19,6 +18,14 @@ void Record(std::string operation, std::string key, std::string value, std::stri
 }
 
 bool gIsInitialized = false;
+
+// Not started, nothing recorded: a run stopped without quitting leaves the
+// facade started.
+[[maybe_unused]] const bool kProcessReset =
+    engine::ProcessState::RegisterReset(engine::ResetStageEnum::GameOwners, "odlet::AnalyticsManager", [] {
+        gIsInitialized = false;
+        Calls().clear();
+    });
 
 } // namespace
 
@@ -67,8 +74,8 @@ void AnalyticsManager::LogTutorialCompleteEvent(const std::string& tutorialName)
     Record("LogTutorialCompleteEvent", tutorialName, "");
 }
 
-void AnalyticsManager::LogObjectiveCompletedEvent(ObjectiveTypeEnum type) {
-    LogEvent("objective_complete", "ObjectiveType", ToString(type));
+void AnalyticsManager::LogObjectiveCompletedEvent(const std::string& objectiveTypeName) {
+    LogEvent("objective_complete", "ObjectiveType", objectiveTypeName);
 }
 
 void AnalyticsManager::LogLevelUpEvent(int level) {

@@ -7,8 +7,6 @@
 
 namespace odlet {
 
-enum class ObjectiveTypeEnum;
-
 // One recorded call: the operation's name, then its key and value as text.
 struct AnalyticsCall {
     std::string Operation;
@@ -37,7 +35,9 @@ public:
     // Tutorial, objectives and spending.
     static void LogTutorialStepCompleteEvent(int stepIndex, const std::string& tutorialName);
     static void LogTutorialCompleteEvent(const std::string& tutorialName);
-    static void LogObjectiveCompletedEvent(ObjectiveTypeEnum type);
+    // The caller names the objective's type ("DoFlip", "OpenAChest"...): the
+    // facade knows no game types.
+    static void LogObjectiveCompletedEvent(const std::string& objectiveTypeName);
     // A level completed at the end of a game, by its index.
     static void LogLevelUpEvent(int level);
     static void LogVirtualCurrencySpendEvent(const std::string& itemName, float amount,

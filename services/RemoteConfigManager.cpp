@@ -2,7 +2,7 @@
 // the status handling the real service needs.
 #include "services/RemoteConfigManager.h"
 
-#include "core/util/ApplicationHelper.h"
+#include "core/util/AppVersion.h"
 #include "core/util/DebugHelper.h"
 #include "engine/base/MainThreadDispatcher.h"
 #include "services/BackendManager.h"
@@ -17,7 +17,7 @@ void RemoteConfigManager::Init() {
         return;
     }
     // The local defaults: the installed version never asks for an update.
-    _active = Values{ApplicationHelper::GetAppVersionAsInt(), true, false};
+    _active = Values{AppVersion::AsInt(), true, false};
     DebugHelper::Log("(RemoteConfigManager) Stand-in: no remote service, fetches bring the local values", true);
     DebugHelper::Log("(RemoteConfigManager) Initialized");
     _isInitialized = true;

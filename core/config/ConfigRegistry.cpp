@@ -4,6 +4,7 @@
 #include "core/config/SettingsSO.h"
 #include "core/config/TemplateLibrarySO.h"
 #include "core/util/DebugHelper.h"
+#include "engine/base/ProcessState.h"
 
 namespace odlet {
 
@@ -65,5 +66,12 @@ void ConfigRegistry::Clear() {
     ObjectiveLibrary = nullptr;
     OwnedAssets().clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::ConfigRegistry", [] { ConfigRegistry::Clear(); });
+
+} // namespace
 
 } // namespace odlet

@@ -4,6 +4,7 @@
 
 #include "core/util/DebugHelper.h"
 #include "engine/base/Paths.h"
+#include "engine/base/ProcessState.h"
 
 namespace odlet {
 
@@ -153,5 +154,12 @@ bool SaveGameHelper::DoesSaveGameExist(SaveGameContainer container, const std::s
     ReportUnknownContainer();
     return false;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::SaveGameHelper", [] { SaveGameHelper::ResetState(); });
+
+} // namespace
 
 } // namespace odlet

@@ -6,9 +6,11 @@
 #include "core/savedata/SaveGameHelper.h"
 #include "core/util/DebugHelper.h"
 #include "engine/base/PreferenceStore.h"
+#include "engine/base/ProcessState.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/PatternPackSO.h"
+#include "progress/ProgressContext.h"
 #include "services/AnalyticsManager.h"
 
 #include <algorithm>
@@ -302,5 +304,39 @@ void UserDataManager::TransacForceAcquirePackInDeck(int nbDesiredPackInDeck) {
     SaveGameCompletion();
     SaveDeck();
 }
+
+// --- the store as the progress code reaches it ----------------------------------
+
+namespace {
+
+// The progress code sits below the store and reaches it only through this
+// port, installed when this file is linked (that is, whenever the store is).
+class StoreUserDataPort final : public progress_context::UserDataPort {
+public:
+    odlet::GameCompletion& LoadedGameCompletion() override { return UserDataManager::GameCompletion(); }
+    int NbFilledDeckItem() override { return UserDataManager::NbFilledDeckItem(); }
+    int OwnedPackCount() override { return UserDataManager::OwnedPackCount(); }
+    // A refused or failed write has been logged and reported by the save system.
+    void SaveGameCompletion() override { UserDataManager::SaveGameCompletion(); }
+    void ResetDailyUnlimitedFlipTokenGiftCounter() override {
+        UserDataManager::Dailies().SetUnlimitedFlipTokenGiftCounter(0);
+    }
+    void IncreaseCompletedObjectiveCounter() override {
+        UserDataManager::UserStatData().IncreaseCompletedObjectiveCounter();
+    }
+};
+
+bool InstallStorePort() {
+    static StoreUserDataPort port;
+    progress_context::SetStoreUserDataPort(&port);
+    return true;
+}
+
+[[maybe_unused]] const bool kStorePortInstalled = InstallStorePort();
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::UserDataManager", [] { UserDataManager::Unload(); });
+
+} // namespace
 
 } // namespace odlet

@@ -6,7 +6,7 @@
 #include "core/startup/Main.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
-#include "core/util/ApplicationHelper.h"
+#include "core/util/view/ApplicationHelper.h"
 #include "core/util/DebugHelper.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"

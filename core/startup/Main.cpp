@@ -10,7 +10,7 @@
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/StartupData.h"
-#include "core/util/ApplicationHelper.h"
+#include "core/util/view/ApplicationHelper.h"
 #include "core/util/DebugHelper.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/app/App.h"

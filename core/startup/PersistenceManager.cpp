@@ -7,6 +7,7 @@
 #include "core/util/DebugHelper.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/PleaseWaitUIController.h"
+#include "engine/base/ProcessState.h"
 #include "services/AdsManager.h"
 #include "services/NotificationsManager.h"
 #include "services/RemoteConfigManager.h"
@@ -34,5 +35,13 @@ odlet::PleaseWaitUIController* PersistenceManager::PleaseWaitUIController() { re
 odlet::NotificationsManager* PersistenceManager::NotificationsManager() { return LazyLoad<odlet::NotificationsManager>(); }
 
 odlet::RemoteConfigManager* PersistenceManager::RemoteConfigManager() { return LazyLoad<odlet::RemoteConfigManager>(); }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset =
+    engine::ProcessState::RegisterReset(engine::ResetStageEnum::GameOwners, "odlet::PersistenceManager",
+                                        [] { PersistenceManager::SetGlobalControllers(nullptr); });
+
+} // namespace
 
 } // namespace odlet

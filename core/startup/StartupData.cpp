@@ -1,41 +1,35 @@
 // Loading the shipped configuration and texts.
 #include "core/startup/StartupData.h"
 
-#include "audio/AudioSO.h"
-#include "board/MaterialLibrarySO.h"
-#include "board/PatternLibrarySO.h"
-#include "board/SpriteLibrarySO.h"
-#include "board/ThemeLibrarySO.h"
-#include "core/config/ConfigRegistry.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
+#include "engine/base/ProcessState.h"
 #include "engine/localization/Localization.h"
-#include "progress/GameConfigSO.h"
-#include "progress/ObjectiveLibrarySO.h"
-#include "progress/PatternPackSO.h"
-#include "progress/VirtualMoneyPurchaseLibrarySO.h"
 
 namespace odlet {
 
+namespace {
+
+std::vector<ConfigRegistry::AssetLoader>& Loaders() {
+    static std::vector<ConfigRegistry::AssetLoader> loaders;
+    return loaders;
+}
+
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::StartupData", [] { Loaders().clear(); });
+
+} // namespace
+
 std::string StartupData::DefaultConfigFolder() { return engine::Paths::AssetsPath() + "/config"; }
+
+void StartupData::SetAssetLoaders(std::vector<ConfigRegistry::AssetLoader> loaders) { Loaders() = std::move(loaders); }
+
+const std::vector<ConfigRegistry::AssetLoader>& StartupData::AssetLoaders() { return Loaders(); }
 
 ConfigLoadResult StartupData::LoadConfiguration(const std::string& folder) {
     // The settings and the template library come first (LoadAll), then the
     // assets of the other subsystems, each in the entry it fills.
-    return ConfigRegistry::LoadAll(
-        folder, {
-                    MaterialLibrarySO::Loader(),
-                    SpriteLibrarySO::Loader(),
-                    ConfigRegistry::Loader("AudioSO.json", ConfigRegistry::Audio),
-                    ConfigRegistry::Loader("PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary),
-                    // Both check the names the packs use, so they come after them.
-                    PatternLibrarySO::Loader(),
-                    ThemeLibrarySO::Loader(),
-                    ConfigRegistry::Loader("GameConfigSO.json", ConfigRegistry::GameConfig),
-                    ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json",
-                                           ConfigRegistry::VirtualMoneyPurchaseLibrary),
-                    ConfigRegistry::Loader("ObjectiveLibrarySO.json", ConfigRegistry::ObjectiveLibrary),
-                });
+    return ConfigRegistry::LoadAll(folder, Loaders());
 }
 
 bool StartupData::LoadLocalization(std::string& error) {

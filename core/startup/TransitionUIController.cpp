@@ -3,7 +3,7 @@
 
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
-#include "core/util/ApplicationHelper.h"
+#include "core/util/view/ApplicationHelper.h"
 #include "core/widgets/IGlobalComponent.h"
 #include "core/widgets/UIBuilder.h"
 #include "engine/routine/Waits.h"

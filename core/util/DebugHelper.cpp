@@ -2,6 +2,7 @@
 #include "core/util/DebugHelper.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 #include <atomic>
 
@@ -45,5 +46,13 @@ bool DebugHelper::IsDebugBuild() { return DebugBuildFlag().load(std::memory_orde
 void DebugHelper::SetDebugBuild(bool isDebugBuild) {
     DebugBuildFlag().store(isDebugBuild, std::memory_order_relaxed);
 }
+
+namespace {
+
+// Tests switch the debug behaviour on; a new run starts as compiled.
+[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
+    engine::ResetStageEnum::GameOwners, "odlet::DebugHelper", [] { DebugHelper::SetDebugBuild(kCompiledAsDebug); });
+
+} // namespace
 
 } // namespace odlet

@@ -1,16 +1,24 @@
-// Browser hand-off through SDL (never a shell).
+// Who and where the application is, and the browser hand-off (through the
+// platform's opener, never a shell).
 #include "engine/app/Application.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 
-#include <SDL.h>
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 namespace engine {
 
 namespace {
 
 std::function<bool(const std::string&)>& Opener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+std::function<bool(const std::string&)>& SystemOpener() {
     static std::function<bool(const std::string&)> opener;
     return opener;
 }
@@ -31,7 +39,26 @@ const char* Application::Version() {
 #endif
 }
 
-std::string Application::PlatformName() { return SDL_GetPlatform(); }
+// The names SDL_GetPlatform gives, decided the same way at compile time.
+std::string Application::PlatformName() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__)
+#if TARGET_OS_IPHONE
+    return "iOS";
+#else
+    return "macOS";
+#endif
+#elif defined(_WIN32)
+    return "Windows";
+#elif defined(__linux__)
+    return "Linux";
+#elif defined(__FreeBSD__)
+    return "FreeBSD";
+#else
+    return "Unknown";
+#endif
+}
 
 bool Application::IsMobilePlatform() {
     std::string platform = PlatformName();
@@ -48,13 +75,15 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     if (auto& opener = Opener()) return opener(url);
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("(Application) Could not open " + url + ": " + SDL_GetError());
-        return false;
-    }
-    return true;
+    if (auto& system = SystemOpener()) return system(url);
+    Log::Warning("(Application) No browser on this platform, not opened: " + url);
+    return false;
 }
 
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+
+void Application::SetSystemUrlOpener(std::function<bool(const std::string&)> opener) {
+    SystemOpener() = std::move(opener);
+}
 
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     // Tests see the addresses instead of a browser opening; an empty function
     // restores the system browser.
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+    // The system browser hand-off, installed by the platform that has one (the
+    // SDL view platform); without it a web address is refused with a warning.
+    static void SetSystemUrlOpener(std::function<bool(const std::string&)> opener);
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -55,5 +56,12 @@ void Time::Reset() {
     _realtimeSinceStartup = 0.0;
     _frameCount = 0;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::Time", [] { Time::Reset(); });
+
+} // namespace
 
 } // namespace engine

@@ -3,8 +3,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
-#include <SDL.h>
 #include <cstdlib>
+
+// Only the phone and desktop builds other than Linux ask SDL for the per-user
+// folder; on Linux the same folder is named here, so the headless libraries
+// link no SDL.
+#if !defined(__linux__) || defined(__ANDROID__)
+#define ODLET_PATHS_USE_SDL 1
+#include <SDL.h>
+#endif
 
 namespace engine {
 
@@ -26,14 +33,32 @@ std::string FromEnv(const char* name) {
     return value ? value : "";
 }
 
+// The per-user folder SDL_GetPrefPath("Odlet", "Odlet") gives, without its
+// closing slash; empty when the platform has none.
+std::string PlatformDataFolder() {
+#ifdef ODLET_PATHS_USE_SDL
+    std::string folder;
+    if (char* pref = SDL_GetPrefPath("Odlet", "Odlet")) {
+        folder = pref;
+        SDL_free(pref);
+    }
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
+#else
+    // SDL's rule on Linux: $XDG_DATA_HOME/Odlet/Odlet, else $HOME/.local/share/Odlet/Odlet.
+    std::string base = FromEnv("XDG_DATA_HOME");
+    if (base.empty()) {
+        std::string home = FromEnv("HOME");
+        if (home.empty()) return "";
+        base = home + "/.local/share";
+    }
+    return base + "/Odlet/Odlet";
+#endif
+}
+
 std::string DefaultDataFolder() {
     if (auto env = FromEnv("ODLET_DATA_DIR"); !env.empty()) return env;
-    if (char* pref = SDL_GetPrefPath("Odlet", "Odlet")) {
-        std::string folder = pref;
-        SDL_free(pref);
-        if (!folder.empty() && folder.back() == '/') folder.pop_back();
-        return folder;
-    }
+    if (auto folder = PlatformDataFolder(); !folder.empty()) return folder;
     Log::Warning("(Paths) No per-user data folder; using the working folder");
     return ".";
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
+#include "engine/base/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,5 +77,12 @@ bool PreferenceStore::Save() {
 }
 
 void PreferenceStore::Reload() { TheStore().loaded = false; }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = ProcessState::RegisterReset(
+    ResetStageEnum::EngineServices, "engine::PreferenceStore", [] { PreferenceStore::Reload(); });
+
+} // namespace
 
 } // namespace engine

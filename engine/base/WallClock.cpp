@@ -1,5 +1,7 @@
 #include "engine/base/WallClock.h"
 
+#include "engine/base/ProcessState.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -71,5 +73,12 @@ std::string WallClock::ToLocalText(SystemTime when) {
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return text;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = ProcessState::RegisterReset(
+    ResetStageEnum::EngineServices, "engine::WallClock", [] { WallClock::SetSource(nullptr); });
+
+} // namespace
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // Input state and its feeding from SDL events.
 #include "engine/input/Input.h"
 
+#include "engine/base/ProcessState.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -202,5 +204,12 @@ void Input::HandleEvent(const SDL_Event& event, int windowPixelHeight, float den
         return;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::Input", [] { Input::Reset(); });
+
+} // namespace
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "engine/base/ProcessState.h"
 #include "engine/localization/SystemLocale.h"
 
 namespace engine {
@@ -99,5 +100,16 @@ void Localization::ChangeLanguage(std::string code) {
 void Localization::ReportOnce(const std::string& fault, const std::string& message) const {
     if (_reportedFaults.insert(fault).second) Log::Warning(message);
 }
+
+namespace {
+
+// The main service as at start: no table, no language chosen this run.
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::Localization", [] {
+        Localization::Main().SetTable(LocalizationTable());
+        Localization::Main().ClearCurrentLanguageCode();
+    });
+
+} // namespace
 
 } // namespace engine

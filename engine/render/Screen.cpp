@@ -1,6 +1,8 @@
 // Screen size and safe area bookkeeping.
 #include "engine/render/Screen.h"
 
+#include "engine/base/ProcessState.h"
+
 namespace engine {
 
 void Screen::SetSize(int width, int height) {
@@ -27,5 +29,18 @@ void Screen::SetSafeAreaOverride(PixelRect area) {
 void Screen::ClearSafeAreaOverride() { _hasSafeOverride = false; }
 
 bool Screen::IsSafeAreaShorterThanScreen() { return SafeArea().height < float(_height); }
+
+void Screen::Reset() {
+    SetSize(540, 960);
+    _density = 1;
+    ClearSafeAreaOverride();
+}
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::Screen", [] { Screen::Reset(); });
+
+} // namespace
 
 } // namespace engine

@@ -34,6 +34,10 @@ public:
     static float PixelDensity() { return _density; }
     static void SetPixelDensity(float density) { _density = density; }
 
+    // Back to the start: the default size (a new resolution when it differs),
+    // a density of 1 and no safe-area override. Part of ProcessState::Reset.
+    static void Reset();
+
 private:
     static inline int _width = 540, _height = 960;
     static inline int _resolutionVersion = 0;

@@ -2,7 +2,9 @@
 #include "engine/render/ViewPlatform.h"
 
 #include "engine/animator/Animator.h"
+#include "engine/app/Application.h"
 #include "engine/app/Time.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SceneRenderers.h"
@@ -26,6 +28,14 @@ constexpr Uint32 IdleFrameMs = 16;
 } // namespace
 
 ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Create(options)) {
+    // The browser hand-off is SDL's, so the headless runtime needs no SDL.
+    Application::SetSystemUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            Log::Warning("(Application) Could not open " + url + ": " + SDL_GetError());
+            return false;
+        }
+        return true;
+    });
     if (!_window->IsHeadless()) {
         // Touches drive the mouse position ourselves; SDL's copies are ignored.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

@@ -6,6 +6,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -190,5 +191,12 @@ void RoutineScheduler::Reset() {
     _endOfFrame.clear();
     for (auto& state : all) Stop(state);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset = ProcessState::RegisterReset(
+    ResetStageEnum::EngineServices, "engine::RoutineScheduler", [] { RoutineScheduler::Reset(); });
+
+} // namespace
 
 } // namespace engine

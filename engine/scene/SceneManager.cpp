@@ -7,6 +7,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Component.h"
@@ -407,5 +408,12 @@ void SceneManager::Reset() {
     _buildTarget = nullptr;
     _activeScene = nullptr;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::Scenes, "engine::SceneManager", [] { SceneManager::Reset(); });
+
+} // namespace
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/tween/PropertyTweens.h"
 
 #include <algorithm>
@@ -181,5 +182,16 @@ TweenPtr TweenManager::RegisterValue(TweenPtr tween) {
     tween->Preview();
     return tween;
 }
+
+namespace {
+
+// Every tween killed and the default ease back to linear, as at start.
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::TweenManager", [] {
+        TweenManager::KillAll();
+        State().DefaultEase = ManagerState{}.DefaultEase;
+    });
+
+} // namespace
 
 } // namespace engine

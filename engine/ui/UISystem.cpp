@@ -1,6 +1,7 @@
 // Interface layout, pointer handling and batching.
 #include "engine/ui/UISystem.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -294,5 +295,12 @@ void UISystem::AddCanvasPasses(Renderer& renderer, Camera* camera, const RenderP
         renderer.AddPass(std::move(pass));
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::UISystem", [] { UISystem::Reset(); });
+
+} // namespace
 
 } // namespace engine

@@ -1,5 +1,5 @@
 // `odlet --check-data` passes on the shipped data and fails, naming the file,
-// on a damaged copy of it.
+// on a damaged copy of it, the music generator's settings included.
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,42 @@ TEST(CheckData, FailsAndNamesTheDamagedFile) {
     EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find("GameConfigSO.json"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find("terms.json is missing"), std::string::npos) << outcome.Output;
+}
+
+// A copy of the shipped data to damage, and the check run on it.
+Outcome CheckDamagedCopy(const std::string& name, const std::function<void(const std::filesystem::path&)>& damage) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder folder(name);
+    fs::copy(ODLET_ASSETS_DIR, folder.FsPath(), fs::copy_options::recursive);
+    damage(folder.FsPath());
+    return RunCheckData(folder.Path());
+}
+
+TEST(CheckData, ReadsTheMusicGeneratorSettingsToo) {
+    struct Case {
+        const char* what;
+        std::string from, to; // a text of the shipped file and what replaces it
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a malformed file", "\"Instruments\"", "\"Instruments\" [", {"MusicGeneratorSettingsSO.json"}},
+        {"a clip the game does not make", "\"Pluck\"", "\"Banjo\"",
+         {"MusicGeneratorSettingsSO.json", "no clip named \"Banjo\""}},
+        {"a tempo the sequencer would repair", "\"MinTempo\": ", "\"MinTempo\": -", {"MinTempo below 1"}},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = CheckDamagedCopy("check-music", [&](const std::filesystem::path& copy) {
+            std::filesystem::path file = copy / "config" / "MusicGeneratorSettingsSO.json";
+            std::ifstream in(file);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            size_t at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            text.replace(at, c.from.size(), c.to);
+            std::ofstream(file, std::ios::trunc) << text;
+        });
+        EXPECT_NE(outcome.ExitCode, 0) << c.what << "\n" << outcome.Output;
+        for (const std::string& text : c.said)
+            EXPECT_NE(outcome.Output.find(text), std::string::npos) << c.what << ": " << text << "\n" << outcome.Output;
+    }
 }
 
 TEST(CheckData, FailsAndNamesThePlaceOfADamagedBoardCatalogue) {

@@ -5,7 +5,7 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/savedata/UserDataManager.h"
-#include "core/startup/GameScenes.h"
+#include "app/GameScenes.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
@@ -13,6 +13,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "engine/base/ProcessState.h"
 #include "tests/support/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCapture.h"
@@ -88,9 +89,7 @@ protected:
         _folder = _temp->FsPath();
         _temp->UseAsDataFolder();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        odlet::ConfigRegistry::Clear();
-        odlet::UserDataManager::Unload();
-        odlet::SaveGameHelper::ResetState();
+        engine::ProcessState::Reset();
 
         engine::AppConfig config;
         engine::WindowOptions window;
@@ -108,8 +107,7 @@ protected:
 
     void TearDown() override {
         app.reset();
-        engine::SceneManager::Reset();
-        engine::TweenManager::KillAll();
+        engine::ProcessState::Reset();
         _temp.reset();
     }
 

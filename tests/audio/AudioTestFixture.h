@@ -42,9 +42,8 @@ protected:
     }
 
     void TearDown() override {
-        if (sounds) sounds->StopMusic(); // the started flag is one for the process
-        RuntimeTest::TearDown();
-        odlet::ConfigRegistry::Clear();
+        if (sounds) sounds->StopMusic();
+        RuntimeTest::TearDown(); // every static owner back to its start, the audio asset too
     }
 
     void RunSeconds(double seconds) { app->RunFrames(static_cast<int>(std::ceil(seconds * 60.0))); }

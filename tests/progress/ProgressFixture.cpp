@@ -1,6 +1,8 @@
 // The progress tests' shared world.
 #include "tests/progress/ProgressFixture.h"
 
+#include "engine/base/ProcessState.h"
+
 namespace odlet {
 
 GameConfigSO MakeTestGameConfig() {
@@ -79,6 +81,7 @@ ObjectiveLibrarySO MakeTestObjectiveLibrary() {
 }
 
 void ProgressTest::SetUp() {
+    engine::ProcessState::Reset();
     engine::Random::SeedAll(1234);
     DebugHelper::SetDebugBuild(true); // the error lines under test are debug-level
     _config = MakeTestGameConfig();
@@ -99,8 +102,6 @@ void ProgressTest::SetUp() {
         return static_cast<int>(_record->SavedOwnedPatternPackIds().size());
     };
     ResetRecord();
-    AnalyticsManager::ClearRecordedCalls();
-    AchievementsManager::ClearRecordedCalls();
 }
 
 void ProgressTest::ResetRecord() {
@@ -110,15 +111,9 @@ void ProgressTest::ResetRecord() {
     _store.NbSaves = 0;
 }
 
-void ProgressTest::TearDown() {
-    engine::WallClock::SetSource(nullptr);
-    RealTimeClock::SetSource(nullptr);
-    ConfigRegistry::Settings = nullptr;
-    ConfigRegistry::GameConfig = nullptr;
-    ConfigRegistry::PatternPackLibrary = nullptr;
-    ConfigRegistry::ObjectiveLibrary = nullptr;
-    progress_context::SetUserDataPort(nullptr);
-}
+// The clocks, the registry's entries, the port and the recorders go back to
+// their start.
+void ProgressTest::TearDown() { engine::ProcessState::Reset(); }
 
 void ProgressTest::Advance(double seconds) {
     _realTime += seconds;

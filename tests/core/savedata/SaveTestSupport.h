@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "engine/base/ProcessState.h"
 #include "tests/support/TempFolder.h"
 
 #include <cereal/types/string.hpp>
@@ -39,14 +40,14 @@ struct OtherRecord : SampleRecord {
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::ProcessState::Reset();
         _temp.emplace("save");
         _folder = _temp->FsPath();
         _temp->UseAsDataFolder();
-        SaveGameHelper::ResetState();
         SaveGameHelper::Init();
     }
     void TearDown() override {
-        SaveGameHelper::ResetState();
+        engine::ProcessState::Reset();
         _temp.reset();
     }
 

@@ -45,13 +45,6 @@ protected:
         ConfigRegistry::GameConfig = &_config;
         ConfigRegistry::PatternPackLibrary = &_library;
         ConfigRegistry::ObjectiveLibrary = &_objectives;
-        UserDataManager::Unload();
-    }
-    void TearDown() override {
-        UserDataManager::Unload();
-        ConfigRegistry::Clear();
-        engine::WallClock::SetSource({});
-        SaveFolderTest::TearDown();
     }
 
     // A progress record owning these packs with slots 0..unlocked open.

@@ -1,11 +1,9 @@
 // The small helpers every subsystem leans on: version number, countdown text,
-// number maps, shuffles, vertices, vectors, colours and flags.
-#include "core/util/ApplicationHelper.h"
-#include "core/util/ColorExtensionMethods.h"
+// number maps, shuffles, vectors and flags.
+#include "core/util/AppVersion.h"
 #include "core/util/EnumExtensionMethods.h"
 #include "core/util/GeneralHelper.h"
 #include "core/util/MathHelper.h"
-#include "core/util/MeshHelper.h"
 #include "core/util/VectorExtensionMethods.h"
 #include "engine/base/Log.h"
 
@@ -20,24 +18,24 @@ using namespace odlet;
 using engine::Vec2;
 using engine::Vec3;
 
-TEST(ApplicationHelper, VersionTextBecomesTheNumberTheUpdateCheckCompares) {
+TEST(AppVersion, VersionTextBecomesTheNumberTheUpdateCheckCompares) {
     struct Case {
         const char* text;
         int expected;
     } cases[] = {{"1.2.3", 123}, {"1.02.03", 10203}, {"1.0.0", 100}, {"12", 12}, {"0.1.0", 10}};
-    for (const Case& c : cases) EXPECT_EQ(ApplicationHelper::GetAppVersionAsInt(c.text), c.expected) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(AppVersion::AsInt(c.text), c.expected) << c.text;
 }
 
-TEST(ApplicationHelper, UnreadableVersionTextGivesZeroWithAnErrorInsteadOfThrowing) {
+TEST(AppVersion, UnreadableVersionTextGivesZeroWithAnErrorInsteadOfThrowing) {
     engine::LogCapture log;
     for (const char* text : {"", "1.0.0-beta", "v1", "99999999999.1"}) {
         log.Clear();
-        EXPECT_EQ(ApplicationHelper::GetAppVersionAsInt(text), 0) << text;
+        EXPECT_EQ(AppVersion::AsInt(text), 0) << text;
         EXPECT_EQ(log.Count(engine::LogKind::Error), 1u) << text;
     }
 }
 
-TEST(ApplicationHelper, ThisBuildHasAReadableVersion) { EXPECT_GT(ApplicationHelper::GetAppVersionAsInt(), 0); }
+TEST(AppVersion, ThisBuildHasAReadableVersion) { EXPECT_GT(AppVersion::AsInt(), 0); }
 
 TEST(GeneralHelper, CountdownShowsMinutesUnderAnHourAndHoursAbove) {
     struct Case {
@@ -114,25 +112,6 @@ TEST(MathHelper, RandomElementReachesEveryIndexAndRefusesAnEmptyList) {
     EXPECT_EQ(log.Count(engine::LogKind::Error), 1u);
 }
 
-TEST(MeshHelper, ConvertsPointsAndSpansUVsOverTheBoundingBox) {
-    auto vertices = MeshHelper::ConvertToVector3Array({{1, 2}, {3, 6}, {2, 4}}, -0.5f);
-    ASSERT_EQ(vertices.size(), 3u);
-    EXPECT_EQ(vertices[1], Vec3(3, 6, -0.5f));
-
-    auto uvs = MeshHelper::CreateFlatGeometryUVs(vertices);
-    ASSERT_EQ(uvs.size(), 3u);
-    EXPECT_EQ(uvs[0], Vec2(0, 0));
-    EXPECT_EQ(uvs[1], Vec2(1, 1));
-    EXPECT_EQ(uvs[2], Vec2(0.5f, 0.5f));
-}
-
-TEST(MeshHelper, FlatOrEmptyGeometryGivesFiniteUVs) {
-    EXPECT_TRUE(MeshHelper::CreateFlatGeometryUVs({}).empty());
-    auto uvs = MeshHelper::CreateFlatGeometryUVs({{0, 1, 0}, {4, 1, 0}});
-    ASSERT_EQ(uvs.size(), 2u);
-    EXPECT_EQ(uvs[1], Vec2(1, 0)) << "a line has no height: v stays 0 instead of NaN";
-}
-
 TEST(VectorExtensionMethods, ClampTouchesOnlyTheGivenAxes) {
     Vec3 v{5, -5, 9};
     EXPECT_EQ(Vector3ExtensionMethods::Clamp(v, AxisBounds{0, 1}), Vec3(1, -5, 9));
@@ -147,17 +126,6 @@ TEST(VectorExtensionMethods, NearbyIsStrictOnEveryAxis) {
     EXPECT_FALSE(Vector3ExtensionMethods::IsNearby({0, 0, 0}, {0, 0, -2}, 1));
     EXPECT_EQ(Vector3ExtensionMethods::ToVector2({1, 2, 3}), Vec2(1, 2));
     EXPECT_EQ(Vector2ExtensionMethods::ToVector3({1, 2}), Vec3(1, 2, 0));
-}
-
-TEST(ColorExtensionMethods, HexIsUpperCaseRGBWithoutAlpha) {
-    struct Case {
-        engine::Color color;
-        const char* expected;
-    } cases[] = {
-        {{1, 0, 0, 0.2f}, "#FF0000"}, {{0, 0, 0, 1}, "#000000"}, {{0.5f, 1, 0.0392f, 1}, "#80FF0A"},
-        {{2, -1, std::nanf(""), 1}, "#FF0000"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ColorExtensionMethods::ToHex(c.color), c.expected);
 }
 
 enum class TestFlagsEnum : uint32_t { None = 0, A = 1, B = 2, AB = 3, High = 0x80000000u };

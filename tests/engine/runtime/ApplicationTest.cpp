@@ -35,6 +35,24 @@ TEST(Application, OnlyWebAddressesAreHandedToTheBrowser) {
     Application::SetUrlOpener({});
 }
 
+TEST(Application, WithoutAPlatformBrowserAWebAddressIsRefusedWithAWarning) {
+    // The runtime alone has no browser hand-off: the view platform brings SDL's.
+    Application::SetUrlOpener({});
+    Application::SetSystemUrlOpener({});
+    engine::LogCapture log;
+    EXPECT_FALSE(Application::OpenURL("https://odlet.example/terms.html"));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Warning, "No browser"));
+
+    std::vector<std::string> opened;
+    Application::SetSystemUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(Application::OpenURL("https://odlet.example/terms.html"));
+    EXPECT_EQ(opened.size(), 1u);
+    Application::SetSystemUrlOpener({});
+}
+
 TEST(Application, DesktopBuildsKnowWhoAndWhereTheyAre) {
     EXPECT_STREQ(Application::ProductName(), "Odlet");
     EXPECT_STREQ(Application::Version(), ODLET_VERSION);

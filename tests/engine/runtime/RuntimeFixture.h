@@ -15,6 +15,7 @@
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadDispatcher.h"
+#include "engine/base/ProcessState.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/AsyncOperation.h"
@@ -70,8 +71,7 @@ private:
 class RuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SceneManager::Reset();
-        engine::TweenManager::KillAll();
+        engine::ProcessState::Reset();
         engine::AppConfig config;
         config.Headless = true;
         config.FixedDeltaTime = 1.0 / 60.0;
@@ -79,8 +79,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        engine::SceneManager::Reset();
-        engine::TweenManager::KillAll();
+        engine::ProcessState::Reset();
     }
 
     // Register and load an empty scene to put objects in.

@@ -1,0 +1,143 @@
+// Building the game's scenes.
+#include "app/GameScenes.h"
+
+#include "app/GameAssets.h"
+#include "app/StandInScreens.h"
+#include "app/UserPreferencesSoundSwitchStore.h"
+#include "audio/MusicGenerator.h"
+#include "audio/SoundHelper.h"
+#include "audio/SoundManager.h"
+#include "core/startup/LoadingScreen.h"
+#include "core/startup/Main.h"
+#include "core/startup/SceneNames.h"
+#include "core/startup/TransitionUIController.h"
+#include "core/widgets/LocalizedText.h"
+#include "core/widgets/MessageBoxUIController.h"
+#include "core/widgets/PleaseWaitUIController.h"
+#include "core/widgets/UIBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Images.h"
+#include "engine/ui/TextLabel.h"
+#include "services/AdsManager.h"
+#include "services/BackendManager.h"
+#include "services/CrashReporter.h"
+#include "services/NotificationsManager.h"
+#include "services/RemoteConfigManager.h"
+
+namespace odlet {
+
+namespace {
+
+using engine::TextAnchorEnum;
+
+UserPreferencesSoundSwitchStore& SoundSwitches() {
+    static UserPreferencesSoundSwitchStore store;
+    return store;
+}
+
+// A screen's canvas with its full-screen background.
+engine::Transform* ScreenCanvas(engine::Transform* parent, engine::Color background) {
+    engine::Canvas* canvas = UIBuilder::CreateCanvas("Canvas", parent, UISortOrder::Screen);
+    UIBuilder::CreateImage("Background", canvas->GetTransform(), UIPlacement::FullScreen(), background);
+    return canvas->GetTransform();
+}
+
+void GameTitle(engine::Transform* canvas, float y) {
+    UIBuilder::CreateLabel("Title", canvas, UIPlacement::Centered({0, y}, {1000, 260}), "Odlet", 200,
+                           TextAnchorEnum::MiddleCenter, UIColors::LightText);
+}
+
+// The terms panel; the buttons are bound once the loading screen exists.
+engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& readButton, engine::Button*& acceptButton) {
+    engine::Image* panel = UIBuilder::CreateImage("AcceptTOSPanel", canvas, UIPlacement::Centered({0, -200}, {940, 880}),
+                                                  UIColors::Panel, "round_panel");
+    engine::Transform* p = panel->GetTransform();
+    LocalizedText::Bind(UIBuilder::CreateLabel("Title", p, UIPlacement::Centered({0, 320}, {840, 120}),
+                                               "Terms of service", 64, TextAnchorEnum::MiddleCenter,
+                                               UIColors::DarkText),
+                        "ui/consent_title");
+    LocalizedText::Bind(UIBuilder::CreateLabel("Text", p, UIPlacement::Centered({0, 90}, {840, 300}),
+                                               "To play Odlet, please read and accept our terms of service.", 46,
+                                               TextAnchorEnum::MiddleCenter, UIColors::DarkText),
+                        "ui/consent_text");
+    readButton = UIBuilder::CreateButton("TOSLinkButton", p, UIPlacement::Centered({0, -130}, {600, 130}),
+                                         "Read the terms", {});
+    LocalizedText::Bind(readButton, "ui/read_terms");
+    acceptButton =
+        UIBuilder::CreateButton("AcceptTOSButton", p, UIPlacement::Centered({0, -310}, {600, 130}), "Accept", {});
+    LocalizedText::Bind(acceptButton, "ui/accept");
+    return panel->GetGameObject();
+}
+
+} // namespace
+
+void GameScenes::Register() {
+    // Start-up loads the configuration of every subsystem: this is where it
+    // learns of them.
+    GameAssets::Register();
+    engine::SceneManager::Register(SceneNames::Loading, BuildLoadingScene);
+    engine::SceneManager::Register(SceneNames::Global, BuildGlobalScene);
+    engine::SceneManager::Register(SceneNames::Menu, BuildMenuScene);
+    engine::SceneManager::Register(SceneNames::Game, BuildGameScene);
+}
+
+void GameScenes::BuildLoadingScene(engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateObject("LoadingScreen");
+    engine::Transform* canvas = ScreenCanvas(root->GetTransform(), UIColors::Background);
+    GameTitle(canvas, 420);
+    UIPlacement barPlacement = UIPlacement::Centered({0, -560}, {760, 48});
+    engine::Slider* bar = UIBuilder::CreateProgressBar("ProgressBar", canvas, barPlacement);
+    engine::Button* read = nullptr;
+    engine::Button* accept = nullptr;
+    engine::GameObject* panel = ConsentPanel(canvas, read, accept);
+
+    auto* screen = root->AddComponent<LoadingScreen>(LoadingScreen::Views{bar, panel});
+    read->OnClick.AddListener([screen] { screen->OnTOSLinkButtonClick(); });
+    accept->OnClick.AddListener([screen] { screen->OnAcceptTOSButtonClick(); });
+}
+
+void GameScenes::BuildGlobalScene(engine::Scene& scene) {
+    engine::GameObject* controllers = scene.CreateObject(SceneNames::GlobalControllers);
+    controllers->AddComponent<Main>();
+    TransitionUIController::AddTo(*controllers);
+    MessageBoxUIController::AddTo(*controllers);
+    PleaseWaitUIController::AddTo(*controllers);
+    auto* sound = controllers->AddComponent<SoundManager>();
+    sound->UseSwitchStore(SoundSwitches());
+    controllers->AddComponent<SoundHelper>();
+    controllers->AddComponent<MusicGenerator>();
+    controllers->AddComponent<BackendManager>();
+    controllers->AddComponent<RemoteConfigManager>();
+    controllers->AddComponent<AdsManager>();
+    controllers->AddComponent<NotificationsManager>();
+    controllers->AddComponent<CrashReporter>();
+}
+
+void GameScenes::BuildMenuScene(engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateObject("MenuScreen");
+    engine::Transform* canvas = ScreenCanvas(root->GetTransform(), UIColors::Background);
+    GameTitle(canvas, 420);
+    auto* screen = root->AddComponent<MenuStandInUIController>();
+    engine::Button* play = UIBuilder::CreateButton("PlayButton", canvas, UIPlacement::Centered({0, -300}, {560, 170}),
+                                                   "Play", [screen] { screen->OnPlayButtonClick(); });
+    LocalizedText::Bind(play, "ui/play");
+}
+
+void GameScenes::BuildGameScene(engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateObject("GameScreen");
+    engine::Transform* canvas = ScreenCanvas(root->GetTransform(), {0.16f, 0.30f, 0.28f, 1.0f});
+    UIBuilder::CreateLabel("Title", canvas, UIPlacement::Centered({0, 300}, {1000, 200}), "Game", 120,
+                           TextAnchorEnum::MiddleCenter, UIColors::LightText);
+    auto* screen = root->AddComponent<GameStandInUIController>();
+    UIPlacement back = UIPlacement::Centered({60, -60}, {300, 130});
+    back.AnchorMin = back.AnchorMax = back.Pivot = {0, 1};
+    engine::Button* backButton =
+        UIBuilder::CreateButton("BackButton", canvas, back, "Back", [screen] { screen->OnBackButtonClick(); });
+    LocalizedText::Bind(backButton, "ui/back");
+}
+
+} // namespace odlet

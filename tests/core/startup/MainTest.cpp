@@ -1,0 +1,255 @@
+// Main's part of start-up: the order services start and stop in, the
+// backend's two outcomes, the version check, the saves at focus loss and
+// quit, and what bad data or a damaged save does to the run.
+#include "StartupFixture.h"
+#include "app/StandInScreens.h"
+#include "core/localization/LocalizationTerms.h"
+#include "core/startup/TransitionUIController.h"
+#include "core/util/view/ApplicationHelper.h"
+#include "engine/base/Files.h"
+#include "progress/GameCompletion.h"
+#include "services/BackendManager.h"
+#include "services/CrashReporter.h"
+#include "services/RemoteConfigManager.h"
+
+namespace startup_test {
+namespace {
+
+// Where a line first appears in the captured log, or -1.
+int LineOf(const engine::LogCapture& log, const std::string& text) {
+    const auto& entries = log.Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Message.find(text) != std::string::npos) return int(i);
+    return -1;
+}
+
+template <typename T>
+T* OnGlobalControllers(engine::Scene& scene) {
+    // During the build nothing is active yet, so look among the roots by name.
+    for (engine::GameObject* root : scene.RootObjects())
+        if (root->Name() == odlet::SceneNames::GlobalControllers) return root->GetComponent<T>();
+    ADD_FAILURE() << "no Global Controllers";
+    return nullptr;
+}
+
+class MainTest : public StartupTest {
+protected:
+    void ReachMenu() { ASSERT_TRUE(RunUntil(IsMenuActive)); }
+};
+
+TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
+    RememberTermsAccepted();
+    engine::LogCapture log;
+    StartApp();
+    ReachMenu();
+    app->RunFrames(3);
+    std::vector<std::string> starts{"(AchievementsManager) Stand-in", "(BackendManager) Stand-in",
+                                    "(BackendManager) Initialized. success=True", "(AnalyticsManager) Stand-in",
+                                    "(AdsManager) Stand-in", "(RemoteConfigManager) Stand-in",
+                                    "Remote Config Values"};
+    for (size_t i = 0; i < starts.size(); ++i) {
+        ASSERT_GE(LineOf(log, starts[i]), 0) << starts[i];
+        if (i > 0) {
+            EXPECT_LT(LineOf(log, starts[i - 1]), LineOf(log, starts[i])) << starts[i];
+        }
+    }
+    EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Stand-in"))
+        << "the records and configuration come before any service";
+    EXPECT_EQ(LineOf(log, "(NotificationsManager) Stand-in"), -1) << "the player was never asked about them";
+    EXPECT_TRUE(odlet::PersistenceManager::Main()->IsMonitoringSkipperStock());
+
+    log.Clear();
+    QuitApp();
+    std::vector<std::string> stops{"(AchievementsManager) Exit", "(AdsManager) Exit", "(AnalyticsManager) Exit"};
+    for (size_t i = 1; i < stops.size(); ++i) {
+        EXPECT_LT(LineOf(log, stops[i - 1]), LineOf(log, stops[i])) << stops[i];
+    }
+    EXPECT_EQ(LineOf(log, "(NotificationsManager) Exit"), -1) << "a service never started is not stopped";
+    EXPECT_FALSE(odlet::SaveGameHelper::IsInitialized()) << "the save system is closed last";
+}
+
+TEST_F(MainTest, NotificationsStartWithTheOthersOnceThePlayerWasAsked) {
+    RememberTermsAccepted();
+    StartApp();
+    ReachMenu();
+    odlet::UserDataManager::GameCompletion().TransacUserHasBeenAskedToAllowNotifications();
+    QuitApp();
+
+    engine::LogCapture log;
+    StartApp();
+    ReachMenu();
+    app->RunFrames(3);
+    EXPECT_LT(LineOf(log, "(RemoteConfigManager) Initialized"), LineOf(log, "(NotificationsManager) Stand-in"));
+}
+
+TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
+    RememberTermsAccepted();
+    engine::LogCapture log;
+    StartApp([](engine::Scene& scene) {
+        OnGlobalControllers<odlet::BackendManager>(scene)->StandInDependenciesAvailable = false;
+    });
+    ReachMenu();
+    app->RunFrames(3);
+    EXPECT_GE(LineOf(log, "(AdsManager) Stand-in"), 0);
+    EXPECT_FALSE(odlet::AnalyticsManager::IsInitialized());
+    auto* remote = odlet::PersistenceManager::RemoteConfigManager();
+    EXPECT_FALSE(remote->IsInitialized());
+    EXPECT_EQ(LineOf(log, "Remote Config Values"), -1) << "no version check without the backend";
+    EXPECT_TRUE(remote->IsCrashReporterEnabled);
+    EXPECT_FALSE(remote->IsUserFeedbackFormEnabled);
+}
+
+TEST_F(MainTest, ALoadRunsOnce) {
+    RememberTermsAccepted();
+    engine::LogCapture log;
+    StartApp();
+    ReachMenu();
+    odlet::Main* main = odlet::PersistenceManager::Main();
+    engine::RoutineHandle again = main->StartRoutine(main->DoWaitLoad());
+    EXPECT_TRUE(again.IsFinished()) << "a second load ends at once";
+    app->RunFrames(2);
+    int loads = 0;
+    for (const auto& entry : log.Entries()) loads += entry.Message.find("(ConfigRegistry) Loaded") != std::string::npos;
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(VersionCheck, ComparesWithTheLowThirtyTwoBitsOfTheMinimumAsASignedNumber) {
+    struct Case {
+        int app;
+        int64_t minimum;
+        bool update;
+    } cases[] = {
+        {123, 123, false},
+        {123, 124, true},
+        {123, 0, false},
+        {123, -5, false},
+        {123, (int64_t(1) << 32) + 200, true},       // the high bits are dropped
+        {123, (int64_t(7) << 32) + 100, false},
+        {123, 0xFFFFFFFFll, false},                  // reads as -1
+        {123, 0x7FFFFFFFll, true},
+        {123, 0x80000000ll, false},                  // reads as the lowest int
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(odlet::Main::IsUpdateRequired(c.app, c.minimum), c.update) << c.app << " against " << c.minimum;
+}
+
+TEST_F(MainTest, AHigherMinimumVersionBlocksTheGameBehindABoxThatQuits) {
+    RememberTermsAccepted();
+    int installed = odlet::ApplicationHelper::GetAppVersionAsInt();
+    StartApp([installed](engine::Scene& scene) {
+        OnGlobalControllers<odlet::RemoteConfigManager>(scene)->StandInFetchedValues =
+            odlet::RemoteConfigManager::Values{installed + 1, true, false};
+    });
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
+    EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::update_required());
+    EXPECT_EQ(Box()->Description(), ::LocalizationTerms::error::please_update());
+    ReachMenu();
+    // Scene changes do not clear it away.
+    odlet::PersistenceManager::TransitionUIController()->CleanupGlobalComponents();
+    EXPECT_TRUE(Box()->IsMessageBoxDisplayed());
+    Box()->Hide();
+    EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60)) << "closing the box quits";
+}
+
+TEST_F(MainTest, AnEqualMinimumVersionShowsNothing) {
+    RememberTermsAccepted();
+    int installed = odlet::ApplicationHelper::GetAppVersionAsInt();
+    StartApp([installed](engine::Scene& scene) {
+        OnGlobalControllers<odlet::RemoteConfigManager>(scene)->StandInFetchedValues =
+            odlet::RemoteConfigManager::Values{installed, true, false};
+    });
+    ReachMenu();
+    app->RunFrames(10);
+    EXPECT_EQ(odlet::PersistenceManager::RemoteConfigManager()->MinimumVersion, installed) << "the fetch came in";
+    EXPECT_FALSE(Box()->IsMessageBoxDisplayed());
+}
+
+TEST_F(MainTest, FocusLossAndQuitSaveTheRecords) {
+    RememberTermsAccepted();
+    StartApp();
+    ReachMenu();
+    const char* saved[] = {"SkipperStockDateTimes.bin", "ChestDateTimes.bin", "StatData.bin", "Dailies.bin"};
+    for (const char* file : saved) std::filesystem::remove(DataFile(file));
+    engine::PreferenceStore::DeleteKey("UserPreferences");
+
+    app->InjectEvent({engine::AppEventKindEnum::Focus, true});
+    app->Step();
+    for (const char* file : saved) EXPECT_FALSE(engine::Files::Exists(DataFile(file))) << "regaining focus saves nothing";
+
+    app->InjectEvent({engine::AppEventKindEnum::Focus, false});
+    app->Step();
+    for (const char* file : saved) EXPECT_TRUE(engine::Files::Exists(DataFile(file))) << file;
+    EXPECT_TRUE(engine::PreferenceStore::HasKey("UserPreferences"));
+
+    for (const char* file : saved) std::filesystem::remove(DataFile(file));
+    QuitApp();
+    for (const char* file : saved) EXPECT_TRUE(engine::Files::Exists(DataFile(file))) << file << " at quit";
+}
+
+TEST_F(MainTest, AFailedSaveIsReportedBehindAnOrdinaryBox) {
+    RememberTermsAccepted();
+    StartApp();
+    ReachMenu();
+    // A folder where the temporary file should go makes the write fail.
+    std::filesystem::create_directories(DataFile("Dailies.bin.tmp") + "/blocked");
+    engine::LogCapture log;
+    app->InjectEvent({engine::AppEventKindEnum::Focus, false});
+    app->Step();
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Error while saving data"));
+    auto* reporter = odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>();
+    EXPECT_EQ(reporter->NbReportsRequested(), 1);
+    ASSERT_TRUE(Box()->IsMessageBoxDisplayed());
+    EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::saving_data_title());
+    EXPECT_EQ(Box()->Description(), ::LocalizationTerms::error::saving_data_desc());
+    EXPECT_FALSE(Box()->IsQuitOnClose());
+
+    app->RunFrames(40);
+    Box()->Hide();
+    app->RunFrames(30);
+    EXPECT_FALSE(Box()->IsMessageBoxDisplayed());
+    EXPECT_TRUE(app->IsRunning()) << "the game goes on";
+    EXPECT_TRUE(odlet::UserDataManager::SaveDeck()) << "and later saves are still made";
+}
+
+TEST_F(MainTest, MissingConfigurationStopsStartUpWithABoxNamingTheFile) {
+    std::string empty = (_folder / "no-config").string();
+    std::filesystem::create_directories(empty);
+    engine::LogCapture log;
+    StartApp([empty](engine::Scene& scene) { OnGlobalControllers<odlet::Main>(scene)->ConfigFolder = empty; });
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
+    EXPECT_NE(Box()->Description().find("SettingsSO.json"), std::string::npos) << Box()->Description();
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "SettingsSO.json"));
+    app->RunFrames(120);
+    EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Menu)) << "start-up stopped";
+    EXPECT_FALSE(odlet::PersistenceManager::Main()->IsLoaded());
+
+    // Nothing was loaded, so nothing is written, at focus loss or at quit.
+    app->InjectEvent({engine::AppEventKindEnum::Focus, false});
+    app->Step();
+    Box()->Hide();
+    EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60));
+    EXPECT_FALSE(engine::Files::Exists(DataFile("Dailies.bin")));
+}
+
+TEST_F(MainTest, ADamagedProgressFileEndsTheRunBehindABoxThatOutlivesSceneChanges) {
+    RememberTermsAccepted();
+    ASSERT_TRUE(engine::Files::WriteBytesAtomic(DataFile("GameCompletion.bin"), std::vector<uint8_t>(64, 0xAB)));
+    engine::LogCapture log;
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Error while loading data"));
+    EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::loading_data_title());
+    EXPECT_EQ(odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>()->NbReportsRequested(), 1);
+
+    ReachMenu();
+    engine::GameObject* menu = engine::SceneManager::Find("MenuScreen");
+    menu->GetComponent<odlet::MenuStandInUIController>()->OnPlayButtonClick();
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Game); }));
+    app->RunFrames(30);
+    EXPECT_TRUE(Box()->IsMessageBoxDisplayed()) << "the transition's clean-up leaves it";
+    Box()->Hide();
+    EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60));
+}
+
+} // namespace
+} // namespace startup_test

@@ -1,0 +1,83 @@
+// From the first frame to the menu: the loading bar, the terms consent and
+// the hand-over to the menu scene.
+#include "StartupFixture.h"
+#include "core/config/SettingsSO.h"
+
+namespace startup_test {
+namespace {
+
+TEST_F(StartupTest, FirstStartAsksForConsentAndTheMenuWaitsForIt) {
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Loading() && Loading()->IsDisplayingConsentDialog(); }));
+    EXPECT_FALSE(Loading()->IsProgressBarShown()) << "the bar gives way to the consent panel";
+    app->RunFrames(120);
+    EXPECT_FALSE(IsMenuActive()) << "the menu waits for the acceptance";
+    EXPECT_TRUE(Loading()->IsDisplayingConsentDialog());
+
+    Loading()->OnAcceptTOSButtonClick();
+    ASSERT_TRUE(RunUntil(IsMenuActive));
+    app->RunFrames(2);
+    EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Loading)) << "the loading scene is gone";
+    EXPECT_TRUE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Global));
+    int latest = odlet::ConfigRegistry::Settings->LatestTermsOfServiceVersion;
+    EXPECT_EQ(engine::PreferenceStore::GetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, -1), latest);
+
+    // The next start remembers the acceptance.
+    QuitApp();
+    StartApp();
+    ASSERT_TRUE(RunUntil(IsMenuActive));
+}
+
+TEST_F(StartupTest, AcceptedTermsGoStraightToTheMenuThroughTheBarSteps) {
+    RememberTermsAccepted();
+    StartApp();
+    // The loading scene is still there (its unload waits behind the menu)
+    // until the frame the menu comes in.
+    app->Step();
+    odlet::LoadingScreen* loading = Loading();
+    ASSERT_NE(loading, nullptr);
+    std::vector<float> targets;
+    float barWhenMenuCame = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IsMenuActive()) return true;
+        targets = loading->ProgressTargets();
+        barWhenMenuCame = loading->ProgressBarValue();
+        EXPECT_FALSE(loading->IsDisplayingConsentDialog());
+        return false;
+    }));
+    EXPECT_EQ(targets, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_FLOAT_EQ(barWhenMenuCame, 1.0f) << "the bar is full before the menu shows";
+}
+
+TEST_F(StartupTest, BackKeyQuitsOnlyWhileTheConsentShows) {
+    RememberTermsAccepted();
+    StartApp();
+    engine::Input::InjectBackKey();
+    app->Step();
+    EXPECT_TRUE(app->IsRunning()) << "the back key does nothing on the loading bar";
+    QuitApp();
+
+    engine::PreferenceStore::DeleteAll();
+    engine::PreferenceStore::Save();
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Loading() && Loading()->IsDisplayingConsentDialog(); }));
+    engine::Input::InjectBackKey();
+    EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 5));
+}
+
+TEST_F(StartupTest, GettersGiveNothingBeforeTheGlobalControllersAreFound) {
+    odlet::PersistenceManager::SetGlobalControllers(nullptr);
+    EXPECT_EQ(odlet::PersistenceManager::Main(), nullptr);
+    EXPECT_EQ(odlet::PersistenceManager::MessageBoxUIController(), nullptr);
+    EXPECT_EQ(odlet::PersistenceManager::TransitionUIController(), nullptr);
+    RememberTermsAccepted();
+    StartApp();
+    app->Step();
+    EXPECT_NE(odlet::PersistenceManager::Main(), nullptr);
+    EXPECT_NE(odlet::PersistenceManager::SoundManager(), nullptr);
+    StopApp();
+    EXPECT_EQ(odlet::PersistenceManager::GlobalControllers(), nullptr) << "no pointer outlives the object";
+}
+
+} // namespace
+} // namespace startup_test
