@@ -27,7 +27,23 @@ void ShapeController::SetupDoublon(ShapeController* shapeController) { Doublon =
 
 void ShapeController::ChangeTheme(const ThemeSO* theme) {
     if (ThemedPattern) ThemedPattern->ChangeTheme(theme);
-    if (_view) _view->SetFace(ShapeFaceEnum::Pattern);
+    // A turned shape keeps its turned face; it shows the new tint when it
+    // comes back into play.
+    if (_view && ShowsItsPattern()) _view->SetFace(ShapeFaceEnum::Pattern);
+}
+
+bool ShapeController::ShowsItsPattern() const {
+    switch (_uniqueness) {
+    case UniquenessEnum::TrueOdlet:
+    case UniquenessEnum::FalseOdlet:
+    case UniquenessEnum::TemporaryFalseOdlet:
+    case UniquenessEnum::Doublon:
+    case UniquenessEnum::FlippedToGenerateFalseOdlet:          // the pattern stays under its overlay
+    case UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet: // likewise
+        return true;
+    default:
+        return false;
+    }
 }
 
 // --- state only ----------------------------------------------------------------------

@@ -44,8 +44,11 @@ public:
                BoardPolygon outlinePolygon);
     // Sets the twin; the board calls it on both shapes of a pair.
     void SetupDoublon(ShapeController* shapeController);
-    // ThemedPattern->ChangeTheme(theme), then the face shows the pattern again.
+    // ThemedPattern->ChangeTheme(theme), then the face shows the pattern again
+    // unless the shape is turned over with a face of its own.
     void ChangeTheme(const ThemeSO* theme);
+    // In play, or turned with its pattern kept under an overlay.
+    bool ShowsItsPattern() const;
     // The view of this shape, or none (headless). Not owned.
     void SetView(IShapeView* view) { _view = view; }
     IShapeView* View() const { return _view; }

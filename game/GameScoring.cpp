@@ -114,6 +114,7 @@ GameScoringContext GameScoringContext::FromUserData() {
     context.Daily = &UserDataManager::Dailies();
     context.Random = &engine::Random::Global();
     context.ForceAcquirePackInDeck = [](int nb) { UserDataManager::TransacForceAcquirePackInDeck(nb); };
+    context.SaveDailies = [] { UserDataManager::SaveDailies(); };
     return context;
 }
 
@@ -149,6 +150,9 @@ EndOfGameScore GameScoring::ScoreAndCommit(const GameOutcome& outcome) {
         CommitNormalGame(score);
     else
         CommitTokenGame(outcome, score);
+    // The daily bonus and token counters changed with the game: saved now, so
+    // a game closed right after its results cannot earn today's bonus twice.
+    if (_context.SaveDailies) _context.SaveDailies();
     return score;
 }
 

@@ -108,6 +108,8 @@ struct GameScoringContext {
     engine::Random* Random = nullptr;
     // Fills the deck up to that many packs and saves (the first game's award).
     std::function<void(int nbDesiredPackInDeck)> ForceAcquirePackInDeck;
+    // Saves the dailies, whose bonus flags and token counter a game changes.
+    std::function<void()> SaveDailies;
 
     // The game's own: the configuration registry, the user-data store and
     // the rules' random stream.

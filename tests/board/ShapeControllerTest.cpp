@@ -129,5 +129,30 @@ TEST_F(ShapeControllerTest, ChangingTheThemeRebuildsTheSharedMaterialAndShowsThe
     EXPECT_EQ(journal, (Journal{"Face:0"}));
 }
 
+TEST_F(ShapeControllerTest, ChangingTheThemeOfATurnedShapeKeepsItsTurnedFace) {
+    PatternSO pattern = MakePattern("p");
+    ThemedPattern themed(AvailablePatternController(&pattern), &_themes.ColorThemes()[0]);
+    const struct {
+        UniquenessEnum state;
+        Journal faces;
+    } cases[] = {
+        {UniquenessEnum::Flipped, {}},
+        {UniquenessEnum::FlippedTrueOdletFound, {}},
+        {UniquenessEnum::FlippedFalseOdletSpoiled, {}},
+        {UniquenessEnum::FlippedToGenerateFalseOdlet, {"Face:0"}},
+        {UniquenessEnum::FalseOdlet, {"Face:0"}},
+    };
+    for (const auto& c : cases) {
+        Journal journal;
+        RecordingShapeView view(journal);
+        ShapeController shape;
+        shape.Setup(0, &themed, false, {}, {});
+        shape.RestoreState(c.state);
+        shape.SetView(&view);
+        shape.ChangeTheme(&_themes.ColorThemes()[1]);
+        EXPECT_EQ(journal, c.faces) << static_cast<int>(c.state);
+    }
+}
+
 } // namespace
 } // namespace odlet

@@ -126,6 +126,7 @@ EndOfGameScore GameScoringTest::Score(const GameOutcome& outcome) {
     context.Daily = &_dailies;
     context.Random = &_random;
     context.ForceAcquirePackInDeck = [this](int nb) { _forcedPacks = nb; };
+    context.SaveDailies = [this] { ++_dailiesSaves; };
     return GameScoring(context).ScoreAndCommit(outcome);
 }
 

@@ -59,6 +59,7 @@ protected:
     Dailies _dailies;
     engine::Random _random{77};
     int _forcedPacks = -1;
+    int _dailiesSaves = 0;
 };
 
 // Rules whose numbers tell the terms apart: base 100 a slot, five patterns a

@@ -233,6 +233,7 @@ TEST_P(GameScoringDailyBonusTest, GivesEachUnlimitedModeOneBonusADay) {
     bool timeGame = c.Mode == GameModeEnum::UnlimitedTime;
     EXPECT_EQ(_dailies.HasReceivedUnlimitedTimeGameBonus(), c.HadTimeBonus || timeGame);
     EXPECT_EQ(_dailies.HasReceivedUnlimitedFlipGameBonus(), c.HadFlipBonus || !timeGame);
+    EXPECT_EQ(_dailiesSaves, 1) << "the day's bonus flags are saved with the game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameScoringDailyBonusTest, ::testing::ValuesIn(kDailyBonusCases),

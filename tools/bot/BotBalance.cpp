@@ -1,6 +1,9 @@
 // Summing up bot games.
 #include "tools/bot/BotBalance.h"
 
+#include "core/config/ConfigRegistry.h"
+#include "progress/VirtualMoneyPurchaseLibrarySO.h"
+
 #include <algorithm>
 #include <iomanip>
 
@@ -15,9 +18,36 @@ double XPKept(const EndOfGameScore& score) {
     return (score.XP + std::max(score.BoosterXP, 0.0f)) / score.BaseXP;
 }
 
+bool IsSingleBooster(const VirtualMoneyPurchaseSO& purchase) {
+    if (purchase.Payouts().size() != 1 || purchase.Payouts()[0].Quantity() != 1) return false;
+    switch (purchase.Payouts()[0].PayoutType()) {
+    case VirtualMoneyPayoutType::Booster_TimeFreeze:
+    case VirtualMoneyPayoutType::Booster_Hint:
+    case VirtualMoneyPayoutType::Booster_OdletBomb:
+    case VirtualMoneyPayoutType::Booster_FlipBunch: return true;
+    default: return false;
+    }
+}
+
+void KeepCheapest(int& cheapest, int price) {
+    if (price > 0 && (cheapest == 0 || price < cheapest)) cheapest = price;
+}
+
 } // namespace
 
-BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound) {
+BotPrices BotPrices::FromCatalogue() {
+    BotPrices prices;
+    const VirtualMoneyPurchaseLibrarySO* library = ConfigRegistry::VirtualMoneyPurchaseLibrary;
+    if (!library) return prices;
+    for (const VirtualMoneyPurchaseSO& purchase : library->Purchases()) {
+        if (purchase.VirtualMoneyType() != VirtualMoneyTypeEnum::Coin) continue;
+        if (library->IsContinueWithCoinPurchase(purchase)) KeepCheapest(prices.Continue, purchase.Price());
+        else if (IsSingleBooster(purchase)) KeepCheapest(prices.Booster, purchase.Price());
+    }
+    return prices;
+}
+
+BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound, const BotPrices& prices) {
     BotBalance balance;
     double seconds = 0, kept = 0, xp = 0, coins = 0, wood = 0, gold = 0, rushFound = 0;
     int scored = 0, perfect = 0, odlets = 0, timeOvers = 0, found = 0, runOuts = 0, flawless = 0;
@@ -61,6 +91,10 @@ BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int leve
     balance.MeanGold = share(gold, scored);
     double meanXP = share(xp, scored);
     balance.GamesPerLevel = meanXP > 0 ? levelXPBound / meanXP : 0;
+    if (balance.MeanCoins > 0) {
+        balance.GamesPerBooster = prices.Booster / balance.MeanCoins;
+        balance.GamesPerContinue = prices.Continue / balance.MeanCoins;
+    }
     return balance;
 }
 
@@ -79,6 +113,8 @@ void PrintBotBalance(const BotBalance& b, std::ostream& out) {
     out << "Odlets found per rush      " << b.MeanRushFound << "\n";
     out << "flawless rushes            " << b.FlawlessRushShare << "\n";
     out << "games to fill the level    " << b.GamesPerLevel << "\n";
+    out << "games per coin booster     " << b.GamesPerBooster << "\n";
+    out << "games per coin continue    " << b.GamesPerContinue << "\n";
 }
 
 } // namespace odlet::bot

@@ -28,9 +28,22 @@ struct BotBalance {
     double FlawlessRushShare = 0;
     // Normal games of this kind to fill the level from nothing.
     double GamesPerLevel = 0;
+    // Games whose coins buy the cheapest single booster, and the cheapest
+    // continue with coins; 0 when the catalogue has none.
+    double GamesPerBooster = 0;
+    double GamesPerContinue = 0;
 };
 
-BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound);
+// The prices the coin figures are measured in.
+struct BotPrices {
+    int Booster = 0;
+    int Continue = 0;
+    // From the shipped purchase catalogue.
+    static BotPrices FromCatalogue();
+};
+
+BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound,
+                             const BotPrices& prices = {});
 void PrintBotBalance(const BotBalance& balance, std::ostream& out);
 
 } // namespace odlet::bot

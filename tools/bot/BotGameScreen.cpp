@@ -10,6 +10,7 @@
 #include "engine/app/Time.h"
 #include "engine/routine/Waits.h"
 #include "game/GameController.h"
+#include "game/GameScreenRules.h"
 #include "progress/GameCompletion.h"
 
 namespace odlet::bot {
@@ -60,7 +61,6 @@ void BotGameScreen::UpdateTimers(float frameTime) {
         if (_gauge.Left <= 0) {
             _gauge.Left = 0;
             _gauge.IsStarted = false;
-            ReportGauge(GaugeOpEnum::Zero);
             HandleTimeOver();
         }
     }
@@ -279,45 +279,51 @@ void BotGameScreen::OnGameControllerRequestResumeTemporaryFlipTimer() {
 
 // --- time over, popups and continues --------------------------------------------------
 
+TimeOverCaseEnum BotGameScreen::TimeOverCase() {
+    game_rules::TimeOverSituation situation;
+    situation.SelectedIsTrueOdlet = _selected && _selected->IsTrueOdlet();
+    situation.HasReachedOdletRush = Game()->HasReachedOdletRushMode();
+    situation.CurrentOdletIsTheLast = Game()->CurrentOdletIsTheLast();
+    situation.TimeFreezePermission = _permissions[Index(BoosterTypeEnum::TimeFreeze)];
+    situation.Mode = _mode;
+    return game_rules::DecideTimeOver(_record, _settings, situation);
+}
+
+// The decision is written first, then the gauge's expiry, then what follows.
 void BotGameScreen::HandleTimeOver() {
     ++_timeOvers;
+    TimeOverCaseEnum timeOverCase = TimeOverCase();
+    if (_observer) _observer->OnTimeOver(timeOverCase);
+    ReportGauge(GaugeOpEnum::Zero);
     SetListening(false);
-    if (_selected && _selected->IsTrueOdlet()) {
-        if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::Claim);
+    switch (timeOverCase) {
+    case TimeOverCaseEnum::Claim:
         Select(_selected);
         // In the rush nothing else ends the game once time is out: it ends
         // when that find is over.
         if (Game()->HasReachedOdletRushMode()) Game()->AttemptInputTimeIsOver();
-        return;
-    }
-    if (Game()->HasReachedOdletRushMode() || Game()->CurrentOdletIsTheLast()) {
-        if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::End);
+        break;
+    case TimeOverCaseEnum::End:
         SetSelected(nullptr);
         Game()->AttemptInputTimeIsOver();
-        return;
-    }
-    if (_record.AutoBoostTimeFreeze() && IsAllowed(BoosterTypeEnum::TimeFreeze) &&
-        _record.AttemptTransacConsumeTimeFreezeBoost()) {
-        if (_observer) {
-            _observer->OnTimeOver(TimeOverCaseEnum::AutoFreeze);
-            _observer->OnBoosterStockChanged(BoosterTypeEnum::TimeFreeze, _record.TimeFreezeBoostStock());
-        }
+        break;
+    case TimeOverCaseEnum::AutoFreeze:
+        // The decision took the booster from the stock.
+        if (_observer) _observer->OnBoosterStockChanged(BoosterTypeEnum::TimeFreeze, _record.TimeFreezeBoostStock());
         HandleTimeFreeze();
         SetListening(true);
-        return;
-    }
-    SetSelected(nullptr);
-    int cost = _mode == GameModeEnum::UnlimitedFlip ? _settings.NbSkipperConsumedUnlimitedFlip
-                                                    : _settings.NbSkipperConsumedDefault;
-    if (_record.SkipperStock().HasAtLeast(cost)) {
-        if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::Skip);
+        break;
+    case TimeOverCaseEnum::Skip:
+        SetSelected(nullptr);
         Game()->AttemptInputWillHaveToSkipTrueOdlet();
-        return;
+        break;
+    case TimeOverCaseEnum::NoSkipper:
+        SetSelected(nullptr);
+        ++_noSkipperPanels;
+        _pending = PendingEnum::NoSkipperPanel;
+        _pendingAt = _now + ConfirmDelay;
+        break;
     }
-    if (_observer) _observer->OnTimeOver(TimeOverCaseEnum::NoSkipper);
-    ++_noSkipperPanels;
-    _pending = PendingEnum::NoSkipperPanel;
-    _pendingAt = _now + ConfirmDelay;
 }
 
 void BotGameScreen::HandleTimeFreeze() {

@@ -134,6 +134,7 @@ private:
     void Continue();
     void UpdateTimers(float frameTime);
     void HandleTimeOver();
+    TimeOverCaseEnum TimeOverCase();
     void HandleTimeFreeze();
     bool IsAllowed(BoosterTypeEnum booster) const;
     void Request(GameRequestEnum what, bool ok, GameRefusalEnum why, const ShapeController* shape = nullptr);

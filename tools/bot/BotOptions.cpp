@@ -50,6 +50,7 @@ bool ParseValue(BotOptions& options, const std::string& flag, const std::string&
     else if (flag == "--player") ok = ParsePlayer(value, options.Player);
     else if (flag == "--seed") ok = ParseNumber(value, options.Seed);
     else if (flag == "--games") ok = ParseNumber(value, options.Games) && options.Games >= 1;
+    else if (flag == "--dt") ok = ParseNumber(value, options.FrameStep) && options.FrameStep > 0 && options.FrameStep <= 0.1;
     else if (flag == "--trace") {
         options.Trace = value;
         ok = !value.empty();
@@ -87,7 +88,7 @@ std::optional<BotOptions> ParseBotOptions(const std::vector<std::string>& args, 
 std::string BotUsage() {
     return "usage: odlet-bot [--mode normal|unlimited_time|unlimited_flip] [--board triangles|spiral]\n"
            "                 [--deck N] [--level F] [--player perfect|median|careless]\n"
-           "                 [--seed S] [--games N] [--trace FILE|DIR] [--balance]\n";
+           "                 [--seed S] [--games N] [--dt SECONDS] [--trace FILE|DIR] [--balance]\n";
 }
 
 std::string TraceFileOfGame(const BotOptions& options, int game) {

@@ -2,11 +2,13 @@
 //
 //   odlet-bot [--mode normal|unlimited_time|unlimited_flip] [--board triangles|spiral]
 //             [--deck N] [--level F] [--player perfect|median|careless]
-//             [--seed S] [--games N] [--trace FILE|DIR] [--balance]
+//             [--seed S] [--games N] [--dt SECONDS] [--trace FILE|DIR] [--balance]
 //
 // Without --deck the games start from a fresh record, so they are the
 // tutorial's; with --deck N the record is past the tutorial with N filled
 // slots and the current level at XP fraction F (0 to 1, 1 = all its XP).
+// --dt is the fixed frame step (1/60 s unless given, at most 0.1 s, the
+// engine's longest frame).
 #pragma once
 
 #include <cstdint>

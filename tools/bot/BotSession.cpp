@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "board/BasePatchworkController.h"
-#include "board/ListPatchworkController.h"
+#include "board/PhylloPatchworkController.h"
 #include "board/ShapeController.h"
+#include "board/TrianglePatchworkController.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "engine/app/App.h"
@@ -30,31 +31,17 @@ namespace odlet::bot {
 
 namespace {
 
-// A board of the deck's shape count: the Odlet and the pairs at random
-// places of a row. The game's rules see only the shapes, their twins and
-// their order, so a row stands in for either generator's geometry.
-std::unique_ptr<ListPatchworkController> MakeBoard(BotWorld& world) {
-    const GameConfigSO& config = *ConfigRegistry::GameConfig;
-    int locked = world.Record().LevelCollection().NbPatternLockedByProgressInCurrentDeck();
-    int nbShapes = BasePatchworkController::ShapeCount(world.NbFilledDeckItem(), config.NbPatternPerDeckItem,
-                                                       locked, 1 << 20);
-    nbShapes = std::max(nbShapes, 1);
-    int nbPairs = (nbShapes - 1) / 2;
+// The generator of the chosen board, reading the bot's deck.
+std::unique_ptr<BasePatchworkController> MakeBoard(BotWorld& world, PatchworkTypeEnum type) {
     engine::Random& random = engine::Random::Stream("board");
-    std::vector<int> places(static_cast<size_t>(nbShapes));
-    for (int i = 0; i < nbShapes; ++i) places[static_cast<size_t>(i)] = i;
-    for (int i = nbShapes - 1; i > 0; --i) std::swap(places[static_cast<size_t>(i)], places[static_cast<size_t>(random.Range(0, i + 1))]);
-
-    std::vector<ListedShape> shapes(static_cast<size_t>(nbShapes));
-    for (int i = 0; i < nbShapes; ++i) shapes[static_cast<size_t>(i)].Center = {1.0f + 2 * i, 1};
-    shapes[static_cast<size_t>(places[0])].State = UniquenessEnum::TrueOdlet;
-    for (int pair = 0; pair < nbPairs; ++pair) {
-        int a = places[static_cast<size_t>(1 + 2 * pair)], b = places[static_cast<size_t>(2 + 2 * pair)];
-        shapes[static_cast<size_t>(a)].Twin = b;
-        shapes[static_cast<size_t>(b)].Twin = a;
-    }
-    return std::make_unique<ListPatchworkController>(ListPatchworkController::RowSize(nbPairs), std::move(shapes),
-                                                     random);
+    std::unique_ptr<BasePatchworkController> board;
+    if (type == PatchworkTypeEnum::Phyllotaxie)
+        board = std::make_unique<PhylloPatchworkController>(random);
+    else
+        board = std::make_unique<TrianglePatchworkController>(random);
+    BoardDeck deck = world.Deck();
+    board->SetDeckSource([deck] { return deck; });
+    return board;
 }
 
 // The board's rules at a checkpoint, as failure lines.
@@ -121,7 +108,7 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
             return HeaderOf(controller, world, options, seed);
         });
     }
-    std::unique_ptr<ListPatchworkController> board = MakeBoard(world);
+    std::unique_ptr<BasePatchworkController> board = MakeBoard(world, options.Board);
     BotPlayer player(BotPlayerProfile::Of(options.Player), seed * 0x9E3779B97F4A7C15ull + 1);
 
     GameContext context;
@@ -153,7 +140,7 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
                                                        options.Mode, recorder.get());
     object->AddComponent<BotGameView>();
     auto* game = object->AddComponent<GameController>(context);
-    ListPatchworkController* boardPointer = board.get();
+    BasePatchworkController* boardPointer = board.get();
     game->SetBoardSource([boardPointer](PatchworkTypeEnum) { return boardPointer; });
     game->SetEndOfGameScoring(&scoring);
     screen->OnCheckpoint = [&](bool isEnd) { CheckBoard(*boardPointer, isEnd, screen->Now(), result.Failures); };
@@ -223,17 +210,48 @@ std::unique_ptr<std::ofstream> OpenTrace(const BotOptions& options, int game, st
 
 } // namespace
 
+// Without a deck, the balance of every deck size at its level's middle, and
+// the normal games from the first rank to platinum they add up to (levels 2
+// to 12: the first game's award fills the first).
+int RunProgressionBalance(const BotOptions& options, std::ostream& out, std::ostream& err) {
+    const int perDeck = std::max(options.Games <= 1 ? 2000 : options.Games, 12) / 12;
+    double gamesToPlatinum = 0;
+    int failures = 0;
+    BotWorld world;
+    for (int deck = 1; deck <= 12; ++deck) {
+        BotOptions deckOptions = options;
+        deckOptions.Deck = deck;
+        deckOptions.LevelProgress = 0.5f;
+        std::vector<BotGameResult> results;
+        for (int i = 0; i < perDeck; ++i) {
+            world.Prepare(deckOptions);
+            results.push_back(PlayBotGame(world, deckOptions, options.Seed + static_cast<uint64_t>(deck * 100000 + i), nullptr));
+            failures += results.back().Failures.empty() ? 0 : 1;
+        }
+        BotBalance balance = ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(deck - 1).XPBound,
+                                               BotPrices::FromCatalogue());
+        // The first game's award fills the first level.
+        if (deck > 1) gamesToPlatinum += balance.GamesPerLevel;
+        out << "--- " << deck << (deck == 1 ? " slot\n" : " slots\n");
+        PrintBotBalance(balance, out);
+    }
+    out << "--- normal games from the first rank to platinum, after the first game: " << gamesToPlatinum << "\n";
+    if (failures > 0) err << "odlet-bot: " << failures << " games broke a rule\n";
+    return failures == 0 ? 0 : 1;
+}
+
 int RunBotSession(const BotOptions& options, std::ostream& out, std::ostream& err) {
     std::string error;
     if (!BotWorld::LoadShippedRules(error)) {
         err << "odlet-bot: " << error << "\n";
         return 1;
     }
+    if (options.Balance && options.Deck <= 0) return RunProgressionBalance(options, out, err);
     BotWorld world;
     world.Prepare(options);
     // The tutorial games follow one another on the same record; other
     // games each start again from the prepared record.
-    const bool carriesOn = options.Deck <= 0 && !options.Balance;
+    const bool carriesOn = options.Deck <= 0;
     const int games = options.Balance && options.Games <= 1 ? 2000 : options.Games;
     std::vector<BotGameResult> results;
     int failures = 0;
@@ -249,7 +267,9 @@ int RunBotSession(const BotOptions& options, std::ostream& out, std::ostream& er
     }
     if (options.Balance) {
         int level = std::max(world.NbFilledDeckItem(), 1) - 1;
-        PrintBotBalance(ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(level).XPBound), out);
+        PrintBotBalance(ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(level).XPBound,
+                                          BotPrices::FromCatalogue()),
+                        out);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 
+#include "board/MaterialLibrarySO.h"
+#include "board/PatternLibrarySO.h"
+#include "board/ThemeLibrarySO.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "engine/base/Paths.h"
 #include "progress/GameConfigSO.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
+#include "progress/VirtualMoneyPurchaseLibrarySO.h"
 
 namespace odlet::bot {
 
@@ -26,8 +30,12 @@ BotWorld::~BotWorld() { progress_context::SetUserDataPort(nullptr); }
 bool BotWorld::LoadShippedRules(std::string& error) {
     ConfigLoadResult result = ConfigRegistry::LoadAll(
         engine::Paths::AssetsPath() + "/config",
-        {ConfigRegistry::Loader("PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary),
+        {MaterialLibrarySO::Loader(),
+         ConfigRegistry::Loader("PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary),
+         // Both check the names the packs use, so they come after them.
+         PatternLibrarySO::Loader(), ThemeLibrarySO::Loader(),
          ConfigRegistry::Loader("GameConfigSO.json", ConfigRegistry::GameConfig),
+         ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json", ConfigRegistry::VirtualMoneyPurchaseLibrary),
          ConfigRegistry::Loader("ObjectiveLibrarySO.json", ConfigRegistry::ObjectiveLibrary)});
     if (!result) error = result.Error;
     return result.Ok;
@@ -55,6 +63,21 @@ void BotWorld::Prepare(const BotOptions& options) {
     // All its XP needs one XP past the bound.
     float xp = options.LevelProgress >= 1 ? bound + 1 : bound * options.LevelProgress;
     if (xp > 0) _record->LevelCollection().IncreaseCurrentDeckGameCounter(xp, 0);
+}
+
+BoardDeck BotWorld::Deck() const {
+    BoardDeck deck;
+    deck.NbPatternPerDeckItem = ConfigRegistry::GameConfig->NbPatternPerDeckItem;
+    deck.NbPatternLockedByProgress = _record->LevelCollection().NbPatternLockedByProgressInCurrentDeck();
+    // The catalogue's normal packs, in order, one a filled slot.
+    for (const PatternPackSO& pack : ConfigRegistry::PatternPackLibrary->Packs()) {
+        if (static_cast<int>(deck.Slots.size()) >= _store.FilledDeckItems) break;
+        if (pack.IsObsolete() || pack.PackType() == PackTypeEnum::Special) continue;
+        SavedDeckItem slot;
+        slot.SetAsPacked(pack.ID());
+        deck.Slots.push_back(slot);
+    }
+    return deck;
 }
 
 void BotWorld::ForceAcquirePackInDeck(int nbDesiredPackInDeck) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "board/BoardDeck.h"
 #include "core/savedata/Dailies.h"
 #include "progress/GameCompletion.h"
 #include "progress/ProgressContext.h"
@@ -40,6 +41,8 @@ public:
 
     // A record as the options ask: fresh without a deck, else past the tutorial.
     void Prepare(const BotOptions& options);
+    // What the board reads of the deck: the catalogue's normal packs in the filled slots.
+    BoardDeck Deck() const;
     // The first game's award: the deck filled up to that many packs.
     void ForceAcquirePackInDeck(int nbDesiredPackInDeck);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/util/DebugHelper.h"
+#include "engine/base/Log.h"
 #include "tools/bot/BotOptions.h"
 #include "tools/bot/BotSession.h"
 
@@ -15,5 +17,8 @@ int main(int argc, char** argv) {
         std::cerr << "odlet-bot: " << error << "\n" << odlet::bot::BotUsage();
         return 2;
     }
+    // The games' own log lines would bury the bot's: it reports what went wrong itself.
+    engine::Log::SetConsoleEnabled(false);
+    odlet::DebugHelper::SetDebugBuild(false);
     return odlet::bot::RunBotSession(*options, std::cout, std::cerr);
 }

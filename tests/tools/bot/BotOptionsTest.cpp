@@ -22,7 +22,7 @@ std::vector<std::string> Split(const std::string& text) {
 TEST(BotOptionsTest, ReadsEveryFlag) {
     std::string error;
     auto options = ParseBotOptions(Split("--mode unlimited_flip --board spiral --deck 5 --level 0.25 --player "
-                                         "careless --seed 42 --games 7 --trace out --balance"),
+                                         "careless --seed 42 --games 7 --dt 0.05 --trace out --balance"),
                                    error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->Mode, GameModeEnum::UnlimitedFlip);
@@ -33,6 +33,7 @@ TEST(BotOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options->Seed, 42u);
     EXPECT_EQ(options->Games, 7);
     EXPECT_TRUE(options->Balance);
+    EXPECT_DOUBLE_EQ(options->FrameStep, 0.05);
     EXPECT_EQ(TraceFileOfGame(*options, 3), "out/game-3.jsonl");
 }
 
@@ -65,6 +66,7 @@ const RefusedCase kRefusedCases[] = {
     {"--deck 3x", "bad value for --deck: 3x"},
     {"--level 1.5", "bad value for --level: 1.5"},
     {"--games 0", "bad value for --games: 0"},
+    {"--dt 0.2", "bad value for --dt: 0.2"},
     {"--seed -1", "bad value for --seed: -1"},
     {"--player lucky", "bad value for --player: lucky"},
     {"--deck", "missing value for --deck"},
