@@ -83,9 +83,13 @@ void CheckExpiries(const std::vector<json>& lines, std::vector<std::string>& pro
 }
 
 // Requests say why only when refused, with one of the log's reasons;
-// decisions are of the log's kinds.
+// decisions are of the log's kinds, and no pair is made once flips are off.
 void CheckRequestsAndDecisions(const std::vector<json>& lines, std::vector<std::string>& problems) {
+    bool flipsOff = false;
     for (const json& line : lines) {
+        if (line.value("k", "") == "flips") flipsOff = line.value("off", false);
+        if (flipsOff && line.value("k", "") == "ev" && line.value("ev", "") == "pair")
+            problems.push_back("a pair with flips off: " + line.dump().substr(0, 120));
         if (line.value("k", "") == "req") {
             bool ok = line.value("ok", false);
             if (ok == line.contains("why") ||
