@@ -85,8 +85,11 @@ void CheckExpiries(const std::vector<json>& lines, std::vector<std::string>& pro
 // Requests say why only when refused, with one of the log's reasons;
 // decisions are of the log's kinds, and no pair is made once flips are off.
 void CheckRequestsAndDecisions(const std::vector<json>& lines, std::vector<std::string>& problems) {
-    bool flipsOff = false;
+    bool flipsOff = false, budgetWritten = false;
     for (const json& line : lines) {
+        if (line.value("k", "") == "hints") budgetWritten = true;
+        if (line.value("ev", "") == "hint" && !budgetWritten)
+            problems.push_back("a hint step before the starter-hint budget was written");
         if (line.value("k", "") == "flips") flipsOff = line.value("off", false);
         if (flipsOff && line.value("k", "") == "ev" && line.value("ev", "") == "pair")
             problems.push_back("a pair with flips off: " + line.dump().substr(0, 120));
