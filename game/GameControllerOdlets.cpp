@@ -220,7 +220,10 @@ void GameController::SkipOdlet(bool isSpoiled) {
 void GameController::AttemptInputWaitingForNextTemporaryFlipHasReachedEnd() {
     ShapeController* shape = _patchworkController ? _patchworkController->GetRandomNextAvailableDoublonShape() : nullptr;
     ShapeController* twin = shape ? shape->Doublon : nullptr;
-    Observe([&](IGameObserver& o) { o.OnTemporaryFlip(shape, twin); });
+    Observe([&](IGameObserver& o) {
+        o.OnTemporaryFlip(shape, twin);
+        o.OnTemporaryFlipTimerChanged(HiddenTemporaryFlipTimerStateEnum::WaitingForNextTemporaryFlip, 0, false);
+    });
     // Without a doublon the timer stays stopped for this Odlet.
     if (!shape) return;
     _gameUI->OnGameControllerSilentlyDeactivatingShape(shape);
@@ -233,7 +236,10 @@ void GameController::AttemptInputWaitingForNextTemporaryFlipHasReachedEnd() {
 void GameController::AttemptInputWaitingForSpoilingHasReachedEnd() {
     ShapeController* halfTurned =
         _patchworkController ? _patchworkController->GetAnyFlippedToGenerateTemporaryFalseOdlet() : nullptr;
-    Observe([&](IGameObserver& o) { o.OnTemporarySpoil(halfTurned); });
+    Observe([&](IGameObserver& o) {
+        o.OnTemporarySpoil(halfTurned);
+        o.OnTemporaryFlipTimerChanged(HiddenTemporaryFlipTimerStateEnum::WaitingForSpoiling, 0, false);
+    });
     if (halfTurned) {
         if (_hasReachedOdletRushMode) return;
         AddFalseOdlet(halfTurned);

@@ -90,7 +90,10 @@ void GameController::AttemptInputHiddenOdletRushTimerHasReachedEnd() {
     int index = _currentOdletRushIndex;
     // The last step ends together with the gauge.
     if (index <= 0) {
-        Observe([index](IGameObserver& o) { o.OnRushStep(index, false); });
+        Observe([index](IGameObserver& o) {
+            o.OnRushStep(index, false);
+            o.OnRushTimerChanged(0, false);
+        });
         return;
     }
     CrushCurrentOdletIfBehind(index);
@@ -110,7 +113,10 @@ void GameController::CrushCurrentOdletIfBehind(int index) {
     // While a find is animating the board holds no true Odlet: the next one
     // is still to be made, and there is nothing to crush.
     ShapeController* odlet = behind ? _patchworkController->GetOdletShape() : nullptr;
-    Observe([&](IGameObserver& o) { o.OnRushStep(index, odlet != nullptr); });
+    Observe([&](IGameObserver& o) {
+        o.OnRushStep(index, odlet != nullptr);
+        o.OnRushTimerChanged(0, false);
+    });
     if (!odlet) return;
     _gameView->OdletRushTimerHasReachedEnd();
     Sound([](IGameSound& s) { s.PlayCrushSound(); });

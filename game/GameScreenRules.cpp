@@ -27,6 +27,26 @@ BoosterSpend SpendBooster(GameCompletion& record, BoosterTypeEnum booster, Boost
     return {true, GameRefusalEnum::None};
 }
 
+BoosterPermissionEnum StartPermission(BoosterTypeEnum booster, bool boostersAreDisplayed, GameModeEnum mode) {
+    if (!boostersAreDisplayed) return BoosterPermissionEnum::NonApplicable;
+    if (booster == BoosterTypeEnum::TimeFreeze && mode == GameModeEnum::UnlimitedTime)
+        return BoosterPermissionEnum::NonApplicable;
+    if (booster == BoosterTypeEnum::FlipBunch)
+        return mode == GameModeEnum::UnlimitedFlip ? BoosterPermissionEnum::NonApplicable : BoosterPermissionEnum::Pending;
+    return BoosterPermissionEnum::Applicable;
+}
+
+BoosterPermissionEnum PermissionAtNewOdlet(BoosterTypeEnum booster, BoosterPermissionEnum permission) {
+    bool givenBack = booster != BoosterTypeEnum::FlipBunch && permission == BoosterPermissionEnum::Activated;
+    return givenBack ? BoosterPermissionEnum::Applicable : permission;
+}
+
+GameRefusalEnum TapRefusal(bool isListening, bool wouldPair, bool flipsAreOff, int flipsLeft) {
+    if (!isListening) return GameRefusalEnum::NotListening;
+    if (wouldPair && (flipsAreOff || flipsLeft == 0)) return GameRefusalEnum::NoFlip;
+    return GameRefusalEnum::None;
+}
+
 int TimeOverSkipCost(const SettingsSO& settings, GameModeEnum mode) {
     return mode == GameModeEnum::UnlimitedFlip ? settings.NbSkipperConsumedUnlimitedFlip
                                                : settings.NbSkipperConsumedDefault;

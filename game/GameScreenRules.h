@@ -28,6 +28,18 @@ struct BoosterSpend {
 BoosterSpend SpendBooster(GameCompletion& record, BoosterTypeEnum booster, BoosterPermissionEnum permission,
                           bool isListening);
 
+// The booster bar at mode start: nothing without the bar, no time freeze in
+// an unlimited-time game, and the flip bunch waits for the flips to run out
+// (an unlimited-flip game has none).
+BoosterPermissionEnum StartPermission(BoosterTypeEnum booster, bool boostersAreDisplayed, GameModeEnum mode);
+// A new true Odlet gives back the boosters used on the last one; the flip
+// bunch keeps its own state.
+BoosterPermissionEnum PermissionAtNewOdlet(BoosterTypeEnum booster, BoosterPermissionEnum permission);
+
+// Why a tap on the board is refused: input off, or a tap that would pair two
+// shapes with no flip left (none are left in the rush). None when it acts.
+GameRefusalEnum TapRefusal(bool isListening, bool wouldPair, bool flipsAreOff, int flipsLeft);
+
 // What the time-over step reads.
 struct TimeOverSituation {
     bool SelectedIsTrueOdlet = false;

@@ -19,9 +19,9 @@ void HiddenOdletRushTimerController::StartTimer() {
 bool HiddenOdletRushTimerController::TryDecreaseTimer(float timeOffset) {
     _timeLeft -= timeOffset;
     if (_timeLeft > 0) return true;
+    // The rules write the step's end first; they report the expiry after it.
     _isStarted = false;
     _timeLeft = 0;
-    Report();
     return false;
 }
 

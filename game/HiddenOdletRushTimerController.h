@@ -15,7 +15,8 @@ public:
     // A step of that duration, not started.
     void Setup(float duration);
     void StartTimer();
-    // False once the step is used up; the timer then stops at 0.
+    // False once the step is used up; the timer then stops at 0 without a
+    // report: the rules report its expiry after their decision.
     bool TryDecreaseTimer(float timeOffset);
 
     bool IsStarted() const { return _isStarted; }

@@ -27,9 +27,9 @@ void HiddenTemporaryFlipTimerController::StopTimer() {
 bool HiddenTemporaryFlipTimerController::TryDecreaseTimer(float timeOffset) {
     _timeLeft -= timeOffset;
     if (_timeLeft > 0) return true;
+    // The rules write what the run-out does first; they report the expiry after it.
     _isStarted = false;
     _timeLeft = 0;
-    Report();
     return false;
 }
 

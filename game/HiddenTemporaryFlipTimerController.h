@@ -19,7 +19,8 @@ public:
     void Setup(float temporaryFlipWaitDuration, float temporaryFlipSpoilDuration);
     void StartTimer();
     void StopTimer();
-    // False once the time is used up; the timer then stops at 0.
+    // False once the time is used up; the timer then stops at 0 without a
+    // report: the rules report its expiry after their decision.
     bool TryDecreaseTimer(float timeOffset);
     // On to the other state with its full duration, started.
     void Resume();

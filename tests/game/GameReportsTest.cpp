@@ -63,5 +63,33 @@ TEST_F(GameReportsTest, TheRushCountersAreReportedAtItsStartAndAfterEachStep) {
                                         "rush 1 0 3 0", "rush step 1 crush", "rush 0 0 4 0"}));
 }
 
+// The line after the first one that starts with a prefix; empty when none.
+std::string LineAfter(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0) return lines[i + 1];
+    return {};
+}
+
+TEST_F(GameReportsTest, ARushStepThatRunsOutIsReportedBeforeItsTimersExpiry) {
+    StartGame(FixedPatchwork::Fresh(5));
+    Pair(1, 2);
+    ASSERT_TRUE(RunUntil([this] { return _game->HasAlreadyReachedEndOfGame(); }));
+    for (const char* step : {"rush step 4", "rush step 3", "rush step 2", "rush step 1"})
+        EXPECT_EQ(LineAfter(_observer.Lines, step), "hidden rush timer 0 off") << step;
+}
+
+TEST_F(GameReportsTest, ATemporaryFlipTimerThatRunsOutIsReportedAfterWhatItDecided) {
+    SetRush(false);
+    SetHardMode(true);
+    _config.Normal_DoublonLeftToTimer_Level1 = std::vector<float>(41, 200);
+    StartGame(FixedPatchwork::Fresh(4));
+    ASSERT_TRUE(RunUntil([this] { return !_observer.StartingWith("temp spoil").empty(); }));
+    struct Case {
+        const char* decision;
+        const char* expiry;
+    } cases[] = {{"temp flip", "hidden temp timer wait 0 off"}, {"temp spoil", "hidden temp timer spoil 0 off"}};
+    for (const Case& c : cases) EXPECT_EQ(LineAfter(_observer.Lines, c.decision), c.expiry) << c.decision;
+}
+
 } // namespace
 } // namespace odlet

@@ -78,5 +78,57 @@ TEST_F(GameScreenRulesTest, TimeOverTakesTheFirstCaseThatHolds) {
     }
 }
 
+TEST_F(GameScreenRulesTest, TheBoosterBarStartsByModeAndGivesBackUsedBoostersAtANewOdlet) {
+    using B = BoosterTypeEnum;
+    using M = GameModeEnum;
+    struct Case {
+        B booster;
+        bool shown;
+        M mode;
+        Permission start;
+    } cases[] = {
+        {B::Hint, false, M::Normal, Permission::NonApplicable},
+        {B::TimeFreeze, true, M::Normal, Permission::Applicable},
+        {B::TimeFreeze, true, M::UnlimitedTime, Permission::NonApplicable},
+        {B::OdletBomb, true, M::UnlimitedTime, Permission::Applicable},
+        {B::FlipBunch, true, M::Normal, Permission::Pending},
+        {B::FlipBunch, true, M::UnlimitedFlip, Permission::NonApplicable},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game_rules::StartPermission(c.booster, c.shown, c.mode), c.start) << static_cast<int>(c.booster);
+    struct NewOdletCase {
+        B booster;
+        Permission before, after;
+    } newOdlet[] = {
+        {B::TimeFreeze, Permission::Activated, Permission::Applicable},
+        {B::Hint, Permission::Activated, Permission::Applicable},
+        {B::OdletBomb, Permission::NonApplicable, Permission::NonApplicable},
+        {B::FlipBunch, Permission::Activated, Permission::Activated},
+        {B::FlipBunch, Permission::Pending, Permission::Pending},
+    };
+    for (const NewOdletCase& c : newOdlet)
+        EXPECT_EQ(game_rules::PermissionAtNewOdlet(c.booster, c.before), c.after) << static_cast<int>(c.booster);
+}
+
+TEST_F(GameScreenRulesTest, ATapIsRefusedWithoutInputOrWhenItWouldPairWithoutAFlip) {
+    struct Case {
+        bool listening, wouldPair, flipsOff;
+        int flipsLeft;
+        GameRefusalEnum why;
+    } cases[] = {
+        {false, false, false, 3, GameRefusalEnum::NotListening},
+        {true, false, false, 0, GameRefusalEnum::None},
+        {true, true, false, 1, GameRefusalEnum::None},
+        {true, true, false, -1, GameRefusalEnum::None},
+        {true, true, false, 0, GameRefusalEnum::NoFlip},
+        // In the rush flips are off, whatever the counter showed before.
+        {true, true, true, 4, GameRefusalEnum::NoFlip},
+        {true, false, true, 4, GameRefusalEnum::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game_rules::TapRefusal(c.listening, c.wouldPair, c.flipsOff, c.flipsLeft), c.why)
+            << c.listening << c.wouldPair << c.flipsOff << c.flipsLeft;
+}
+
 } // namespace
 } // namespace odlet

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <sstream>
+#include <string>
 
 namespace odlet::bot {
 
@@ -115,6 +117,77 @@ void PrintBotBalance(const BotBalance& b, std::ostream& out) {
     out << "games to fill the level    " << b.GamesPerLevel << "\n";
     out << "games per coin booster     " << b.GamesPerBooster << "\n";
     out << "games per coin continue    " << b.GamesPerContinue << "\n";
+}
+
+namespace {
+
+// The smallest and largest value of a figure over the decks that have it.
+struct Range {
+    double Low = 0, High = 0;
+    bool Empty = true;
+    void Add(double value) {
+        Low = Empty ? value : std::min(Low, value);
+        High = Empty ? value : std::max(High, value);
+        Empty = false;
+    }
+};
+
+// Over the decks that played finished games (with a rush, for the rush's figures).
+template <typename Figure>
+Range RangeOver(const std::vector<BotBalance>& decks, Figure figure, bool rushOnly = false) {
+    Range range;
+    // The first game's award fills the first level: deck sizes from 2 on.
+    for (size_t i = 1; i < decks.size(); ++i)
+        if (decks[i].Games > decks[i].Unfinished && (!rushOnly || decks[i].Rushes > 0)) range.Add(figure(decks[i]));
+    return range;
+}
+
+std::string Fixed(double value, int digits) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(digits) << value;
+    return text.str();
+}
+
+std::string Format(const Range& range, int digits, double scale = 1, const char* unit = "") {
+    if (range.Empty) return "-";
+    std::string low = Fixed(range.Low * scale, digits), high = Fixed(range.High * scale, digits);
+    return (low == high ? low : low + "-" + high) + unit;
+}
+
+double MinutesAt(const BotProgressionBalance& b, int deck) {
+    return deck <= static_cast<int>(b.ByDeck.size()) ? b.ByDeck[static_cast<size_t>(deck - 1)].MeanMinutes : 0;
+}
+
+void Row(std::ostream& out, const std::string& figure, const std::string& target, const std::string& measured) {
+    out << std::left << std::setw(40) << figure << std::setw(22) << target << measured << "\n";
+}
+
+} // namespace
+
+void PrintBotBalanceTargets(const BotProgressionBalance& b, std::ostream& out) {
+    out << "--- the balance figures against their targets (deck sizes 2 to 12)\n";
+    Row(out, "figure", "target", "measured");
+    Row(out, "first game", "60-120 s", Fixed(b.FirstGameSeconds, 0) + " s");
+    Row(out, "normal games, first rank to platinum", "130-180", Fixed(b.GamesToPlatinum, 0));
+    Row(out, "games at a level", "7 rising to 18", Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerLevel; }), 1));
+    Row(out, "minutes a game at 2, 6, 12 slots", "about 2, <= 6, <= 10",
+        Fixed(MinutesAt(b, 2), 1) + ", " + Fixed(MinutesAt(b, 6), 1) + ", " + Fixed(MinutesAt(b, 12), 1));
+    Row(out, "XP kept", "70-80%", Format(RangeOver(b.ByDeck, [](auto& d) { return d.MeanXPKept; }), 0, 100, "%"));
+    Row(out, "Odlets timed out", "5-15%", Format(RangeOver(b.ByDeck, [](auto& d) { return d.TimeOverRate; }), 0, 100, "%"));
+    Row(out, "Odlets timed out in hard mode", "<= 25%",
+        Format(RangeOver(b.HardByDeck, [](auto& d) { return d.TimeOverRate; }), 0, 100, "%"));
+    Row(out, "games out of skippers", "< 10%",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.SkipperRunOutShare; }), 0, 100, "%"));
+    Row(out, "careless player: Odlets timed out", "about 25%",
+        Format(RangeOver(b.CarelessByDeck, [](auto& d) { return d.TimeOverRate; }), 0, 100, "%"));
+    Row(out, "careless player: games out of skippers", "<= 33%",
+        Format(RangeOver(b.CarelessByDeck, [](auto& d) { return d.SkipperRunOutShare; }), 0, 100, "%"));
+    Row(out, "Odlets found in the rush (of 5)", ">= 3",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.MeanRushFound; }, true), 1));
+    Row(out, "flawless rushes", "25-40%",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.FlawlessRushShare; }, true), 0, 100, "%"));
+    Row(out, "games per coin booster", "2-3", Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerBooster; }), 1));
+    Row(out, "games per coin continue", "4-5", Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerContinue; }), 1));
 }
 
 } // namespace odlet::bot

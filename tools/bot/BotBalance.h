@@ -42,8 +42,23 @@ struct BotPrices {
     static BotPrices FromCatalogue();
 };
 
+// The balance of a whole progression: the first game, every deck size at
+// its level's middle, and hard-mode games where a deck has unlocked them.
+struct BotProgressionBalance {
+    double FirstGameSeconds = 0;
+    double GamesToPlatinum = 0;
+    // Index: deck size - 1.
+    std::vector<BotBalance> ByDeck;
+    // Games 0 where the deck has no hard mode.
+    std::vector<BotBalance> HardByDeck;
+    // The careless player, who times out on about a fifth of the Odlets.
+    std::vector<BotBalance> CarelessByDeck;
+};
+
 BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound,
                              const BotPrices& prices = {});
 void PrintBotBalance(const BotBalance& balance, std::ostream& out);
+// Each balance figure of the design notes with its target and what was measured.
+void PrintBotBalanceTargets(const BotProgressionBalance& balance, std::ostream& out);
 
 } // namespace odlet::bot

@@ -64,9 +64,10 @@ void BotGameScreen::UpdateTimers(float frameTime) {
             HandleTimeOver();
         }
     }
-    if (_rushTimer && _rushTimer->IsStarted() && !_rushTimer->TryDecreaseTimer(frameTime))
+    // A time over stops input, and with it the hidden timers, this very frame.
+    if (_listening && _rushTimer && _rushTimer->IsStarted() && !_rushTimer->TryDecreaseTimer(frameTime))
         Game()->AttemptInputHiddenOdletRushTimerHasReachedEnd();
-    if (_temporaryTimer && _temporaryTimer->IsStarted() && !_temporaryTimer->TryDecreaseTimer(frameTime)) {
+    if (_listening && _temporaryTimer && _temporaryTimer->IsStarted() && !_temporaryTimer->TryDecreaseTimer(frameTime)) {
         if (_temporaryTimer->State() == HiddenTemporaryFlipTimerStateEnum::WaitingForNextTemporaryFlip) {
             _record.Tuto().HasLearnedAboutTemporaryFlip = true;
             Game()->AttemptInputWaitingForNextTemporaryFlipHasReachedEnd();
@@ -83,18 +84,12 @@ void BotGameScreen::Request(GameRequestEnum what, bool ok, GameRefusalEnum why, 
 }
 
 void BotGameScreen::Tap(ShapeController* shape) {
-    if (!_listening) {
-        Request(GameRequestEnum::Tap, false, GameRefusalEnum::NotListening, shape);
-        return;
-    }
-    bool pairs = shape && _selected && shape != _selected;
-    if (pairs && !_flipsOff && _flipsLeft == 0) {
-        Request(GameRequestEnum::Tap, false, GameRefusalEnum::NoFlip, shape);
-        SetSelected(nullptr);
-        return;
-    }
-    Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, shape);
-    Select(shape);
+    bool wouldPair = shape && _selected && shape != _selected;
+    GameRefusalEnum why = game_rules::TapRefusal(_listening, wouldPair, _flipsOff, _flipsLeft);
+    Request(GameRequestEnum::Tap, why == GameRefusalEnum::None, why, shape);
+    if (why == GameRefusalEnum::None) Select(shape);
+    // A pair refused for want of a flip drops the selection.
+    else if (why == GameRefusalEnum::NoFlip) SetSelected(nullptr);
 }
 
 void BotGameScreen::Select(ShapeController* shape) {
@@ -213,16 +208,8 @@ engine::Routine BotGameScreen::DoOnGameControllerReadyToChooseMode() {
 
 void BotGameScreen::SetupBoostAndFlip(bool boostersAreDiplayed, int nbStarterFlip) {
     SetFlips(nbStarterFlip);
-    for (BoosterTypeEnum booster : kBoosters) {
-        BoosterPermissionEnum permission = BoosterPermissionEnum::Applicable;
-        if (!boostersAreDiplayed) permission = BoosterPermissionEnum::NonApplicable;
-        else if (booster == BoosterTypeEnum::TimeFreeze && _mode == GameModeEnum::UnlimitedTime)
-            permission = BoosterPermissionEnum::NonApplicable;
-        else if (booster == BoosterTypeEnum::FlipBunch)
-            permission = _mode == GameModeEnum::UnlimitedFlip ? BoosterPermissionEnum::NonApplicable
-                                                              : BoosterPermissionEnum::Pending;
-        SetPermission(booster, permission);
-    }
+    for (BoosterTypeEnum booster : kBoosters)
+        SetPermission(booster, game_rules::StartPermission(booster, boostersAreDiplayed, _mode));
 }
 
 void BotGameScreen::SetupTemporaryFlip(bool temporaryFlipExistsInCurrentMode, float temporaryFlipWaitDuration,
@@ -249,9 +236,8 @@ void BotGameScreen::OnGameControllerSilentlyDeactivatingShape(ShapeController* d
 
 void BotGameScreen::OnGameControllerHasGeneratedANewTrueOdlet() {
     StartGauge();
-    for (BoosterTypeEnum booster : {BoosterTypeEnum::TimeFreeze, BoosterTypeEnum::Hint, BoosterTypeEnum::OdletBomb})
-        if (_permissions[Index(booster)] == BoosterPermissionEnum::Activated)
-            SetPermission(booster, BoosterPermissionEnum::Applicable);
+    for (BoosterTypeEnum booster : kBoosters)
+        SetPermission(booster, game_rules::PermissionAtNewOdlet(booster, _permissions[Index(booster)]));
     if (_temporaryTimer) {
         _temporaryTimer->Setup(_temporaryWait, _temporarySpoil);
         _temporaryTimer->StartTimer();

@@ -1,10 +1,11 @@
-// The game screen as the bot needs it: a headless IGameUI that keeps the
-// screen's rules (the selection rule and the flips, the gauge and the two
-// hidden timers, booster permissions and the six counters, time over, the
-// skip and spoil popups, the continues, the rush announcement) and lets a
-// simulated player tap. Popups and panels are confirmed after a fixed delay,
-// so a seed replays the same game. It reports what it does to the game's
-// observer, as the real screen's parts do.
+// The game screen as the bot needs it: a headless IGameUI that does what a
+// screen does (the selection and the flip counter, the gauge and the two
+// hidden timers ticking, the booster bar and the six counters, the skip and
+// spoil popups, the continues, the rush announcement) and lets a simulated
+// player tap. What a tap, a booster button or a time over may do comes from
+// the game's own screen rules (game_rules in GameScreenRules.h). Popups and
+// panels are confirmed after a fixed delay, so a seed replays the same game.
+// It reports what it does to the game's observer, as the real screen's parts do.
 #pragma once
 
 #include <functional>

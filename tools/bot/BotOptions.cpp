@@ -68,8 +68,8 @@ std::optional<BotOptions> ParseBotOptions(const std::vector<std::string>& args, 
     BotOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--balance") {
-            options.Balance = true;
+        if (flag == "--balance" || flag == "--hard") {
+            (flag == "--hard" ? options.Hard : options.Balance) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -82,13 +82,17 @@ std::optional<BotOptions> ParseBotOptions(const std::vector<std::string>& args, 
         error = "the tutorial games are normal games: give --deck for another mode";
         return std::nullopt;
     }
+    if (options.Hard && (options.Deck == 0 || options.Mode != GameModeEnum::Normal)) {
+        error = "hard mode is a normal game past the tutorial: give --deck and no other mode";
+        return std::nullopt;
+    }
     return options;
 }
 
 std::string BotUsage() {
     return "usage: odlet-bot [--mode normal|unlimited_time|unlimited_flip] [--board triangles|spiral]\n"
            "                 [--deck N] [--level F] [--player perfect|median|careless]\n"
-           "                 [--seed S] [--games N] [--dt SECONDS] [--trace FILE|DIR] [--balance]\n";
+           "                 [--seed S] [--games N] [--dt SECONDS] [--trace FILE|DIR] [--hard] [--balance]\n";
 }
 
 std::string TraceFileOfGame(const BotOptions& options, int game) {

@@ -210,32 +210,73 @@ std::unique_ptr<std::ofstream> OpenTrace(const BotOptions& options, int game, st
 
 } // namespace
 
-// Without a deck, the balance of every deck size at its level's middle, and
-// the normal games from the first rank to platinum they add up to (levels 2
-// to 12: the first game's award fills the first).
+namespace {
+
+// Games of one kind, each from the prepared record; failures counts the games
+// that broke a rule.
+std::vector<BotGameResult> PlayPrepared(BotWorld& world, const BotOptions& options, int games, uint64_t firstSeed,
+                                        int& failures) {
+    std::vector<BotGameResult> results;
+    for (int i = 0; i < games; ++i) {
+        world.Prepare(options);
+        if (options.Hard && !world.NextGameIsHard()) break;
+        results.push_back(PlayBotGame(world, options, firstSeed + static_cast<uint64_t>(i), nullptr));
+        failures += results.back().Failures.empty() ? 0 : 1;
+    }
+    return results;
+}
+
+double FirstGameSeconds(BotWorld& world, const BotOptions& options, int games, int& failures) {
+    BotOptions first = options;
+    first.Deck = 0;
+    double seconds = 0;
+    std::vector<BotGameResult> results = PlayPrepared(world, first, games, options.Seed + 1000000, failures);
+    for (const BotGameResult& result : results) seconds += result.Seconds;
+    return results.empty() ? 0 : seconds / static_cast<double>(results.size());
+}
+
+} // namespace
+
+// Without a deck: the first tutorial game, every deck size at its level's
+// middle (2000 median games in all, or --games), half as many in hard mode
+// where it is unlocked and of the careless player, and the normal games from
+// the first rank to platinum they add up to (levels 2 to 12: the first game's
+// award fills the first).
 int RunProgressionBalance(const BotOptions& options, std::ostream& out, std::ostream& err) {
     const int perDeck = std::max(options.Games <= 1 ? 2000 : options.Games, 12) / 12;
-    double gamesToPlatinum = 0;
+    BotProgressionBalance progression;
     int failures = 0;
     BotWorld world;
+    const BotPrices prices = BotPrices::FromCatalogue();
+    progression.FirstGameSeconds = FirstGameSeconds(world, options, perDeck, failures);
     for (int deck = 1; deck <= 12; ++deck) {
         BotOptions deckOptions = options;
         deckOptions.Deck = deck;
         deckOptions.LevelProgress = 0.5f;
-        std::vector<BotGameResult> results;
-        for (int i = 0; i < perDeck; ++i) {
-            world.Prepare(deckOptions);
-            results.push_back(PlayBotGame(world, deckOptions, options.Seed + static_cast<uint64_t>(deck * 100000 + i), nullptr));
-            failures += results.back().Failures.empty() ? 0 : 1;
-        }
-        BotBalance balance = ComputeBotBalance(results, ConfigRegistry::GameConfig->GetLevelConfig(deck - 1).XPBound,
-                                               BotPrices::FromCatalogue());
+        const int bound = ConfigRegistry::GameConfig->GetLevelConfig(deck - 1).XPBound;
+        uint64_t seed = options.Seed + static_cast<uint64_t>(deck * 100000);
+        progression.ByDeck.push_back(
+            ComputeBotBalance(PlayPrepared(world, deckOptions, perDeck, seed, failures), bound, prices));
+        BotOptions hard = deckOptions;
+        hard.Hard = true;
+        progression.HardByDeck.push_back(
+            ComputeBotBalance(PlayPrepared(world, hard, perDeck / 2, seed + 50000, failures), bound, prices));
+        BotOptions careless = deckOptions;
+        careless.Player = BotPlayerKindEnum::Careless;
+        progression.CarelessByDeck.push_back(
+            ComputeBotBalance(PlayPrepared(world, careless, perDeck / 2, seed + 75000, failures), bound, prices));
         // The first game's award fills the first level.
-        if (deck > 1) gamesToPlatinum += balance.GamesPerLevel;
+        if (deck > 1) progression.GamesToPlatinum += progression.ByDeck.back().GamesPerLevel;
         out << "--- " << deck << (deck == 1 ? " slot\n" : " slots\n");
-        PrintBotBalance(balance, out);
+        PrintBotBalance(progression.ByDeck.back(), out);
+        if (progression.HardByDeck.back().Games > 0) {
+            out << "--- " << deck << " slots, hard mode\n";
+            PrintBotBalance(progression.HardByDeck.back(), out);
+        }
     }
-    out << "--- normal games from the first rank to platinum, after the first game: " << gamesToPlatinum << "\n";
+    out << "--- normal games from the first rank to platinum, after the first game: " << progression.GamesToPlatinum
+        << "\n";
+    PrintBotBalanceTargets(progression, out);
     if (failures > 0) err << "odlet-bot: " << failures << " games broke a rule\n";
     return failures == 0 ? 0 : 1;
 }
@@ -249,6 +290,10 @@ int RunBotSession(const BotOptions& options, std::ostream& out, std::ostream& er
     if (options.Balance && options.Deck <= 0) return RunProgressionBalance(options, out, err);
     BotWorld world;
     world.Prepare(options);
+    if (options.Hard && !world.NextGameIsHard()) {
+        err << "odlet-bot: hard mode is not unlocked at this deck size and level\n";
+        return 2;
+    }
     // The tutorial games follow one another on the same record; other
     // games each start again from the prepared record.
     const bool carriesOn = options.Deck <= 0;

@@ -63,6 +63,19 @@ void BotWorld::Prepare(const BotOptions& options) {
     // All its XP needs one XP past the bound.
     float xp = options.LevelProgress >= 1 ? bound + 1 : bound * options.LevelProgress;
     if (xp > 0) _record->LevelCollection().IncreaseCurrentDeckGameCounter(xp, 0);
+    if (options.Hard) MoveToTheHardBeat();
+}
+
+// Games without XP count until the next game is hard; a level that has not
+// unlocked hard mode never gets there, within two beats.
+void BotWorld::MoveToTheHardBeat() {
+    const int beats = 2 * std::max(ConfigRegistry::GameConfig->HardModeFrequency, 1);
+    for (int i = 0; i < beats && !NextGameIsHard(); ++i) _record->LevelCollection().IncreaseCurrentDeckGameCounter(0, 0);
+}
+
+bool BotWorld::NextGameIsHard() const {
+    const Level* level = _record->LevelCollection().CurrentDeckLevel();
+    return level && level->HasReachedHardMode();
 }
 
 BoardDeck BotWorld::Deck() const {

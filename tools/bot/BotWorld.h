@@ -41,6 +41,8 @@ public:
 
     // A record as the options ask: fresh without a deck, else past the tutorial.
     void Prepare(const BotOptions& options);
+    // The level's next normal game is in hard mode.
+    bool NextGameIsHard() const;
     // What the board reads of the deck: the catalogue's normal packs in the filled slots.
     BoardDeck Deck() const;
     // The first game's award: the deck filled up to that many packs.
@@ -52,6 +54,8 @@ public:
     int NbSaves() const { return _store.NbSaves; }
 
 private:
+    void MoveToTheHardBeat();
+
     BotStore _store;
     std::unique_ptr<GameCompletion> _record;
     Dailies _daily;

@@ -121,4 +121,13 @@ void RecordingObserver::OnRushCountersChanged(int index, int found, int missed, 
                     " " + std::to_string(shrink));
 }
 
+void RecordingObserver::OnRushTimerChanged(float left, bool on) {
+    Lines.push_back("hidden rush timer " + Tenths(left) + (on ? " on" : " off"));
+}
+
+void RecordingObserver::OnTemporaryFlipTimerChanged(HiddenTemporaryFlipTimerStateEnum state, float left, bool on) {
+    const char* name = state == HiddenTemporaryFlipTimerStateEnum::WaitingForSpoiling ? "spoil" : "wait";
+    Lines.push_back(std::string("hidden temp timer ") + name + " " + Tenths(left) + (on ? " on" : " off"));
+}
+
 } // namespace odlet

@@ -49,6 +49,9 @@ public:
     void OnStarterHintBudgetChanged(int budget) override { Lines.push_back("hints " + std::to_string(budget)); }
     void OnTimeBankChanged(TimeBankOpEnum op, float value, float bank, float malus) override;
     void OnRushCountersChanged(int index, int found, int missed, int shrink) override;
+    // "hidden rush timer 35 on", "hidden temp timer wait 0 off" (tenths of seconds).
+    void OnRushTimerChanged(float left, bool on) override;
+    void OnTemporaryFlipTimerChanged(HiddenTemporaryFlipTimerStateEnum state, float left, bool on) override;
 };
 
 } // namespace odlet

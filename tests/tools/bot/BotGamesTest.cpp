@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 
@@ -48,6 +49,77 @@ std::vector<json> ParseLines(const std::string& text, std::vector<std::string>& 
     return lines;
 }
 
+bool IsOneOf(const json& value, std::initializer_list<const char*> names) {
+    return value.is_string() && std::any_of(names.begin(), names.end(),
+                                            [&](const char* name) { return value.get<std::string>() == name; });
+}
+
+// The decisions that may come right before a timer's expiry line: the gauge
+// at zero, or a hidden timer that was running and stops at 0. Empty when the
+// line is no expiry.
+std::vector<std::string> DecisionsBeforeExpiry(const json& line, std::map<std::string, bool>& running) {
+    const std::string kind = line.value("k", "");
+    if (kind == "gauge") return line["op"] == "zero" ? std::vector<std::string>{"time_over"} : std::vector<std::string>{};
+    if (kind != "rush_timer" && kind != "temp_timer") return {};
+    bool wasRunning = running[kind];
+    running[kind] = line.value("on", false);
+    if (!wasRunning || line.value("on", true) || line.value("left", -1.0) != 0) return {};
+    if (kind == "rush_timer") return {"rush_step"};
+    return {"temp_flip", "temp_spoil"};
+}
+
+// A timer that runs out writes its decision first, then its expiry, then the rest.
+void CheckExpiries(const std::vector<json>& lines, std::vector<std::string>& problems) {
+    std::map<std::string, bool> running;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> decisions = DecisionsBeforeExpiry(lines[i], running);
+        if (decisions.empty()) continue;
+        const json& before = lines[i - 1];
+        if (before.value("k", "") != "ev" ||
+            std::find(decisions.begin(), decisions.end(), before.value("ev", "")) == decisions.end())
+            problems.push_back("an expiry not right after its decision: " + before.dump().substr(0, 120) + " then " +
+                               lines[i].dump().substr(0, 120));
+    }
+}
+
+// Requests say why only when refused, with one of the log's reasons;
+// decisions are of the log's kinds, and no pair is made once flips are off.
+void CheckRequestsAndDecisions(const std::vector<json>& lines, std::vector<std::string>& problems) {
+    bool flipsOff = false, budgetWritten = false;
+    for (const json& line : lines) {
+        if (line.value("k", "") == "hints") budgetWritten = true;
+        if (line.value("ev", "") == "hint" && !budgetWritten)
+            problems.push_back("a hint step before the starter-hint budget was written");
+        if (line.value("k", "") == "flips") flipsOff = line.value("off", false);
+        if (flipsOff && line.value("k", "") == "ev" && line.value("ev", "") == "pair")
+            problems.push_back("a pair with flips off: " + line.dump().substr(0, 120));
+        if (line.value("k", "") == "req") {
+            bool ok = line.value("ok", false);
+            if (ok == line.contains("why") ||
+                (!ok && !IsOneOf(line["why"], {"not_listening", "no_flip", "not_allowed", "no_stock"})))
+                problems.push_back("a request's reason does not fit: " + line.dump().substr(0, 120));
+        }
+        if (line.value("k", "") == "ev" &&
+            !IsOneOf(line["ev"], {"start",       "claim",     "pair",       "found",      "new_odlet", "no_odlet",
+                                  "odlet_ready", "false_odlet", "balance",  "time_over",  "skip_popup", "spoil_popup",
+                                  "skip",        "spoil",     "freeze",     "bomb",       "flip_bunch", "hint",
+                                  "temp_flip",   "temp_turn", "temp_spoil", "rush_start", "rush_ready", "rush_go",
+                                  "rush_step",   "continue",  "pause",      "resume",     "flip_reminder", "reveal"}))
+            problems.push_back("an unknown decision: " + line.dump().substr(0, 120));
+    }
+}
+
+// The end line holds only what its reason allows.
+void CheckEndFields(const json& end, std::vector<std::string>& problems) {
+    std::string why = end.value("why", "");
+    size_t fields = end.size() - 4; // k, f, t, why
+    bool fits = IsOneOf(end["why"], {"no_odlet", "last_false", "time_over"}) ? end.contains("counts")
+                : why == "first_game"                                        ? fields == 1 && end.contains("xp")
+                : why == "quit" || why == "leave"                            ? fields == 0
+                                                                             : false;
+    if (!fits) problems.push_back("an end line that does not fit its reason: " + end.dump().substr(0, 200));
+}
+
 // The log's own structure: kinds, frames and clock, shapes that change from
 // the state they were in, and counts at the end that match those changes.
 void CheckLog(const std::vector<json>& lines, double dt, std::vector<std::string>& problems) {
@@ -76,7 +148,10 @@ void CheckLog(const std::vector<json>& lines, double dt, std::vector<std::string
             states[id] = line["to"];
         }
     }
+    CheckExpiries(lines, problems);
+    CheckRequestsAndDecisions(lines, problems);
     const json& end = lines.back();
+    CheckEndFields(end, problems);
     if (!end.contains("counts")) return;
     std::map<std::string, int> counted;
     for (const auto& [id, state] : states) ++counted[state];
@@ -157,12 +232,13 @@ struct SuiteCase {
     GameModeEnum Mode;
     PatchworkTypeEnum Board;
     int Deck;
+    bool Hard = false;
 };
 
 std::string NameOf(const SuiteCase& c) {
     const char* mode = c.Mode == GameModeEnum::Normal ? "Normal" : c.Mode == GameModeEnum::UnlimitedTime ? "Time" : "Flip";
     const char* board = c.Board == PatchworkTypeEnum::Phyllotaxie ? "Spiral" : "Triangles";
-    return std::string(mode) + board + "Deck" + std::to_string(c.Deck);
+    return std::string(mode) + board + "Deck" + std::to_string(c.Deck) + (c.Hard ? "Hard" : "");
 }
 
 std::vector<SuiteCase> Cases() {
@@ -170,6 +246,10 @@ std::vector<SuiteCase> Cases() {
     for (GameModeEnum mode : {GameModeEnum::Normal, GameModeEnum::UnlimitedTime, GameModeEnum::UnlimitedFlip})
         for (PatchworkTypeEnum board : {PatchworkTypeEnum::RegularTriangles, PatchworkTypeEnum::Phyllotaxie})
             for (int deck : {1, 2, 3, 5, 8, 12}) cases.push_back({mode, board, deck});
+    // Hard mode, with its temporary flips.
+    cases.push_back({GameModeEnum::Normal, PatchworkTypeEnum::RegularTriangles, 5, true});
+    cases.push_back({GameModeEnum::Normal, PatchworkTypeEnum::Phyllotaxie, 8, true});
+    cases.push_back({GameModeEnum::Normal, PatchworkTypeEnum::RegularTriangles, 12, true});
     return cases;
 }
 
@@ -197,6 +277,7 @@ protected:
             options.Player = players[i % 3];
             options.LevelProgress = progresses[(i / 3) % 5];
             world.Prepare(options);
+            ASSERT_EQ(world.NextGameIsHard(), options.Hard) << "progress " << options.LevelProgress;
             uint64_t seed = options.Seed + static_cast<uint64_t>(i);
             std::ostringstream trace;
             BotGameResult result = PlayBotGame(world, options, seed, &trace);
@@ -217,6 +298,7 @@ TEST_P(BotGamesTest, EveryGameEndsKeepsTheBoardsRulesAndLogsItsScore) {
     options.Mode = c.Mode;
     options.Board = c.Board;
     options.Deck = c.Deck;
+    options.Hard = c.Hard;
     // A coarse step keeps thousands of games quick; a seed still replays exactly.
     options.FrameStep = 0.05;
     options.Seed = 1000 + static_cast<uint64_t>(c.Deck) * 7919;

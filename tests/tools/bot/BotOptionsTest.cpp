@@ -33,6 +33,7 @@ TEST(BotOptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(options->Seed, 42u);
     EXPECT_EQ(options->Games, 7);
     EXPECT_TRUE(options->Balance);
+    EXPECT_FALSE(options->Hard);
     EXPECT_DOUBLE_EQ(options->FrameStep, 0.05);
     EXPECT_EQ(TraceFileOfGame(*options, 3), "out/game-3.jsonl");
 }
@@ -45,6 +46,14 @@ TEST(BotOptionsTest, NoFlagIsOneTutorialGameOfTheMedianPlayer) {
     EXPECT_EQ(options->Player, BotPlayerKindEnum::Median);
     EXPECT_EQ(options->Games, 1);
     EXPECT_TRUE(TraceFileOfGame(*options, 0).empty());
+}
+
+TEST(BotOptionsTest, HardModeIsANormalGameAtADeck) {
+    std::string error;
+    auto options = ParseBotOptions(Split("--deck 6 --hard"), error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->Hard);
+    EXPECT_EQ(options->Mode, GameModeEnum::Normal);
 }
 
 TEST(BotOptionsTest, OneGameTracesIntoTheFileItself) {
@@ -73,6 +82,8 @@ const RefusedCase kRefusedCases[] = {
     {"--speed 2", "unknown flag --speed"},
     {"extra", "unknown argument extra"},
     {"--mode unlimited_time", "the tutorial games are normal games: give --deck for another mode"},
+    {"--hard", "hard mode is a normal game past the tutorial: give --deck and no other mode"},
+    {"--deck 6 --mode unlimited_flip --hard", "hard mode is a normal game past the tutorial: give --deck and no other mode"},
 };
 
 class BotOptionsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
