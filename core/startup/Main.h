@@ -63,6 +63,7 @@ private:
     void StartServices();
     engine::Routine DoOnBackendInitialized();
     void OnDataPrivacyOptOutFetched();
+    void StartNotificationsIfAsked();
     void OnRemoteConfigFetched();
     engine::Routine MonitorSkipperStock();
     void ShowLoadErrorAndQuit();

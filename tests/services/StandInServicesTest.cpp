@@ -79,7 +79,7 @@ TEST_F(ServicesTest, TheSignInFailsOnTheNextFrameAndMilestonesAreRecorded) {
 }
 
 TEST_F(ServicesTest, TheProcessResetForgetsWhatTheFacadesHold) {
-    AnalyticsManager::Init();
+    AnalyticsManager::Init(true, false);
     AnalyticsManager::SetUserProperty("nb_gold", 7);
     AchievementsManager::CompleteAchievementReachedRank(2);
     engine::LogCapture log;

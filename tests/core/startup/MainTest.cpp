@@ -10,6 +10,7 @@
 #include "progress/GameCompletion.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
+#include "services/LocalServiceFiles.h"
 #include "services/RemoteConfigManager.h"
 
 namespace startup_test {
@@ -35,6 +36,20 @@ T* OnGlobalControllers(engine::Scene& scene) {
 class MainTest : public StartupTest {
 protected:
     void ReachMenu() { ASSERT_TRUE(RunUntil(IsMenuActive)); }
+
+    // What the remote-configuration "server" in the data folder will answer.
+    void WriteRemoteMinimumVersion(int64_t minimum) {
+        ASSERT_TRUE(engine::Files::WriteTextAtomic(DataFile(odlet::LocalServiceFiles::RemoteConfig),
+                                                   "{\"MinimumVersion\": " + std::to_string(minimum) + "}"));
+    }
+
+    // A first run that asks the player about notifications, then quits.
+    void AskAboutNotificationsOnce() {
+        StartApp();
+        ReachMenu();
+        odlet::UserDataManager::GameCompletion().TransacUserHasBeenAskedToAllowNotifications();
+        QuitApp();
+    }
 };
 
 TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
@@ -43,10 +58,10 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     StartApp();
     ReachMenu();
     app->RunFrames(3);
-    std::vector<std::string> starts{"(AchievementsManager) Stand-in", "(BackendManager) Stand-in",
-                                    "(BackendManager) Initialized. success=True", "(AnalyticsManager) Stand-in",
-                                    "(AdsManager) Stand-in", "(RemoteConfigManager) Stand-in",
-                                    "Remote Config Values"};
+    std::vector<std::string> starts{"(AchievementsManager) Stand-in", "(BackendManager) Local backend",
+                                    "(BackendManager) Initialized. success=True", "(AnalyticsManager) Local sinks",
+                                    "(AnalyticsManager) Initialized", "(AdsManager) Stand-in",
+                                    "(RemoteConfigManager) Local service", "Remote Config Values"};
     for (size_t i = 0; i < starts.size(); ++i) {
         ASSERT_GE(LineOf(log, starts[i]), 0) << starts[i];
         if (i > 0) {
@@ -70,10 +85,7 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
 
 TEST_F(MainTest, NotificationsStartWithTheOthersOnceThePlayerWasAsked) {
     RememberTermsAccepted();
-    StartApp();
-    ReachMenu();
-    odlet::UserDataManager::GameCompletion().TransacUserHasBeenAskedToAllowNotifications();
-    QuitApp();
+    AskAboutNotificationsOnce();
 
     engine::LogCapture log;
     StartApp();
@@ -86,7 +98,7 @@ TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
     RememberTermsAccepted();
     engine::LogCapture log;
     StartApp([](engine::Scene& scene) {
-        OnGlobalControllers<odlet::BackendManager>(scene)->StandInDependenciesAvailable = false;
+        OnGlobalControllers<odlet::BackendManager>(scene)->ForceCheckFailure = true;
     });
     ReachMenu();
     app->RunFrames(3);
@@ -95,8 +107,24 @@ TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
     auto* remote = odlet::PersistenceManager::RemoteConfigManager();
     EXPECT_FALSE(remote->IsInitialized());
     EXPECT_EQ(LineOf(log, "Remote Config Values"), -1) << "no version check without the backend";
+    EXPECT_EQ(LineOf(log, "(RemoteConfigManager) Fetching"), -1) << "no fetch";
+    EXPECT_FALSE(engine::Files::Exists(DataFile(odlet::LocalServiceFiles::BackendAnalytics)));
+    EXPECT_FALSE(engine::Files::Exists(DataFile(odlet::LocalServiceFiles::EngineAnalytics)));
     EXPECT_TRUE(remote->IsCrashReporterEnabled);
     EXPECT_FALSE(remote->IsUserFeedbackFormEnabled);
+}
+
+TEST_F(MainTest, LocalRemindersStartEvenWithoutTheBackend) {
+    RememberTermsAccepted();
+    AskAboutNotificationsOnce();
+
+    engine::LogCapture log;
+    StartApp([](engine::Scene& scene) { OnGlobalControllers<odlet::BackendManager>(scene)->ForceCheckFailure = true; });
+    ReachMenu();
+    app->RunFrames(3);
+    EXPECT_GE(LineOf(log, "(BackendManager) Initialized. success=False"), 0);
+    EXPECT_GT(LineOf(log, "(NotificationsManager) Stand-in"), LineOf(log, "(BackendManager) Initialized. success=False"));
+    EXPECT_EQ(LineOf(log, "(AnalyticsManager) Initialized"), -1);
 }
 
 TEST_F(MainTest, ALoadRunsOnce) {
@@ -136,10 +164,8 @@ TEST(VersionCheck, ComparesWithTheLowThirtyTwoBitsOfTheMinimumAsASignedNumber) {
 TEST_F(MainTest, AHigherMinimumVersionBlocksTheGameBehindABoxThatQuits) {
     RememberTermsAccepted();
     int installed = odlet::ApplicationHelper::GetAppVersionAsInt();
-    StartApp([installed](engine::Scene& scene) {
-        OnGlobalControllers<odlet::RemoteConfigManager>(scene)->StandInFetchedValues =
-            odlet::RemoteConfigManager::Values{installed + 1, true, false};
-    });
+    WriteRemoteMinimumVersion(installed + 1);
+    StartApp();
     ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
     EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::update_required());
     EXPECT_EQ(Box()->Description(), ::LocalizationTerms::error::please_update());
@@ -154,10 +180,8 @@ TEST_F(MainTest, AHigherMinimumVersionBlocksTheGameBehindABoxThatQuits) {
 TEST_F(MainTest, AnEqualMinimumVersionShowsNothing) {
     RememberTermsAccepted();
     int installed = odlet::ApplicationHelper::GetAppVersionAsInt();
-    StartApp([installed](engine::Scene& scene) {
-        OnGlobalControllers<odlet::RemoteConfigManager>(scene)->StandInFetchedValues =
-            odlet::RemoteConfigManager::Values{installed, true, false};
-    });
+    WriteRemoteMinimumVersion(installed);
+    StartApp();
     ReachMenu();
     app->RunFrames(10);
     EXPECT_EQ(odlet::PersistenceManager::RemoteConfigManager()->MinimumVersion, installed) << "the fetch came in";
