@@ -2,6 +2,7 @@
 #include "app/GameScenes.h"
 
 #include "app/GameAssets.h"
+#include "app/ServiceWiring.h"
 #include "app/StandInScreens.h"
 #include "app/UserPreferencesSoundSwitchStore.h"
 #include "audio/MusicGenerator.h"
@@ -114,7 +115,8 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<RemoteConfigManager>();
     controllers->AddComponent<AdsManager>();
     controllers->AddComponent<NotificationsManager>();
-    controllers->AddComponent<CrashReporter>();
+    // A desktop build mirrors its log into the data folder.
+    ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));
 }
 
 void GameScenes::BuildMenuScene(engine::Scene& scene) {

@@ -32,14 +32,15 @@ TEST_F(ServicesTest, AdvertisingAndNotificationsStartOnceAndOfferNothing) {
     EXPECT_EQ(Lines(log, "(NotificationsManager) Stand-in"), 1);
 }
 
-TEST_F(ServicesTest, ACrashReportIsCountedAndOnlyAnnounced) {
+TEST_F(ServicesTest, ACrashReportIsCountedAndWrittenOnTheNextFrame) {
     auto* reporter = controllers->AddComponent<odlet::CrashReporter>();
     engine::LogCapture log;
     reporter->SendUserReportWithSaveFiles();
+    EXPECT_FALSE(log.Contains("Report sent successfully"));
+    app->Step();
+    EXPECT_EQ(Lines(log, "(CrashReporter) Report sent successfully"), 1);
     reporter->SendUserReportWithSaveFiles();
     EXPECT_EQ(reporter->NbReportsRequested(), 2);
-    EXPECT_EQ(log.Count(engine::LogKind::Warning), 2u);
-    EXPECT_TRUE(log.Contains("(CrashReporter) Stand-in"));
 }
 
 TEST_F(ServicesTest, AnalyticsRecordsEachCallInOrderWithTheNamesTheCallerGives) {

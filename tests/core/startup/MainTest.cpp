@@ -275,5 +275,21 @@ TEST_F(MainTest, ADamagedProgressFileEndsTheRunBehindABoxThatOutlivesSceneChange
     EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60));
 }
 
+TEST_F(MainTest, ADamagedProgressFileIsReportedWithItsParkedCopyBeforeTheRunEnds) {
+    RememberTermsAccepted();
+    ASSERT_TRUE(engine::Files::WriteBytesAtomic(DataFile("GameCompletion.bin"), std::vector<uint8_t>(64, 0xAB)));
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
+    Box()->Hide(); // at once
+    EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60));
+    std::vector<std::filesystem::path> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder / "reports")) reports.push_back(entry.path());
+    ASSERT_EQ(reports.size(), 1u) << "written before the game went";
+    std::string manifest = *engine::Files::ReadText((reports[0] / "report.json").string());
+    EXPECT_NE(manifest.find("\"GameCompletion.bin.lock\""), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("\"log.log\""), std::string::npos) << "a desktop build mirrors its log";
+    EXPECT_TRUE(std::filesystem::exists(reports[0] / "attachments" / "GameCompletion.bin.lock"));
+}
+
 } // namespace
 } // namespace startup_test
