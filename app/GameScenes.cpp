@@ -114,7 +114,7 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<BackendManager>();
     controllers->AddComponent<RemoteConfigManager>();
     controllers->AddComponent<AdsManager>();
-    controllers->AddComponent<NotificationsManager>();
+    ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));
 }

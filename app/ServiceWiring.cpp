@@ -3,11 +3,19 @@
 
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
+#include "core/localization/LocalizationTerms.h"
 #include "core/savedata/SaveGameHelper.h"
+#include "core/savedata/UserDataManager.h"
+#include "core/startup/Main.h"
+#include "core/startup/PersistenceManager.h"
+#include "core/widgets/MessageBoxUIController.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
+#include "progress/GameCompletion.h"
 #include "services/CrashReporter.h"
+#include "services/NotificationsManager.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace odlet {
@@ -38,7 +46,43 @@ std::optional<ReportScreenshot> WindowScreenshot() {
                             [image](const std::string& path) { return engine::FrameCapture::SavePng(*image, path); }};
 }
 
+std::optional<ReminderInputs> CurrentReminderInputs() {
+    Main* main = PersistenceManager::Main();
+    const SettingsSO* settings = ConfigRegistry::Settings;
+    if (main == nullptr || !main->IsLoaded() || settings == nullptr) return std::nullopt;
+    GameCompletion& completion = UserDataManager::GameCompletion();
+    ReminderInputs inputs;
+    inputs.SkipperStock = completion.SkipperStock().CurrentStock();
+    inputs.MaxNbSkippersToTriggerSkipperStockNotification = settings->MaxNbSkippersToTriggerSkipperStockNotification;
+    inputs.FullyRestockDateTime = completion.SkipperStock().GetDateTimesBeforeSaving().FullyRestockDateTime;
+    inputs.MinNbMinutesToTriggerOpenChestNotification = settings->MinNbMinutesToTriggerOpenChestNotification;
+    inputs.GoldChestSecondsLeft = completion.ChestCollection().NbSecondsLeftOnChest(VirtualMoneyTypeEnum::Gold);
+    inputs.WoodChestSecondsLeft = completion.ChestCollection().NbSecondsLeftOnChest(VirtualMoneyTypeEnum::Wood);
+    inputs.SkippersRefilledTitle = LocalizationTerms::notification::skippers_refilled_title();
+    inputs.SkippersRefilledMessage = LocalizationTerms::notification::skippers_refilled_message();
+    inputs.GoldChestReadyTitle = LocalizationTerms::notification::gold_chest_ready();
+    inputs.WoodChestReadyTitle = LocalizationTerms::notification::wood_chest_ready();
+    inputs.TimeToOpenChestMessage = LocalizationTerms::notification::time_to_open_chest();
+    return inputs;
+}
+
+void ShowPushToast(const std::string& text) {
+    if (MessageBoxUIController* box = PersistenceManager::MessageBoxUIController())
+        box->Toast(text, ToastTypeEnum::NonBlocking, ToastPositionEnum::Top, 0, 2.4f);
+}
+
+std::string WaiterProgram() {
+    if (const char* program = std::getenv("ODLET_REMINDER_WAITER")) return program;
+    return ODLET_REMINDER_WAITER;
+}
+
 } // namespace
+
+void ServiceWiring::ConfigureNotifications(NotificationsManager& notifications) {
+    notifications.InputsSource = CurrentReminderInputs;
+    notifications.ShowToast = ShowPushToast;
+    notifications.WaiterProgram = WaiterProgram();
+}
 
 void ServiceWiring::ConfigureCrashReporter(CrashReporter& reporter) {
     reporter.SettingsSource = ReporterSettings;

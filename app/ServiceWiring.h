@@ -5,10 +5,14 @@
 namespace odlet {
 
 class CrashReporter;
+class NotificationsManager;
 
 class ServiceWiring {
 public:
     static void ConfigureCrashReporter(CrashReporter& reporter);
+    // The reminders' records, settings and texts, the push toast, and the
+    // waiter program (ODLET_REMINDER_WAITER overrides it; empty: none).
+    static void ConfigureNotifications(NotificationsManager& notifications);
 };
 
 } // namespace odlet

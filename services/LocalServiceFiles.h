@@ -16,6 +16,10 @@ public:
     static constexpr const char* BackendAnalytics = "analytics-backend.jsonl";
     static constexpr const char* GameAnalytics = "analytics-game.jsonl";
     static constexpr const char* UserProperties = "analytics-user-properties.json";
+    // The local reminders waiting to be shown, and the folder push messages
+    // are dropped into (one JSON file each).
+    static constexpr const char* Reminders = "reminders.json";
+    static constexpr const char* PushSpool = "push-spool";
     // The page the privacy link opens.
     static constexpr const char* PrivacyPage = "privacy.html";
 

@@ -70,7 +70,7 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     }
     EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Stand-in"))
         << "the records and configuration come before any service";
-    EXPECT_EQ(LineOf(log, "(NotificationsManager) Stand-in"), -1) << "the player was never asked about them";
+    EXPECT_EQ(LineOf(log, "(NotificationsManager) Local reminders"), -1) << "the player was never asked about them";
     EXPECT_TRUE(odlet::PersistenceManager::Main()->IsMonitoringSkipperStock());
 
     log.Clear();
@@ -91,7 +91,7 @@ TEST_F(MainTest, NotificationsStartWithTheOthersOnceThePlayerWasAsked) {
     StartApp();
     ReachMenu();
     app->RunFrames(3);
-    EXPECT_LT(LineOf(log, "(RemoteConfigManager) Initialized"), LineOf(log, "(NotificationsManager) Stand-in"));
+    EXPECT_LT(LineOf(log, "(RemoteConfigManager) Initialized"), LineOf(log, "(NotificationsManager) Local reminders"));
 }
 
 TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
@@ -123,8 +123,9 @@ TEST_F(MainTest, LocalRemindersStartEvenWithoutTheBackend) {
     ReachMenu();
     app->RunFrames(3);
     EXPECT_GE(LineOf(log, "(BackendManager) Initialized. success=False"), 0);
-    EXPECT_GT(LineOf(log, "(NotificationsManager) Stand-in"), LineOf(log, "(BackendManager) Initialized. success=False"));
+    EXPECT_GT(LineOf(log, "(NotificationsManager) Local reminders"), LineOf(log, "(BackendManager) Initialized. success=False"));
     EXPECT_EQ(LineOf(log, "(AnalyticsManager) Initialized"), -1);
+    EXPECT_GE(LineOf(log, "Push notifications not initialized because the backend manager was not"), 0);
 }
 
 TEST_F(MainTest, ALoadRunsOnce) {
