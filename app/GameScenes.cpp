@@ -117,6 +117,7 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));
+    ServiceWiring::ConfigureAchievements();
 }
 
 void GameScenes::BuildMenuScene(engine::Scene& scene) {

@@ -1,6 +1,8 @@
 // The services' links to the settings and the window.
 #include "app/ServiceWiring.h"
 
+#include "app/AchievementsSO.h"
+
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/localization/LocalizationTerms.h"
@@ -12,6 +14,7 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
 #include "progress/GameCompletion.h"
+#include "services/AchievementsManager.h"
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
 
@@ -76,7 +79,27 @@ std::string WaiterProgram() {
     return ODLET_REMINDER_WAITER;
 }
 
+std::optional<AchievementProgress> CurrentAchievementProgress() {
+    Main* main = PersistenceManager::Main();
+    if (main == nullptr || !main->IsLoaded()) return std::nullopt;
+    return AchievementProgress{UserDataManager::GameCompletion().LevelCollection().Rank(),
+                               UserDataManager::OwnedPackCount(),
+                               UserDataManager::UserStatData().CompletedObjectiveCounter};
+}
+
 } // namespace
+
+void ServiceWiring::ConfigureAchievements() {
+    AchievementsManager::IdLookup = [](AchievementEnum achievement, StoreWithAchievementEnum store) {
+        const AchievementsSO* catalogue = ConfigRegistry::Achievements;
+        return catalogue ? catalogue->IdFor(achievement, store) : std::nullopt;
+    };
+    AchievementsManager::KnownIds = [] {
+        const AchievementsSO* catalogue = ConfigRegistry::Achievements;
+        return catalogue ? catalogue->IdsFor(StoreWithAchievementEnum::Local) : std::set<std::string>{};
+    };
+    AchievementsManager::ProgressSource = CurrentAchievementProgress;
+}
 
 void ServiceWiring::ConfigureNotifications(NotificationsManager& notifications) {
     notifications.InputsSource = CurrentReminderInputs;

@@ -13,6 +13,8 @@ public:
     // The reminders' records, settings and texts, the push toast, and the
     // waiter program (ODLET_REMINDER_WAITER overrides it; empty: none).
     static void ConfigureNotifications(NotificationsManager& notifications);
+    // The catalogue's ids and the record's progress for the achievements.
+    static void ConfigureAchievements();
 };
 
 } // namespace odlet

@@ -58,7 +58,7 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     StartApp();
     ReachMenu();
     app->RunFrames(3);
-    std::vector<std::string> starts{"(AchievementsManager) Stand-in", "(BackendManager) Local backend",
+    std::vector<std::string> starts{"(AchievementsManager) Local games service", "(BackendManager) Local backend",
                                     "(BackendManager) Initialized. success=True", "(AnalyticsManager) Local sinks",
                                     "(AnalyticsManager) Initialized", "(AdsManager) Stand-in",
                                     "(RemoteConfigManager) Local service", "Remote Config Values"};
@@ -68,7 +68,7 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
             EXPECT_LT(LineOf(log, starts[i - 1]), LineOf(log, starts[i])) << starts[i];
         }
     }
-    EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Stand-in"))
+    EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Local games service"))
         << "the records and configuration come before any service";
     EXPECT_EQ(LineOf(log, "(NotificationsManager) Local reminders"), -1) << "the player was never asked about them";
     EXPECT_TRUE(odlet::PersistenceManager::Main()->IsMonitoringSkipperStock());
