@@ -113,7 +113,7 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<MusicGenerator>();
     controllers->AddComponent<BackendManager>();
     controllers->AddComponent<RemoteConfigManager>();
-    controllers->AddComponent<AdsManager>();
+    ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>());
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));

@@ -8,6 +8,7 @@
 #include "core/localization/LocalizationTerms.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/savedata/UserDataManager.h"
+#include "core/savedata/UserPreferences.h"
 #include "core/startup/Main.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/widgets/MessageBoxUIController.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "progress/GameCompletion.h"
 #include "services/AchievementsManager.h"
+#include "services/AdsManager.h"
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
 
@@ -88,6 +90,10 @@ std::optional<AchievementProgress> CurrentAchievementProgress() {
 }
 
 } // namespace
+
+void ServiceWiring::ConfigureAds(AdsManager& ads) {
+    ads.DataPrivacySource = [] { return UserDataManager::UserPreferences().IsDataPrivacyEnabled; };
+}
 
 void ServiceWiring::ConfigureAchievements() {
     AchievementsManager::IdLookup = [](AchievementEnum achievement, StoreWithAchievementEnum store) {

@@ -4,6 +4,7 @@
 
 namespace odlet {
 
+class AdsManager;
 class CrashReporter;
 class NotificationsManager;
 
@@ -13,6 +14,8 @@ public:
     // The reminders' records, settings and texts, the push toast, and the
     // waiter program (ODLET_REMINDER_WAITER overrides it; empty: none).
     static void ConfigureNotifications(NotificationsManager& notifications);
+    // The player's data-privacy choice for the advertising networks.
+    static void ConfigureAds(AdsManager& ads);
     // The catalogue's ids and the record's progress for the achievements.
     static void ConfigureAchievements();
 };

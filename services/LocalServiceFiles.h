@@ -20,6 +20,8 @@ public:
     // are dropped into (one JSON file each).
     static constexpr const char* Reminders = "reminders.json";
     static constexpr const char* PushSpool = "push-spool";
+    // Every advertising request and consent change (JSON Lines).
+    static constexpr const char* AdRequests = "ads-requests.jsonl";
     // The page the privacy link opens.
     static constexpr const char* PrivacyPage = "privacy.html";
 

@@ -28,7 +28,7 @@ TEST_F(ServicesTest, AdvertisingAndNotificationsStartOnceAndOfferNothing) {
     EXPECT_TRUE(ads->IsInitialized());
     EXPECT_TRUE(notifications->IsInitialized());
     EXPECT_FALSE(ads->IsRewardedVideoAvailable()) << "no advertising network on this platform";
-    EXPECT_EQ(Lines(log, "(AdsManager) Stand-in"), 1);
+    EXPECT_EQ(Lines(log, "(AdsManager) Local networks"), 1);
     EXPECT_EQ(Lines(log, "(NotificationsManager) Local reminders"), 1);
     EXPECT_EQ(Lines(log, "(NotificationsManager) Already initialized."), 1);
 }

@@ -60,7 +60,7 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     app->RunFrames(3);
     std::vector<std::string> starts{"(AchievementsManager) Local games service", "(BackendManager) Local backend",
                                     "(BackendManager) Initialized. success=True", "(AnalyticsManager) Local sinks",
-                                    "(AnalyticsManager) Initialized", "(AdsManager) Stand-in",
+                                    "(AnalyticsManager) Initialized", "(AdsManager) Local networks",
                                     "(RemoteConfigManager) Local service", "Remote Config Values"};
     for (size_t i = 0; i < starts.size(); ++i) {
         ASSERT_GE(LineOf(log, starts[i]), 0) << starts[i];
@@ -102,7 +102,7 @@ TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
     });
     ReachMenu();
     app->RunFrames(3);
-    EXPECT_GE(LineOf(log, "(AdsManager) Stand-in"), 0);
+    EXPECT_GE(LineOf(log, "(AdsManager) Local networks"), 0);
     EXPECT_FALSE(odlet::AnalyticsManager::IsInitialized());
     auto* remote = odlet::PersistenceManager::RemoteConfigManager();
     EXPECT_FALSE(remote->IsInitialized());
