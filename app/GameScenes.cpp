@@ -28,6 +28,8 @@
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
 #include "services/RemoteConfigManager.h"
+#include "services/view/AdvertPlayerUIController.h"
+#include "services/view/ShareChooserUIController.h"
 
 namespace odlet {
 
@@ -113,7 +115,8 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<MusicGenerator>();
     controllers->AddComponent<BackendManager>();
     controllers->AddComponent<RemoteConfigManager>();
-    ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>());
+    ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>(), *AdvertPlayerUIController::AddTo(*controllers));
+    ShareChooserUIController::AddTo(*controllers);
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));

@@ -19,6 +19,7 @@
 #include "services/AdsManager.h"
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
+#include "services/view/AdvertPlayerUIController.h"
 
 #include <cstdlib>
 #include <memory>
@@ -91,8 +92,11 @@ std::optional<AchievementProgress> CurrentAchievementProgress() {
 
 } // namespace
 
-void ServiceWiring::ConfigureAds(AdsManager& ads) {
+void ServiceWiring::ConfigureAds(AdsManager& ads, AdvertPlayerUIController& player) {
     ads.DataPrivacySource = [] { return UserDataManager::UserPreferences().IsDataPrivacyEnabled; };
+    ads.Player = [&player](const std::string& network, std::function<void(AdShowResultEnum)> onClosed) {
+        player.Play(network, std::move(onClosed));
+    };
 }
 
 void ServiceWiring::ConfigureAchievements() {

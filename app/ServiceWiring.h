@@ -5,6 +5,7 @@
 namespace odlet {
 
 class AdsManager;
+class AdvertPlayerUIController;
 class CrashReporter;
 class NotificationsManager;
 
@@ -14,8 +15,9 @@ public:
     // The reminders' records, settings and texts, the push toast, and the
     // waiter program (ODLET_REMINDER_WAITER overrides it; empty: none).
     static void ConfigureNotifications(NotificationsManager& notifications);
-    // The player's data-privacy choice for the advertising networks.
-    static void ConfigureAds(AdsManager& ads);
+    // The player's data-privacy choice for the advertising networks, and the
+    // in-window advert that plays their videos.
+    static void ConfigureAds(AdsManager& ads, AdvertPlayerUIController& player);
     // The catalogue's ids and the record's progress for the achievements.
     static void ConfigureAchievements();
 };

@@ -31,6 +31,7 @@ void AdsManager::Init() {
                                  {"initialize", PlatformId(_videoAdNetworkGameIdAndroid, _videoAdNetworkGameIdIOS)},
                                  {"testMode", DebugHelper::IsDebugBuild()}});
         GiveVideoNetworkConsent(_isDataPrivacyEnabled);
+        ApplyVideoSettings();
         _video.OnLoadEnded = [this](bool loaded) {
             if (!loaded) _video.Request({}, nlohmann::json::object()); // the network keeps its placement ready
         };
@@ -66,11 +67,15 @@ void AdsManager::GiveVideoNetworkConsent(bool isDataPrivacyEnabled) {
         {{"network", VideoNetworkName}, {"metadata", {{"gdpr", {{"consent", isDataPrivacyEnabled ? "false" : "true"}}}}}});
 }
 
-void AdsManager::Update() {
-    float seconds = engine::Time::UnscaledDeltaTime();
+void AdsManager::ApplyVideoSettings() {
     _video.LoadDelaySeconds = LoadDelaySeconds;
     _video.FillRate = VideoFillRate;
     _video.ForceLoadFailure = ForceVideoLoadFailure;
+}
+
+void AdsManager::Update() {
+    float seconds = engine::Time::UnscaledDeltaTime();
+    ApplyVideoSettings();
     _primary.Tick(seconds);
     _video.Tick(seconds);
     if (_retryIn < 0) return;

@@ -80,6 +80,7 @@ protected:
 private:
     const std::string& PlatformId(const std::string& android, const std::string& ios) const;
     void RequestPrimaryVideo();
+    void ApplyVideoSettings();
     void OnPrimaryLoadEnded(bool loaded);
     void GiveVideoNetworkConsent(bool isDataPrivacyEnabled);
     void OnPrimaryClosed(AdShowResultEnum result);

@@ -3,6 +3,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/WallClock.h"
+#include "services/ProcessLauncher.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,26 +11,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace odlet {
 
 namespace {
-
-std::optional<int> Spawn(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
-    return static_cast<int>(pid);
-}
 
 // The first argument the process was started with, from /proc.
 std::optional<std::string> ProgramOf(int pid) {
@@ -41,7 +29,7 @@ std::optional<std::string> ProgramOf(int pid) {
 } // namespace
 
 std::optional<int> ReminderWaiter::Start(const std::string& program, const std::string& storePath) {
-    return Spawn({program, storePath});
+    return ProcessLauncher::Start({program, storePath});
 }
 
 bool ReminderWaiter::IsRunning(const ReminderWaiterRecord& waiter) {
@@ -61,23 +49,10 @@ std::vector<std::string> ReminderWaiter::NotifierArguments(const std::string& no
     return {notifier, "--app-name=Odlet", "--icon=" + reminder.LargeIcon, "--", reminder.Title, reminder.Body};
 }
 
-std::optional<std::string> ReminderWaiter::FindNotifier() {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return std::nullopt;
-    std::istringstream folders(path);
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        std::string candidate = engine::Files::Join(folder, "notify-send");
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return std::nullopt;
-}
+std::optional<std::string> ReminderWaiter::FindNotifier() { return ProcessLauncher::FindOnPath("notify-send"); }
 
 int ReminderWaiter::RunAndWait(const std::vector<std::string>& arguments) {
-    std::optional<int> pid = Spawn(arguments);
-    if (!pid) return -1;
-    int status = 0;
-    if (::waitpid(*pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ProcessLauncher::RunAndWait(arguments);
 }
 
 int ReminderWaiter::Run(const std::string& storePath, const std::string& owner) {

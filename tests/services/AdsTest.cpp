@@ -159,10 +159,12 @@ TEST_F(AdsTest, EachShowRaisesItsEventsWithClosedLast) {
         events.clear();
         shownOn.clear();
         playResult = c.result;
+        size_t requestsBefore = Lines(AdsManager::PrimaryNetworkName, "request").size();
         ads->ShowRewardedVideoAd();
         EXPECT_EQ(shownOn, V{c.primary ? AdsManager::PrimaryNetworkName : AdsManager::VideoNetworkName});
         EXPECT_EQ(events, c.events);
-        EXPECT_FALSE(ads->IsRewardedVideoAdAvailable() && c.primary) << "a shown video is used up";
+        EXPECT_EQ(Lines(AdsManager::PrimaryNetworkName, "request").size(), requestsBefore + (c.primary ? 1 : 0))
+            << "a closed primary video is requested again at once";
         engine::GameObject::Destroy(ads->GetGameObject());
     }
 }
