@@ -28,8 +28,10 @@
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
 #include "services/RemoteConfigManager.h"
+#include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/ShareChooserUIController.h"
+#include "services/view/SignInPromptUIController.h"
 
 namespace odlet {
 
@@ -120,7 +122,8 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));
-    ServiceWiring::ConfigureAchievements();
+    ServiceWiring::ConfigureAchievements(*SignInPromptUIController::AddTo(*controllers),
+                                         *AchievementsListUIController::AddTo(*controllers));
 }
 
 void GameScenes::BuildMenuScene(engine::Scene& scene) {

@@ -11,15 +11,20 @@
 #include "core/savedata/UserPreferences.h"
 #include "core/startup/Main.h"
 #include "core/startup/PersistenceManager.h"
+#include "core/startup/SceneNames.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "progress/GameCompletion.h"
 #include "services/AchievementsManager.h"
 #include "services/AdsManager.h"
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
+#include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
+#include "services/view/SignInPromptUIController.h"
 
 #include <cstdlib>
 #include <memory>
@@ -99,7 +104,19 @@ void ServiceWiring::ConfigureAds(AdsManager& ads, AdvertPlayerUIController& play
     };
 }
 
-void ServiceWiring::ConfigureAchievements() {
+void ServiceWiring::ConfigureAchievements(SignInPromptUIController& prompt, AchievementsListUIController& list) {
+    // Start-up signs in over the loading screen: the question waits for the menu.
+    prompt.CanShow = [] {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        return active && active->Name() == SceneNames::Menu;
+    };
+    AchievementsManager::SignInPrompt = [&prompt](std::function<void(bool)> answer) { prompt.Ask(std::move(answer)); };
+    AchievementsManager::ListDisplay = [&list] {
+        std::vector<std::string> ids = AchievementsManager::UnlockedIds();
+        list.Show({ids.begin(), ids.end()}, [](size_t row) {
+            return AchievementsManager::GetAchievementID(static_cast<AchievementEnum>(row));
+        });
+    };
     AchievementsManager::IdLookup = [](AchievementEnum achievement, StoreWithAchievementEnum store) {
         const AchievementsSO* catalogue = ConfigRegistry::Achievements;
         return catalogue ? catalogue->IdFor(achievement, store) : std::nullopt;

@@ -4,10 +4,12 @@
 
 namespace odlet {
 
+class AchievementsListUIController;
 class AdsManager;
 class AdvertPlayerUIController;
 class CrashReporter;
 class NotificationsManager;
+class SignInPromptUIController;
 
 class ServiceWiring {
 public:
@@ -18,8 +20,9 @@ public:
     // The player's data-privacy choice for the advertising networks, and the
     // in-window advert that plays their videos.
     static void ConfigureAds(AdsManager& ads, AdvertPlayerUIController& player);
-    // The catalogue's ids and the record's progress for the achievements.
-    static void ConfigureAchievements();
+    // The catalogue's ids, the record's progress, the sign-in prompt and the
+    // list for the achievements.
+    static void ConfigureAchievements(SignInPromptUIController& prompt, AchievementsListUIController& list);
 };
 
 } // namespace odlet

@@ -44,6 +44,7 @@ void CompleteUpTo(int nb, const std::array<std::pair<int, AchievementEnum>, N>& 
         AchievementsManager::KnownIds = {};
         AchievementsManager::ProgressSource = {};
         AchievementsManager::SignInPrompt = {};
+        AchievementsManager::ListDisplay = {};
         AchievementsManager::ForceSignInFailure = false;
         AchievementsManager::OnAuthenticateEvent.Clear();
     });
@@ -54,6 +55,7 @@ std::function<std::optional<std::string>(AchievementEnum, StoreWithAchievementEn
 std::function<std::set<std::string>()> AchievementsManager::KnownIds;
 std::function<std::optional<AchievementProgress>()> AchievementsManager::ProgressSource;
 std::function<void(std::function<void(bool)>)> AchievementsManager::SignInPrompt;
+std::function<void()> AchievementsManager::ListDisplay;
 bool AchievementsManager::ForceSignInFailure = false;
 engine::Event<BoolEventArgs> AchievementsManager::OnAuthenticateEvent;
 
@@ -139,6 +141,10 @@ void AchievementsManager::CompleteAchievementCompletedObjective(int nb) {
 void AchievementsManager::CompleteAchievementReachedRank(int rank) {
     S().Calls.push_back("ReachedRank " + std::to_string(rank));
     if (rank >= 1 && rank <= 11) CompleteAchievement(static_cast<AchievementEnum>(rank - 1));
+}
+
+void AchievementsManager::DisplayAchievementsList() {
+    if (ListDisplay) ListDisplay();
 }
 
 std::vector<std::string> AchievementsManager::UnlockedIds() { return S().Service.UnlockedIds(); }

@@ -36,6 +36,8 @@ public:
     static std::function<std::set<std::string>()> KnownIds;
     static std::function<std::optional<AchievementProgress>()> ProgressSource;
     static std::function<void(std::function<void(bool)>)> SignInPrompt;
+    // The service's achievements screen (the in-game list).
+    static std::function<void()> ListDisplay;
     // Setting: every sign-in fails.
     static bool ForceSignInFailure;
 
@@ -57,6 +59,8 @@ public:
     static void CompleteAchievementCompletedObjective(int nb);
     static void CompleteAchievementReachedRank(int rank);
 
+    // Opens the service's achievements screen.
+    static void DisplayAchievementsList();
     // The ids unlocked in the local service, for its list.
     static std::vector<std::string> UnlockedIds();
 

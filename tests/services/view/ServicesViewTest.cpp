@@ -14,7 +14,9 @@
 #include "engine/ui/Controls.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
+#include "services/view/SignInPromptUIController.h"
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SharingController.h"
 #include "tests/support/TempFolder.h"
@@ -204,6 +206,38 @@ TEST_F(ServicesViewTest, TheOverlaysGoWhateverFails) {
             EXPECT_TRUE(log.Contains(c.line)) << c.line;
         }
     }
+}
+
+TEST_F(ServicesViewTest, TheSignInQuestionWaitsForAScreenWhereItCanBeAnswered) {
+    auto* prompt = odlet::SignInPromptUIController::AddTo(*controllers);
+    app->Step();
+    bool canShow = false;
+    prompt->CanShow = [&] { return canShow; };
+    std::vector<bool> answers;
+    prompt->Ask([&](bool yes) { answers.push_back(yes); });
+    app->RunFrames(3);
+    EXPECT_FALSE(prompt->IsDisplayed());
+    canShow = true;
+    app->Step();
+    ASSERT_TRUE(prompt->IsDisplayed());
+    prompt->GetViews().YesButton->Click();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(prompt->IsDisplayed());
+}
+
+TEST_F(ServicesViewTest, TheAchievementsListMarksWhatIsUnlocked) {
+    auto* list = odlet::AchievementsListUIController::AddTo(*controllers);
+    app->Step();
+    list->Show({"ach.rank2", "ach.askedafriend"}, [](size_t row) {
+        return row == 0 ? std::optional<std::string>("ach.rank2") : row == 19 ? std::optional<std::string>("ach.askedafriend")
+                                                                           : std::optional<std::string>("other");
+    });
+    ASSERT_EQ(list->GetViews().Rows.size(), 20u);
+    EXPECT_TRUE(list->IsMarked(0));
+    EXPECT_FALSE(list->IsMarked(1));
+    EXPECT_TRUE(list->IsMarked(19));
+    list->GetViews().CloseButton->Click();
+    EXPECT_FALSE(list->IsDisplayed());
 }
 
 } // namespace
