@@ -32,6 +32,7 @@
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
 
 namespace odlet {
 
@@ -119,6 +120,7 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<RemoteConfigManager>();
     ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>(), *AdvertPlayerUIController::AddTo(*controllers));
     ShareChooserUIController::AddTo(*controllers);
+    ServiceWiring::ConfigureFeedback(*UserFeedbackUIController::AddTo(*controllers, true));
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));

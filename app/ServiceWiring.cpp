@@ -25,6 +25,7 @@
 #include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
 
 #include <cstdlib>
 #include <memory>
@@ -101,6 +102,14 @@ void ServiceWiring::ConfigureAds(AdsManager& ads, AdvertPlayerUIController& play
     ads.DataPrivacySource = [] { return UserDataManager::UserPreferences().IsDataPrivacyEnabled; };
     ads.Player = [&player](const std::string& network, std::function<void(AdShowResultEnum)> onClosed) {
         player.Play(network, std::move(onClosed));
+    };
+}
+
+void ServiceWiring::ConfigureFeedback(UserFeedbackUIController& form) {
+    form.ShowToast = [](const std::string& text, bool failed) {
+        if (MessageBoxUIController* box = PersistenceManager::MessageBoxUIController())
+            box->Toast(text, failed ? ToastTypeEnum::Blocking : ToastTypeEnum::NonBlocking,
+                       failed ? ToastPositionEnum::Center : ToastPositionEnum::Bottom, 0, 2.4f);
     };
 }
 

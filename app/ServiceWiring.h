@@ -10,6 +10,7 @@ class AdvertPlayerUIController;
 class CrashReporter;
 class NotificationsManager;
 class SignInPromptUIController;
+class UserFeedbackUIController;
 
 class ServiceWiring {
 public:
@@ -20,6 +21,8 @@ public:
     // The player's data-privacy choice for the advertising networks, and the
     // in-window advert that plays their videos.
     static void ConfigureAds(AdsManager& ads, AdvertPlayerUIController& player);
+    // The feedback form's toasts.
+    static void ConfigureFeedback(UserFeedbackUIController& form);
     // The catalogue's ids, the record's progress, the sign-in prompt and the
     // list for the achievements.
     static void ConfigureAchievements(SignInPromptUIController& prompt, AchievementsListUIController& list);

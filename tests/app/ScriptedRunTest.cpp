@@ -31,6 +31,11 @@
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
+#include "services/NotificationsManager.h"
+#include "core/widgets/MessageBoxUIController.h"
+#include "core/localization/LocalizationTerms.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Controls.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +198,31 @@ protected:
         Photograph("03-share-chooser");
         TapAt(CentreOf(chooser->GetViews().CancelButton->GetGameObject()));
         EXPECT_FALSE(chooser->IsDisplayed());
+
+        auto* form = Global<odlet::UserFeedbackUIController>();
+        form->Show();
+        engine::Input::InjectText("Le jeu s'est figé après la troisième partie.\nÀ réessayer ?");
+        app->Step();
+        form->GetViews().EmailInputField->Focus();
+        engine::Input::InjectText("joueuse@exemple.fr");
+        app->Step();
+        Photograph("03-feedback-form");
+        TapAt(CentreOf(form->GetViews().CancelButton->GetGameObject()));
+        EXPECT_FALSE(form->IsDisplayed());
+
+        // A push message's toast, as the notifications show it.
+        Global<odlet::NotificationsManager>()->ShowToast("A new pattern pack is waiting for you!");
+        app->RunFrames(45);
+        Photograph("03-push-toast");
+        app->RunFrames(200);
+
+        // The update box, with its own texts (the real one quits when closed).
+        auto* box = odlet::PersistenceManager::MessageBoxUIController();
+        box->Show(::LocalizationTerms::error::update_required(), ::LocalizationTerms::error::please_update());
+        app->RunFrames(30);
+        Photograph("03-update-box");
+        box->Hide();
+        app->RunFrames(30);
     }
 
     std::unique_ptr<engine::App> app;

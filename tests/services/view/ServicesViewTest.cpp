@@ -17,6 +17,12 @@
 #include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
+#include "services/CrashReporter.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SharingController.h"
 #include "tests/support/TempFolder.h"
@@ -238,6 +244,47 @@ TEST_F(ServicesViewTest, TheAchievementsListMarksWhatIsUnlocked) {
     EXPECT_TRUE(list->IsMarked(19));
     list->GetViews().CloseButton->Click();
     EXPECT_FALSE(list->IsDisplayed());
+}
+
+TEST(InputFieldText, BackspaceTakesAWholeCharacter) {
+    struct Case {
+        std::string before, after;
+    } cases[] = {{"figé", "fig"}, {"a", ""}, {"", ""}, {"3ᵉ", "3"}};
+    for (const Case& c : cases) {
+        std::string text = c.before;
+        engine::InputField::PopCharacter(text);
+        EXPECT_EQ(text, c.after) << c.before;
+    }
+    EXPECT_EQ(engine::InputField::CharacterCount("été"), 3u);
+}
+
+TEST_F(ServicesViewTest, TheFeedbackFormSendsWhatWasTypedAsFields) {
+    auto* reporter = controllers->AddComponent<odlet::CrashReporter>();
+    auto* form = odlet::UserFeedbackUIController::AddTo(*controllers, false);
+    std::vector<std::pair<std::string, bool>> toasts;
+    form->ShowToast = [&](const std::string& text, bool failed) { toasts.emplace_back(text, failed); };
+    app->Step();
+    form->Show();
+    const std::string description = "Le jeu s'est figé\naprès la 3ᵉ partie ; ../../x";
+    engine::Input::InjectText(description);
+    app->Step();
+    form->GetViews().EmailInputField->Focus();
+    engine::Input::InjectText("joueuse@exemple.fr\n"); // the line break is not kept on one line
+    app->Step();
+    EXPECT_EQ(form->GetViews().DescriptionInputField->Text(), description);
+    EXPECT_EQ(form->GetViews().EmailInputField->Text(), "joueuse@exemple.fr");
+    form->GetViews().SendButton->Click();
+    EXPECT_FALSE(form->IsDisplayed());
+    app->Step();
+    EXPECT_EQ(toasts, (std::vector<std::pair<std::string, bool>>{
+                          {"Report sent successfully. Thanks for your feedback !", false}}));
+    std::vector<std::filesystem::path> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(temp->FsPath() / "reports")) reports.push_back(entry.path());
+    ASSERT_EQ(reports.size(), 1u);
+    auto manifest = nlohmann::json::parse(*engine::Files::ReadText((reports[0] / "report.json").string()));
+    EXPECT_EQ(manifest["fields"][0]["value"], description);
+    EXPECT_EQ(manifest["fields"][1]["value"], "joueuse@exemple.fr");
+    (void)reporter;
 }
 
 } // namespace
