@@ -3,6 +3,7 @@
 #include "services/AnalyticsManager.h"
 
 #include "core/util/DebugHelper.h"
+#include "engine/app/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/ProcessState.h"
 #include "services/LocalAnalyticsSinks.h"
@@ -121,6 +122,10 @@ std::string AnalyticsManager::DataPrivacyPageUrl() {
     if (!engine::Files::Exists(path) && !engine::Files::WriteTextAtomic(path, PrivacyPageText))
         DebugHelper::LogWarning("(AnalyticsManager) Cannot write the privacy page " + path);
     return "file://" + path;
+}
+
+bool AnalyticsManager::OpenDataPrivacyPage() {
+    return engine::Application::OpenLocalPage(DataPrivacyPageUrl().substr(std::string("file://").size()));
 }
 
 std::string AnalyticsManager::BackendText(const AnalyticsValue& value) {

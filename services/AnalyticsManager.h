@@ -45,6 +45,8 @@ public:
     // The privacy page, a local file the settings panel opens in the browser;
     // written on first use.
     static std::string DataPrivacyPageUrl();
+    // Opens that page through the engine's browser hand-off.
+    static bool OpenDataPrivacyPage();
 
     // Events and user properties.
     static void LogEvent(const std::string& description);

@@ -9,6 +9,8 @@
 #include <TargetConditionals.h>
 #endif
 
+#include <filesystem>
+
 namespace engine {
 
 namespace {
@@ -63,6 +65,19 @@ std::string Application::PlatformName() {
 bool Application::IsMobilePlatform() {
     std::string platform = PlatformName();
     return platform == "Android" || platform == "iOS";
+}
+
+bool Application::OpenLocalPage(const std::string& absolutePath) {
+    std::error_code error;
+    if (absolutePath.empty() || absolutePath[0] != '/' || !std::filesystem::is_regular_file(absolutePath, error)) {
+        Log::Warning("(Application) No such page, not opened: " + absolutePath);
+        return false;
+    }
+    std::string url = "file://" + absolutePath;
+    if (auto& opener = Opener()) return opener(url);
+    if (auto& system = SystemOpener()) return system(url);
+    Log::Warning("(Application) No browser on this platform, not opened: " + url);
+    return false;
 }
 
 void Application::Quit() {

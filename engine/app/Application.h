@@ -25,6 +25,10 @@ public:
     // pages, and other schemes can start programs. False when refused or when
     // the system could not open it.
     static bool OpenURL(const std::string& url);
+    // Hands a page the game wrote itself (an existing regular file, by its
+    // absolute path) to the browser as a file address, through the same
+    // hand-off. False when it is no such file or could not be opened.
+    static bool OpenLocalPage(const std::string& absolutePath);
 
     // Tests see the addresses instead of a browser opening; an empty function
     // restores the system browser.

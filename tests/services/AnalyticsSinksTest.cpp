@@ -2,6 +2,7 @@
 // backend up or down, the player's privacy choice and the engine's opt-out,
 // and the form each value takes in each file.
 #include "ServicesFixture.h"
+#include "engine/app/Application.h"
 #include "engine/base/Files.h"
 #include "services/AnalyticsManager.h"
 #include "services/LocalAnalyticsSinks.h"
@@ -151,10 +152,20 @@ TEST_F(AnalyticsTest, AdReportsSkipTheFlagButNeverReportABanner) {
               (odlet::AnalyticsCall{"LogEvent", "ad_unavailable", "RewardedVideo", "type"}));
 }
 
-TEST_F(AnalyticsTest, ThePrivacyPageIsALocalFile) {
+TEST_F(AnalyticsTest, ThePrivacyPageIsALocalFileOpenedThroughTheBrowserHandOff) {
     std::string url = AnalyticsManager::DataPrivacyPageUrl();
     EXPECT_EQ(url.rfind("file://", 0), 0u);
     EXPECT_TRUE(engine::Files::Exists(url.substr(7)));
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    EXPECT_TRUE(AnalyticsManager::OpenDataPrivacyPage());
+    EXPECT_FALSE(engine::Application::OpenLocalPage(temp->File("absent.html"))) << "only a page that is there";
+    EXPECT_FALSE(engine::Application::OpenLocalPage("relative.html"));
+    engine::Application::SetUrlOpener({});
+    EXPECT_EQ(opened, std::vector<std::string>{url});
 }
 
 } // namespace
