@@ -212,17 +212,18 @@ protected:
 
         // A push message's toast, as the notifications show it.
         Global<odlet::NotificationsManager>()->ShowToast("A new pattern pack is waiting for you!");
-        app->RunFrames(45);
+        auto* box = odlet::PersistenceManager::MessageBoxUIController();
+        // Frames here last what the machine takes: wait for the toast itself.
+        ASSERT_TRUE(app->RunUntil([box] { return box->ToastState() == odlet::MessageBoxUIController::ToastStateEnum::Toasted; }, 2000));
         Photograph("03-push-toast");
-        app->RunFrames(200);
+        ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
 
         // The update box, with its own texts (the real one quits when closed).
-        auto* box = odlet::PersistenceManager::MessageBoxUIController();
         box->Show(::LocalizationTerms::error::update_required(), ::LocalizationTerms::error::please_update());
         app->RunFrames(30);
         Photograph("03-update-box");
         box->Hide();
-        app->RunFrames(30);
+        ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
     }
 
     std::unique_ptr<engine::App> app;
