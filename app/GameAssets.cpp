@@ -1,6 +1,8 @@
 // Each subsystem's configuration assets, and the data check.
 #include "app/GameAssets.h"
 
+#include "app/AchievementsSO.h"
+
 #include "audio/AudioSO.h"
 #include "audio/MusicGeneratorSettingsSO.h"
 #include "board/MaterialLibrarySO.h"
@@ -31,6 +33,7 @@ void GameAssets::Register() {
         ConfigRegistry::Loader("GameConfigSO.json", ConfigRegistry::GameConfig),
         ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json", ConfigRegistry::VirtualMoneyPurchaseLibrary),
         ConfigRegistry::Loader("ObjectiveLibrarySO.json", ConfigRegistry::ObjectiveLibrary),
+        ConfigRegistry::Loader("AchievementsSO.json", ConfigRegistry::Achievements),
     });
 }
 

@@ -2,6 +2,7 @@
 #include "app/GameScenes.h"
 
 #include "app/GameAssets.h"
+#include "app/ServiceWiring.h"
 #include "app/StandInScreens.h"
 #include "app/UserPreferencesSoundSwitchStore.h"
 #include "audio/MusicGenerator.h"
@@ -27,6 +28,11 @@
 #include "services/CrashReporter.h"
 #include "services/NotificationsManager.h"
 #include "services/RemoteConfigManager.h"
+#include "services/view/AchievementsListUIController.h"
+#include "services/view/AdvertPlayerUIController.h"
+#include "services/view/ShareChooserUIController.h"
+#include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
 
 namespace odlet {
 
@@ -112,9 +118,14 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<MusicGenerator>();
     controllers->AddComponent<BackendManager>();
     controllers->AddComponent<RemoteConfigManager>();
-    controllers->AddComponent<AdsManager>();
-    controllers->AddComponent<NotificationsManager>();
-    controllers->AddComponent<CrashReporter>();
+    ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>(), *AdvertPlayerUIController::AddTo(*controllers));
+    ShareChooserUIController::AddTo(*controllers);
+    ServiceWiring::ConfigureFeedback(*UserFeedbackUIController::AddTo(*controllers, true));
+    ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
+    // A desktop build mirrors its log into the data folder.
+    ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));
+    ServiceWiring::ConfigureAchievements(*SignInPromptUIController::AddTo(*controllers),
+                                         *AchievementsListUIController::AddTo(*controllers));
 }
 
 void GameScenes::BuildMenuScene(engine::Scene& scene) {

@@ -46,6 +46,8 @@ odlet_layer(odlet_logic MAY_INCLUDE odlet_savedata odlet_localization)
 odlet_layer(odlet_audio FOLDERS audio MAY_INCLUDE odlet_config engine_audio engine_runtime)
 odlet_layer(odlet_util_view FOLDERS core/util/view MAY_INCLUDE odlet_util engine_view)
 odlet_layer(odlet_core FOLDERS core/startup core/widgets MAY_INCLUDE odlet_logic odlet_audio odlet_util_view)
+# What the services draw: the advert, the share chooser, the sharing capture.
+odlet_layer(odlet_services_view FOLDERS services/view MAY_INCLUDE odlet_services odlet_core)
 # The board, the game and the menu, each a headless library and its view.
 odlet_layer(odlet_board FOLDERS board MAY_INCLUDE odlet_logic)
 odlet_layer(odlet_board_view FOLDERS board/view MAY_INCLUDE odlet_board odlet_core)
@@ -56,7 +58,7 @@ odlet_layer(odlet_game_view FOLDERS game/view MAY_INCLUDE odlet_game odlet_board
 odlet_layer(odlet_menu FOLDERS menu MAY_INCLUDE odlet_game)
 odlet_layer(odlet_menu_view FOLDERS menu/view MAY_INCLUDE odlet_menu odlet_game_view)
 # The composition root on top.
-odlet_layer(odlet_app FOLDERS app MAY_INCLUDE odlet_menu_view)
+odlet_layer(odlet_app FOLDERS app MAY_INCLUDE odlet_menu_view odlet_services_view)
 
 # odlet_layer_closure(<layer> <out-var>): the layer and every layer it may
 # include, directly or through another.

@@ -1,13 +1,22 @@
-// The remote configuration stand-in: local defaults, an immediate fetch and
-// the status handling the real service needs.
+// Remote configuration over the local service: the defaults, the fetch and
+// the status handling.
 #include "services/RemoteConfigManager.h"
 
 #include "core/util/AppVersion.h"
 #include "core/util/DebugHelper.h"
 #include "engine/base/MainThreadDispatcher.h"
 #include "services/BackendManager.h"
+#include "services/LocalServiceFiles.h"
 
 namespace odlet {
+
+namespace {
+
+constexpr const char* MinimumVersionKey = "MinimumVersion";
+constexpr const char* CrashReporterKey = "IsCrashReporterEnabled";
+constexpr const char* FeedbackFormKey = "IsUserFeedbackFormEnabled";
+
+} // namespace
 
 void RemoteConfigManager::Init() {
     if (_isInitialized) return;
@@ -17,8 +26,11 @@ void RemoteConfigManager::Init() {
         return;
     }
     // The local defaults: the installed version never asks for an update.
-    _active = Values{AppVersion::AsInt(), true, false};
-    DebugHelper::Log("(RemoteConfigManager) Stand-in: no remote service, fetches bring the local values", true);
+    _service.SetDefaults({{MinimumVersionKey, int64_t(AppVersion::AsInt())},
+                          {CrashReporterKey, true},
+                          {FeedbackFormKey, false}});
+    _service.ServerFile = LocalServiceFiles::InDataFolder(LocalServiceFiles::RemoteConfig);
+    DebugHelper::Log("(RemoteConfigManager) Local service: fetches read " + _service.ServerFile, true);
     DebugHelper::Log("(RemoteConfigManager) Initialized");
     _isInitialized = true;
 }
@@ -32,28 +44,36 @@ double RemoteConfigManager::CacheDurationFor(std::optional<double> cacheDuration
 bool RemoteConfigManager::FetchRemoteConfigDataAsync(std::optional<double> cacheDurationSeconds,
                                                      std::function<void()> onFinished) {
     if (!_isInitialized) return false;
-    DebugHelper::Log("(RemoteConfigManager) Fetching with a cache of " +
-                     std::to_string(CacheDurationFor(cacheDurationSeconds)) + " s");
+    double cache = CacheDurationFor(cacheDurationSeconds);
+    DebugHelper::Log("(RemoteConfigManager) Fetching with a cache of " + std::to_string(cache) + " s");
     std::weak_ptr<bool> alive = _alive;
-    engine::MainThreadDispatcher::Post([this, alive, onFinished = std::move(onFinished)] {
+    engine::MainThreadDispatcher::Post([this, alive, cache, onFinished = std::move(onFinished)] {
         if (alive.expired()) return;
-        FetchComplete();
+        _service.MaxFetchesPerHour = MaxFetchesPerHour;
+        _service.FetchSetting = FetchSetting;
+        FetchComplete(_service.Fetch(cache, engine::WallClock::Now()));
         if (onFinished) onFinished();
     });
     return true;
 }
 
-void RemoteConfigManager::FetchComplete() {
-    switch (StandInFetchStatus) {
+void RemoteConfigManager::FetchComplete(const RemoteConfigFetchResult& result) {
+    if (result.Cancelled) DebugHelper::Log("(RemoteConfigManager) Fetch canceled");
+    if (result.Faulted) {
+        DebugHelper::LogWarning("(RemoteConfigManager) Bad remote values, the last ones are kept: " + result.Error);
+        DebugHelper::Log("(RemoteConfigManager) Fetch encountered an error");
+    }
+    switch (result.Status) {
     case RemoteConfigFetchStatusEnum::Pending:
         DebugHelper::Log("(RemoteConfigManager) Latest Fetch call still pending.");
         return;
     case RemoteConfigFetchStatusEnum::Success:
-        if (StandInFetchedValues) _active = *StandInFetchedValues;
+        _service.Activate();
         GetValues();
         return;
     case RemoteConfigFetchStatusEnum::Throttled:
-        DebugHelper::Log("(RemoteConfigManager) Fetch throttled until later");
+        DebugHelper::Log("(RemoteConfigManager) Fetch throttled until " +
+                         engine::WallClock::ToLocalText(result.ThrottledUntil));
         GetValues();
         return;
     case RemoteConfigFetchStatusEnum::Error:
@@ -64,9 +84,9 @@ void RemoteConfigManager::FetchComplete() {
 
 void RemoteConfigManager::GetValues() {
     if (!_isInitialized) return;
-    MinimumVersion = _active.MinimumVersion;
-    IsCrashReporterEnabled = _active.IsCrashReporterEnabled;
-    IsUserFeedbackFormEnabled = _active.IsUserFeedbackFormEnabled;
+    if (auto value = _service.Active(MinimumVersionKey)) MinimumVersion = std::get<int64_t>(*value);
+    if (auto value = _service.Active(CrashReporterKey)) IsCrashReporterEnabled = std::get<bool>(*value);
+    if (auto value = _service.Active(FeedbackFormKey)) IsUserFeedbackFormEnabled = std::get<bool>(*value);
 }
 
 void RemoteConfigManager::OnDestroy() { _alive.reset(); }

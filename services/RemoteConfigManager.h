@@ -2,13 +2,13 @@
 // the local values that hold until a fetch succeeds. A component of "Global
 // Controllers", started by Main once the backend is up.
 //
-// Stand-in: there is no remote service here. The "service" is the StandIn
-// fields below: the values a fetch would bring and the status it ends with,
-// which tests set to play each outcome. Fetches complete at once and their
-// completion reaches the main loop through the dispatcher.
+// The service is the local one (LocalRemoteConfigService): its "server" is
+// remote-config.json in the data folder. A fetch is answered on the main loop
+// through the dispatcher, the frame after it is asked for.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "services/LocalRemoteConfigService.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,14 +17,17 @@
 
 namespace odlet {
 
-enum class RemoteConfigFetchStatusEnum { Pending, Success, Throttled, Error };
-
 class RemoteConfigManager : public engine::Component {
 public:
     // The values the game reads, as copied from the service by GetValues.
     int64_t MinimumVersion = 0;
     bool IsCrashReporterEnabled = true;
     bool IsUserFeedbackFormEnabled = false;
+
+    // Settings of the local service: fetches an hour before throttling, and
+    // whether fetches answer, stay pending or are cancelled.
+    int MaxFetchesPerHour = 5;
+    RemoteConfigFetchSettingEnum FetchSetting = RemoteConfigFetchSettingEnum::Answer;
 
     // Once, and only when the backend beside it is initialised.
     void Init();
@@ -40,24 +43,14 @@ public:
     // Copies the active values into the fields (nothing before Init).
     void GetValues();
 
-    // The stand-in service: what the next fetch brings and how it ends.
-    struct Values {
-        int64_t MinimumVersion = 0;
-        bool IsCrashReporterEnabled = true;
-        bool IsUserFeedbackFormEnabled = false;
-    };
-    std::optional<Values> StandInFetchedValues;
-    RemoteConfigFetchStatusEnum StandInFetchStatus = RemoteConfigFetchStatusEnum::Success;
-
 protected:
     void OnDestroy() override;
 
 private:
-    void FetchComplete();
+    void FetchComplete(const RemoteConfigFetchResult& result);
 
     bool _isInitialized = false;
-    // The service's active values: the local defaults until a fetch is activated.
-    Values _active;
+    LocalRemoteConfigService _service;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

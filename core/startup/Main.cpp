@@ -193,9 +193,10 @@ void Main::BackendManager_OnInitializeEvent(const BoolEventArgs& args) {
     if (_backendManager) _backendManager->OnInitializeEvent.Unsubscribe(_backendSubscription);
     _backendSubscription = 0;
     if (!args.Value) {
-        // Advertising needs no backend; analytics, remote values and
-        // notifications all do.
+        // Advertising and local reminders need no backend; analytics, remote
+        // values and push messages do.
         if ((_adsManager = Sibling<AdsManager>("ads manager"))) _adsManager->Init();
+        StartNotificationsIfAsked();
         return;
     }
     StartRoutine(DoOnBackendInitialized());
@@ -208,14 +209,17 @@ engine::Routine Main::DoOnBackendInitialized() {
         _remoteConfigManager->Init();
         CheckForRemoteConfigUpdates();
     }
-    if (UserDataManager::GameCompletion().UserHasBeenAskedToAllowNotifications()) {
-        if ((_notificationsManager = Sibling<NotificationsManager>("notifications manager")))
-            _notificationsManager->Init();
-    }
+    StartNotificationsIfAsked();
+}
+
+void Main::StartNotificationsIfAsked() {
+    if (!UserDataManager::GameCompletion().UserHasBeenAskedToAllowNotifications()) return;
+    if ((_notificationsManager = Sibling<NotificationsManager>("notifications manager"))) _notificationsManager->Init();
 }
 
 void Main::OnDataPrivacyOptOutFetched() {
-    AnalyticsManager::Init();
+    AnalyticsManager::Init(_backendManager && _backendManager->IsInitialized(),
+                           UserDataManager::UserPreferences().IsDataPrivacyEnabled);
     _isAnalyticsStarted = true;
     if ((_adsManager = Sibling<AdsManager>("ads manager"))) _adsManager->Init();
 }

@@ -66,6 +66,7 @@ private:
     void StartServices();
     engine::Routine DoOnBackendInitialized();
     void OnDataPrivacyOptOutFetched();
+    void StartNotificationsIfAsked();
     void OnRemoteConfigFetched();
     engine::Routine MonitorSkipperStock();
     void ShowLoadErrorAndQuit();

@@ -31,8 +31,9 @@ public:
     // pages, and other schemes can start programs. False when refused or when
     // the system could not open it.
     static bool OpenURL(const std::string& url);
-    // Opens a page shipped with the game (an existing .html file) through the
-    // desktop's opener, as a file:// address. Anything else is refused.
+    // Opens a page on this machine (an existing .html file: shipped with the
+    // game or written by it) through the desktop's opener, as a file://
+    // address. Anything else is refused.
     static bool OpenLocalPage(const std::string& path);
 
     // Tests see the addresses instead of a browser opening; an empty function

@@ -191,6 +191,8 @@ void Input::HandleEvent(const SDL_Event& event, int windowPixelHeight, float den
         return;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE) ++_backspaces;
+        // A line break for multi-line text fields (text input events carry none).
+        if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) InjectText("\n");
         if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
             char* clip = SDL_GetClipboardText();
             if (clip) InjectText(clip);

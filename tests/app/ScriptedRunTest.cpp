@@ -25,6 +25,18 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "services/AchievementsManager.h"
+#include "services/AdsManager.h"
+#include "services/view/AchievementsListUIController.h"
+#include "services/view/AdvertPlayerUIController.h"
+#include "services/view/ShareChooserUIController.h"
+#include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
+#include "services/NotificationsManager.h"
+#include "core/widgets/MessageBoxUIController.h"
+#include "core/localization/LocalizationTerms.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Controls.h"
 
 #include <gtest/gtest.h>
 
@@ -138,18 +150,80 @@ protected:
     static Vec2 CentreOf(const char* objectName) {
         engine::GameObject* object = engine::SceneManager::Find(objectName);
         EXPECT_NE(object, nullptr) << objectName;
+        return CentreOf(object);
+    }
+
+    static Vec2 CentreOf(engine::GameObject* object) {
         if (!object) return {};
         engine::Vec3 corners[4];
         object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
 
-    void Tap(const char* objectName) {
-        Vec2 at = CentreOf(objectName);
+    void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
+
+    void TapAt(Vec2 at) {
         engine::Input::InjectMouseButton(0, true, at);
         app->Step();
         engine::Input::InjectMouseButton(0, false, at);
         app->Step();
+    }
+
+    template <typename T>
+    static T* Global() {
+        return odlet::PersistenceManager::GlobalControllers()->GetComponent<T>();
+    }
+
+    // The advert, the achievements list and the share chooser over the menu,
+    // each photographed and closed by a tap.
+    void PhotographTheServicesViews() {
+        auto* ads = Global<odlet::AdsManager>();
+        ASSERT_TRUE(app->RunUntil([ads] { return ads->IsRewardedVideoAdAvailable(); }, 600));
+        ads->ShowRewardedVideoAd();
+        auto* player = Global<odlet::AdvertPlayerUIController>();
+        app->RunFrames(30);
+        Photograph("03-advert");
+        TapAt(CentreOf(player->CloseButton()->GetGameObject()));
+        EXPECT_FALSE(player->IsPlaying());
+
+        odlet::AchievementsManager::DisplayAchievementsList();
+        auto* list = Global<odlet::AchievementsListUIController>();
+        ASSERT_TRUE(list->IsDisplayed());
+        Photograph("03-achievements-list");
+        TapAt(CentreOf(list->GetViews().CloseButton->GetGameObject()));
+        EXPECT_FALSE(list->IsDisplayed());
+
+        auto* chooser = Global<odlet::ShareChooserUIController>();
+        chooser->Share((_folder / "cache" / "sharing-img.png").string(), "Help me!", "Five more seconds, please");
+        Photograph("03-share-chooser");
+        TapAt(CentreOf(chooser->GetViews().CancelButton->GetGameObject()));
+        EXPECT_FALSE(chooser->IsDisplayed());
+
+        auto* form = Global<odlet::UserFeedbackUIController>();
+        form->Show();
+        engine::Input::InjectText("Le jeu s'est figé après la troisième partie.\nÀ réessayer ?");
+        app->Step();
+        form->GetViews().EmailInputField->Focus();
+        engine::Input::InjectText("joueuse@exemple.fr");
+        app->Step();
+        Photograph("03-feedback-form");
+        TapAt(CentreOf(form->GetViews().CancelButton->GetGameObject()));
+        EXPECT_FALSE(form->IsDisplayed());
+
+        // A push message's toast, as the notifications show it.
+        Global<odlet::NotificationsManager>()->ShowToast("A new pattern pack is waiting for you!");
+        auto* box = odlet::PersistenceManager::MessageBoxUIController();
+        // Frames here last what the machine takes: wait for the toast itself.
+        ASSERT_TRUE(app->RunUntil([box] { return box->ToastState() == odlet::MessageBoxUIController::ToastStateEnum::Toasted; }, 2000));
+        Photograph("03-push-toast");
+        ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
+
+        // The update box, with its own texts (the real one quits when closed).
+        box->Show(::LocalizationTerms::error::update_required(), ::LocalizationTerms::error::please_update());
+        app->RunFrames(30);
+        Photograph("03-update-box");
+        box->Hide();
+        ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
     }
 
     std::unique_ptr<engine::App> app;
@@ -176,6 +250,13 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     Tap("AcceptTOSButton");
 
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
+    // The local games service asks once whether to sign in.
+    auto* prompt = Global<odlet::SignInPromptUIController>();
+    ASSERT_TRUE(app->RunUntil([prompt] { return prompt->IsDisplayed(); }, 120));
+    Photograph("03-sign-in-prompt");
+    TapAt(CentreOf(prompt->GetViews().NoButton->GetGameObject()));
+    EXPECT_FALSE(prompt->IsDisplayed());
+    PhotographTheServicesViews();
     const engine::CapturedImage& menu = Photograph("03-menu");
     EXPECT_TRUE(PixelNear(menu, corner, background));
     EXPECT_TRUE(PixelNear(menu, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));

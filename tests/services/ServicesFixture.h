@@ -1,6 +1,7 @@
-// The service stand-ins on their own: a headless app stepping 1/60 s with a
-// "Global Controllers" object to put the service components on, debug lines
-// written, and every static owner back to its start around each test.
+// The services on their own: a headless app stepping 1/60 s with a "Global
+// Controllers" object to put the service components on, a fresh data folder
+// for the files they write, debug lines written, and every static owner back
+// to its start around each test.
 #pragma once
 
 #include "core/util/DebugHelper.h"
@@ -8,10 +9,14 @@
 #include "engine/base/ProcessState.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/runtime/RuntimeFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <string>
 
 namespace services_test {
@@ -20,6 +25,8 @@ class ServicesTest : public runtime_test::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        temp.emplace("services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        temp->UseAsDataFolder();
         odlet::DebugHelper::SetDebugBuild(true);
         MakeScene("GlobalScene");
         controllers = engine::GameObject::Create("Global Controllers");
@@ -36,6 +43,23 @@ protected:
         };
     }
 
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        temp.reset();
+    }
+
+    // Steps frames until the condition holds, for answers that come from a
+    // worker thread; false when it still fails after a few seconds.
+    bool StepUntil(const std::function<bool()>& condition) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     // How many captured lines hold the text.
     static int Lines(const engine::LogCapture& log, const std::string& text) {
         int count = 0;
@@ -43,6 +67,7 @@ protected:
         return count;
     }
 
+    std::optional<testing_support::TempFolder> temp;
     engine::GameObject* controllers = nullptr;
 };
 

@@ -28,18 +28,20 @@ TEST_F(ServicesTest, AdvertisingAndNotificationsStartOnceAndOfferNothing) {
     EXPECT_TRUE(ads->IsInitialized());
     EXPECT_TRUE(notifications->IsInitialized());
     EXPECT_FALSE(ads->IsRewardedVideoAvailable()) << "no advertising network on this platform";
-    EXPECT_EQ(Lines(log, "(AdsManager) Stand-in"), 1);
-    EXPECT_EQ(Lines(log, "(NotificationsManager) Stand-in"), 1);
+    EXPECT_EQ(Lines(log, "(AdsManager) Local networks"), 1);
+    EXPECT_EQ(Lines(log, "(NotificationsManager) Local reminders"), 1);
+    EXPECT_EQ(Lines(log, "(NotificationsManager) Already initialized."), 1);
 }
 
-TEST_F(ServicesTest, ACrashReportIsCountedAndOnlyAnnounced) {
+TEST_F(ServicesTest, ACrashReportIsCountedAndWrittenOnTheNextFrame) {
     auto* reporter = controllers->AddComponent<odlet::CrashReporter>();
     engine::LogCapture log;
     reporter->SendUserReportWithSaveFiles();
+    EXPECT_FALSE(log.Contains("Report sent successfully"));
+    app->Step();
+    EXPECT_EQ(Lines(log, "(CrashReporter) Report sent successfully"), 1);
     reporter->SendUserReportWithSaveFiles();
     EXPECT_EQ(reporter->NbReportsRequested(), 2);
-    EXPECT_EQ(log.Count(engine::LogKind::Warning), 2u);
-    EXPECT_TRUE(log.Contains("(CrashReporter) Stand-in"));
 }
 
 TEST_F(ServicesTest, AnalyticsRecordsEachCallInOrderWithTheNamesTheCallerGives) {
@@ -79,7 +81,7 @@ TEST_F(ServicesTest, TheSignInFailsOnTheNextFrameAndMilestonesAreRecorded) {
 }
 
 TEST_F(ServicesTest, TheProcessResetForgetsWhatTheFacadesHold) {
-    AnalyticsManager::Init();
+    AnalyticsManager::Init(true, false);
     AnalyticsManager::SetUserProperty("nb_gold", 7);
     AchievementsManager::CompleteAchievementReachedRank(2);
     engine::LogCapture log;

@@ -14,6 +14,7 @@
 #include "progress/GameCompletion.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
+#include "services/LocalServiceFiles.h"
 #include "services/RemoteConfigManager.h"
 
 #include <cerrno>
@@ -43,6 +44,20 @@ T* OnGlobalControllers(engine::Scene& scene) {
 class MainTest : public StartupTest {
 protected:
     void ReachMenu() { ASSERT_TRUE(RunUntil(IsMenuActive)); }
+
+    // What the remote-configuration "server" in the data folder will answer.
+    void WriteRemoteMinimumVersion(int64_t minimum) {
+        ASSERT_TRUE(engine::Files::WriteTextAtomic(DataFile(odlet::LocalServiceFiles::RemoteConfig),
+                                                   "{\"MinimumVersion\": " + std::to_string(minimum) + "}"));
+    }
+
+    // A first run that asks the player about notifications, then quits.
+    void AskAboutNotificationsOnce() {
+        StartApp();
+        ReachMenu();
+        odlet::UserDataManager::GameCompletion().TransacUserHasBeenAskedToAllowNotifications();
+        QuitApp();
+    }
 };
 
 TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
@@ -51,19 +66,19 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     StartApp();
     ReachMenu();
     app->RunFrames(3);
-    std::vector<std::string> starts{"(AchievementsManager) Stand-in", "(BackendManager) Stand-in",
-                                    "(BackendManager) Initialized. success=True", "(AnalyticsManager) Stand-in",
-                                    "(AdsManager) Stand-in", "(RemoteConfigManager) Stand-in",
-                                    "Remote Config Values"};
+    std::vector<std::string> starts{"(AchievementsManager) Local games service", "(BackendManager) Local backend",
+                                    "(BackendManager) Initialized. success=True", "(AnalyticsManager) Local sinks",
+                                    "(AnalyticsManager) Initialized", "(AdsManager) Local networks",
+                                    "(RemoteConfigManager) Local service", "Remote Config Values"};
     for (size_t i = 0; i < starts.size(); ++i) {
         ASSERT_GE(LineOf(log, starts[i]), 0) << starts[i];
         if (i > 0) {
             EXPECT_LT(LineOf(log, starts[i - 1]), LineOf(log, starts[i])) << starts[i];
         }
     }
-    EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Stand-in"))
+    EXPECT_LT(LineOf(log, "(ConfigRegistry) Loaded"), LineOf(log, "(AchievementsManager) Local games service"))
         << "the records and configuration come before any service";
-    EXPECT_EQ(LineOf(log, "(NotificationsManager) Stand-in"), -1) << "the player was never asked about them";
+    EXPECT_EQ(LineOf(log, "(NotificationsManager) Local reminders"), -1) << "the player was never asked about them";
     EXPECT_TRUE(odlet::PersistenceManager::Main()->IsMonitoringSkipperStock());
 
     log.Clear();
@@ -78,33 +93,47 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
 
 TEST_F(MainTest, NotificationsStartWithTheOthersOnceThePlayerWasAsked) {
     RememberTermsAccepted();
-    StartApp();
-    ReachMenu();
-    odlet::UserDataManager::GameCompletion().TransacUserHasBeenAskedToAllowNotifications();
-    QuitApp();
+    AskAboutNotificationsOnce();
 
     engine::LogCapture log;
     StartApp();
     ReachMenu();
     app->RunFrames(3);
-    EXPECT_LT(LineOf(log, "(RemoteConfigManager) Initialized"), LineOf(log, "(NotificationsManager) Stand-in"));
+    EXPECT_LT(LineOf(log, "(RemoteConfigManager) Initialized"), LineOf(log, "(NotificationsManager) Local reminders"));
 }
 
 TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
     RememberTermsAccepted();
     engine::LogCapture log;
     StartApp([](engine::Scene& scene) {
-        OnGlobalControllers<odlet::BackendManager>(scene)->StandInDependenciesAvailable = false;
+        OnGlobalControllers<odlet::BackendManager>(scene)->ForceCheckFailure = true;
     });
     ReachMenu();
     app->RunFrames(3);
-    EXPECT_GE(LineOf(log, "(AdsManager) Stand-in"), 0);
+    EXPECT_GE(LineOf(log, "(AdsManager) Local networks"), 0);
     EXPECT_FALSE(odlet::AnalyticsManager::IsInitialized());
     auto* remote = odlet::PersistenceManager::RemoteConfigManager();
     EXPECT_FALSE(remote->IsInitialized());
     EXPECT_EQ(LineOf(log, "Remote Config Values"), -1) << "no version check without the backend";
+    EXPECT_EQ(LineOf(log, "(RemoteConfigManager) Fetching"), -1) << "no fetch";
+    EXPECT_FALSE(engine::Files::Exists(DataFile(odlet::LocalServiceFiles::BackendAnalytics)));
+    EXPECT_FALSE(engine::Files::Exists(DataFile(odlet::LocalServiceFiles::EngineAnalytics)));
     EXPECT_TRUE(remote->IsCrashReporterEnabled);
     EXPECT_FALSE(remote->IsUserFeedbackFormEnabled);
+}
+
+TEST_F(MainTest, LocalRemindersStartEvenWithoutTheBackend) {
+    RememberTermsAccepted();
+    AskAboutNotificationsOnce();
+
+    engine::LogCapture log;
+    StartApp([](engine::Scene& scene) { OnGlobalControllers<odlet::BackendManager>(scene)->ForceCheckFailure = true; });
+    ReachMenu();
+    app->RunFrames(3);
+    EXPECT_GE(LineOf(log, "(BackendManager) Initialized. success=False"), 0);
+    EXPECT_GT(LineOf(log, "(NotificationsManager) Local reminders"), LineOf(log, "(BackendManager) Initialized. success=False"));
+    EXPECT_EQ(LineOf(log, "(AnalyticsManager) Initialized"), -1);
+    EXPECT_GE(LineOf(log, "Push notifications not initialized because the backend manager was not"), 0);
 }
 
 TEST_F(MainTest, ALoadRunsOnce) {
@@ -144,10 +173,8 @@ TEST(VersionCheck, ComparesWithTheLowThirtyTwoBitsOfTheMinimumAsASignedNumber) {
 TEST_F(MainTest, AHigherMinimumVersionBlocksTheGameBehindABoxThatQuits) {
     RememberTermsAccepted();
     int installed = odlet::ApplicationHelper::GetAppVersionAsInt();
-    StartApp([installed](engine::Scene& scene) {
-        OnGlobalControllers<odlet::RemoteConfigManager>(scene)->StandInFetchedValues =
-            odlet::RemoteConfigManager::Values{installed + 1, true, false};
-    });
+    WriteRemoteMinimumVersion(installed + 1);
+    StartApp();
     ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
     EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::update_required());
     EXPECT_EQ(Box()->Description(), ::LocalizationTerms::error::please_update());
@@ -162,10 +189,8 @@ TEST_F(MainTest, AHigherMinimumVersionBlocksTheGameBehindABoxThatQuits) {
 TEST_F(MainTest, AnEqualMinimumVersionShowsNothing) {
     RememberTermsAccepted();
     int installed = odlet::ApplicationHelper::GetAppVersionAsInt();
-    StartApp([installed](engine::Scene& scene) {
-        OnGlobalControllers<odlet::RemoteConfigManager>(scene)->StandInFetchedValues =
-            odlet::RemoteConfigManager::Values{installed, true, false};
-    });
+    WriteRemoteMinimumVersion(installed);
+    StartApp();
     ReachMenu();
     app->RunFrames(10);
     EXPECT_EQ(odlet::PersistenceManager::RemoteConfigManager()->MinimumVersion, installed) << "the fetch came in";
@@ -309,6 +334,22 @@ TEST_F(MainTest, TheNextStartSaysTheParkedFileStillCannotBeRead) {
                                                    "GameCompletion.bin.lock", engine::Paths::PersistentDataPath()));
     EXPECT_TRUE(Box()->IsQuitOnClose());
     engine::Application::SetExitStatus(0);
+}
+
+TEST_F(MainTest, ADamagedProgressFileIsReportedWithItsParkedCopyBeforeTheRunEnds) {
+    RememberTermsAccepted();
+    ASSERT_TRUE(engine::Files::WriteBytesAtomic(DataFile("GameCompletion.bin"), std::vector<uint8_t>(64, 0xAB)));
+    StartApp();
+    ASSERT_TRUE(RunUntil([] { return Box() && Box()->IsMessageBoxDisplayed(); }));
+    Box()->Hide(); // at once
+    EXPECT_TRUE(RunUntil([this] { return !app->IsRunning(); }, 60));
+    std::vector<std::filesystem::path> reports;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder / "reports")) reports.push_back(entry.path());
+    ASSERT_EQ(reports.size(), 1u) << "written before the game went";
+    std::string manifest = *engine::Files::ReadText((reports[0] / "report.json").string());
+    EXPECT_NE(manifest.find("\"GameCompletion.bin.lock\""), std::string::npos) << manifest;
+    EXPECT_NE(manifest.find("\"log.log\""), std::string::npos) << "a desktop build mirrors its log";
+    EXPECT_TRUE(std::filesystem::exists(reports[0] / "attachments" / "GameCompletion.bin.lock"));
 }
 
 } // namespace

@@ -49,6 +49,8 @@ protected:
         _temp->UseAsDataFolder();
         // The sound manager opens no device here.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Reminders left at quit stay in the store: no waiter process.
+        setenv("ODLET_REMINDER_WAITER", "", 1);
         odlet::DebugHelper::SetDebugBuild(true);
     }
 
