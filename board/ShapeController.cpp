@@ -16,7 +16,7 @@ void ShapeController::Setup(int id, odlet::ThemedPattern* themedPattern, bool is
                             BoardPolygon outlinePolygon) {
     ThemedPattern = themedPattern;
     _id = id;
-    _uniqueness = isOdlet ? UniquenessEnum::TrueOdlet : UniquenessEnum::Doublon;
+    ChangeState(isOdlet ? UniquenessEnum::TrueOdlet : UniquenessEnum::Doublon);
     _shapePolygon = std::move(shapePolygon);
     _outlinePolygon = std::move(outlinePolygon);
     _center = engine::Vec3(BoundingBoxCenter(_shapePolygon), 0);
@@ -32,18 +32,24 @@ void ShapeController::ChangeTheme(const ThemeSO* theme) {
 
 // --- state only ----------------------------------------------------------------------
 
-void ShapeController::SetAsTrueOdlet() { _uniqueness = UniquenessEnum::TrueOdlet; }
-void ShapeController::SetAsFalseOdlet() { _uniqueness = UniquenessEnum::FalseOdlet; }
-void ShapeController::SetAsTemporaryFalseOdlet() { _uniqueness = UniquenessEnum::TemporaryFalseOdlet; }
-void ShapeController::SetBackAsDoublon() { _uniqueness = UniquenessEnum::Doublon; }
+void ShapeController::SetAsTrueOdlet() { ChangeState(UniquenessEnum::TrueOdlet); }
+void ShapeController::SetAsFalseOdlet() { ChangeState(UniquenessEnum::FalseOdlet); }
+void ShapeController::SetAsTemporaryFalseOdlet() { ChangeState(UniquenessEnum::TemporaryFalseOdlet); }
+void ShapeController::SetBackAsDoublon() { ChangeState(UniquenessEnum::Doublon); }
+
+void ShapeController::ChangeState(UniquenessEnum uniqueness) {
+    UniquenessEnum from = _uniqueness;
+    _uniqueness = uniqueness;
+    if (_stateObserver && from != uniqueness) _stateObserver->OnShapeStateChanged(*this, from, uniqueness);
+}
 
 void ShapeController::RestoreState(UniquenessEnum uniqueness) {
-    _uniqueness = uniqueness;
+    ChangeState(uniqueness);
     SetColliderOn(IsInPlay(uniqueness));
 }
 
 void ShapeController::EnterOutOfPlay(UniquenessEnum uniqueness) {
-    _uniqueness = uniqueness;
+    ChangeState(uniqueness);
     SetColliderOn(false);
 }
 
@@ -89,7 +95,7 @@ engine::Routine ShapeController::DoFlipDoublon() {
 
 engine::Routine ShapeController::DoUnFlipDoublon() {
     std::shared_ptr<bool> alive = _alive;
-    _uniqueness = UniquenessEnum::Doublon;
+    ChangeState(UniquenessEnum::Doublon);
     SetColliderOn(true);
     if (_view) _view->StartFlip(true);
     co_await engine::WaitSeconds(FlipHalfDuration);
@@ -102,6 +108,11 @@ engine::Routine ShapeController::FlipToGenerateTemporaryFalseOdlet() {
     if (_view) _view->PlayEffect(ShapeEffectEnum::TemporaryFlipAppear);
     co_await engine::WaitSeconds(TemporaryFlipAppearDelay);
     if (!*alive) co_return;
+    // The pair may have been repaired, cleared by a new Odlet or the rush, or
+    // turned during the delay; the half turn of a shape that is no longer the
+    // twin of the temporary decoy would break its pair (or take the board's
+    // true Odlet out of play).
+    if (!IsDoublon() || !Doublon || !Doublon->IsTemporaryFalseOdlet()) co_return;
     EnterOutOfPlay(UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet);
     // The pattern stays under the animated overlay.
     if (_view) _view->SetOverlay(ShapeOverlayEnum::TemporaryFalseOdlet);
@@ -146,7 +157,7 @@ void ShapeController::FlipToGenerateFalseOdlet() {
 }
 
 void ShapeController::FlipTemporaryFalseGeneratorBackToDoublon() {
-    _uniqueness = UniquenessEnum::Doublon;
+    ChangeState(UniquenessEnum::Doublon);
     SetColliderOn(true);
     const SettingsSO& settings = BoardSettings();
     GrowOutline("Temporary Back To Doublon", settings.TemporaryBackToDoublonAnimationDuration,

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "board/BoardGeometry.h"
+#include "board/IShapeStateObserver.h"
 #include "board/IShapeView.h"
 #include "board/UniquenessEnum.h"
 #include "engine/base/Vector.h"
@@ -48,6 +49,8 @@ public:
     // The view of this shape, or none (headless). Not owned.
     void SetView(IShapeView* view) { _view = view; }
     IShapeView* View() const { return _view; }
+    // Who hears this shape's state changes, or none. Not owned.
+    void SetStateObserver(IShapeStateObserver* observer) { _stateObserver = observer; }
 
     // --- queries ---
     int Id() const { return _id; }
@@ -93,7 +96,10 @@ public:
     // after its delay), the visual half after the wait.
     engine::Routine DoFlipDoublon();                      // Flipped; waits 0.25 s
     engine::Routine DoUnFlipDoublon();                    // Doublon, collider on; waits 0.25 s
-    engine::Routine FlipToGenerateTemporaryFalseOdlet();  // waits 0.5 s, then FlippedToGenerateTemporaryFalseOdlet
+    // Waits 0.5 s, then FlippedToGenerateTemporaryFalseOdlet, but only when
+    // the shape is still the doublon twin of a temporary false Odlet: a pair
+    // repaired, cleared or turned during the delay keeps its new state.
+    engine::Routine FlipToGenerateTemporaryFalseOdlet();
     engine::Routine FlipTrueOdletFound();                 // FlippedTrueOdletFound; waits 0.25 s
     engine::Routine DoFoundOdletAnimation();              // waits 0.4 s, then one frame
 
@@ -108,6 +114,8 @@ public:
                      engine::Color startColor, engine::Color endColor, const std::string& ease);
 
 private:
+    // Every state change goes through here, so the observer hears each one.
+    void ChangeState(UniquenessEnum uniqueness);
     // Enters a state out of play: the collider goes off.
     void EnterOutOfPlay(UniquenessEnum uniqueness);
     void SetColliderOn(bool on);
@@ -119,6 +127,7 @@ private:
     BoardPolygon _outlinePolygon;
     engine::Vec3 _center;
     IShapeView* _view = nullptr;
+    IShapeStateObserver* _stateObserver = nullptr;
     // False once the shape is gone; the routines hold a copy across their waits.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

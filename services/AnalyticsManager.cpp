@@ -78,6 +78,10 @@ void AnalyticsManager::LogObjectiveCompletedEvent(const std::string& objectiveTy
     LogEvent("objective_complete", "ObjectiveType", objectiveTypeName);
 }
 
+void AnalyticsManager::LogLevelUpEvent(int level) {
+    Record("LogLevelUpEvent", "level", std::to_string(level));
+}
+
 void AnalyticsManager::LogVirtualCurrencySpendEvent(const std::string& itemName, float amount,
                                                     const std::string& virtualCurrency) {
     Record("LogVirtualCurrencySpendEvent", itemName, std::to_string(static_cast<int>(amount)), virtualCurrency);

@@ -38,6 +38,8 @@ public:
     // The caller names the objective's type ("DoFlip", "OpenAChest"...): the
     // facade knows no game types.
     static void LogObjectiveCompletedEvent(const std::string& objectiveTypeName);
+    // A level completed at the end of a game, by its index.
+    static void LogLevelUpEvent(int level);
     static void LogVirtualCurrencySpendEvent(const std::string& itemName, float amount,
                                              const std::string& virtualCurrency);
 

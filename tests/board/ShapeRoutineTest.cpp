@@ -86,6 +86,10 @@ TEST_F(ShapeRoutineTest, StatesChangeWhenTheRoutineSaysAndTheViewWaitsTheFlipTim
         ShapeController shape;
         shape.RestoreState(c.From);
         shape.SetView(&view);
+        // The half turn of hard mode needs its twin to be the temporary decoy.
+        ShapeController twin;
+        twin.RestoreState(U::TemporaryFalseOdlet);
+        shape.SetupDoublon(&twin);
 
         engine::RoutineHandle handle = _host->StartRoutine(c.Routine(shape));
         EXPECT_EQ(shape.Uniqueness(), c.StateAtStart);
@@ -109,6 +113,42 @@ TEST_F(ShapeRoutineTest, AHeadlessShapeWaitsJustAsLong) {
     EXPECT_EQ(engine::Time::FrameCount(), 15u);
     _app->RunUntil([&] { return found.IsFinished(); }, 120);
     EXPECT_EQ(engine::Time::FrameCount(), 25u);
+}
+
+TEST_F(ShapeRoutineTest, AHalfTurnWhosePairChangedDuringItsDelayLeavesTheShapeAsItIs) {
+    // What the game did to the pair between the start of the half turn and its end.
+    struct Case {
+        const char* name;
+        std::function<void(ShapeController& shape, ShapeController& twin)> meanwhile;
+        U shapeAfter;
+    } cases[] = {
+        {"repaired", [](ShapeController&, ShapeController& twin) { twin.SetBackAsDoublon(); }, U::Doublon},
+        {"made the next Odlet",
+         [](ShapeController& shape, ShapeController& twin) {
+             twin.SetBackAsDoublon();
+             shape.SetAsTrueOdlet();
+         },
+         U::TrueOdlet},
+        {"spoiled into a false Odlet",
+         [](ShapeController& shape, ShapeController& twin) {
+             twin.SetAsFalseOdlet();
+             shape.FlipToGenerateFalseOdlet();
+         },
+         U::FlippedToGenerateFalseOdlet},
+        {"left alone", [](ShapeController&, ShapeController&) {}, U::FlippedToGenerateTemporaryFalseOdlet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeController shape;
+        ShapeController twin;
+        shape.SetupDoublon(&twin);
+        twin.SetupDoublon(&shape);
+        twin.SetAsTemporaryFalseOdlet();
+        engine::RoutineHandle handle = _host->StartRoutine(shape.FlipToGenerateTemporaryFalseOdlet());
+        c.meanwhile(shape, twin);
+        _app->RunUntil([&] { return handle.IsFinished(); }, 120);
+        EXPECT_EQ(shape.Uniqueness(), c.shapeAfter);
+    }
 }
 
 TEST_F(ShapeRoutineTest, ARoutineOfAShapeThatIsGoneEndsWithoutTouchingIt) {

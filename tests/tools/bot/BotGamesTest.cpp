@@ -1,0 +1,273 @@
+// Thousands of seeded bot games of every mode, board and deck size, with the
+// shipped rules: every game ends, the board keeps its rules, each game log is
+// complete and well formed, and the end line's score is what the scoring
+// rules make of the log's own counts and the header's values.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "core/config/ConfigRegistry.h"
+#include "core/util/DebugHelper.h"
+#include "engine/base/Log.h"
+#include "progress/GameConfigSO.h"
+#include "tools/bot/BotSession.h"
+#include "tools/bot/BotWorld.h"
+
+namespace odlet::bot {
+
+namespace {
+
+using json = nlohmann::json;
+
+// The states a shape line may name.
+const char* const kStates[] = {"odlet",   "false_odlet", "temp_false_odlet", "doublon", "flipped", "made_odlet",
+                               "made_false", "made_temp", "found",            "skipped", "spoiled", "false_spoiled"};
+
+bool IsState(const json& value) {
+    return value.is_string() && std::find(std::begin(kStates), std::end(kStates), value.get<std::string>()) !=
+                                    std::end(kStates);
+}
+
+std::vector<json> ParseLines(const std::string& text, std::vector<std::string>& problems) {
+    std::vector<json> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        json parsed = json::parse(line, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            problems.push_back("not a JSON object: " + line.substr(0, 120));
+            continue;
+        }
+        lines.push_back(std::move(parsed));
+    }
+    return lines;
+}
+
+// The log's own structure: kinds, frames and clock, shapes that change from
+// the state they were in, and counts at the end that match those changes.
+void CheckLog(const std::vector<json>& lines, double dt, std::vector<std::string>& problems) {
+    if (lines.empty()) {
+        problems.push_back("an empty log");
+        return;
+    }
+    if (lines.front().value("k", "") != "game") problems.push_back("the first line is not the header");
+    if (lines.back().value("k", "") != "end") problems.push_back("the last line is not the end");
+    std::map<int, std::string> states;
+    for (const json& shape : lines.front()["shapes"]) states[shape["id"].get<int>()] = shape["state"];
+    int lastFrame = 0;
+    for (const json& line : lines) {
+        if (!line.contains("k") || !line["f"].is_number_integer() || !line["t"].is_number()) {
+            problems.push_back("a line without its kind, frame or clock: " + line.dump().substr(0, 120));
+            continue;
+        }
+        int frame = line["f"].get<int>();
+        if (frame < lastFrame) problems.push_back("frames go back at " + line.dump().substr(0, 120));
+        lastFrame = frame;
+        if (std::abs(line["t"].get<double>() - frame * dt) > 1e-6) problems.push_back("clock off its frame");
+        if (line["k"] == "shape") {
+            int id = line["shape"].get<int>();
+            if (!IsState(line["from"]) || !IsState(line["to"])) problems.push_back("an unknown shape state");
+            if (states[id] != line["from"]) problems.push_back("shape " + std::to_string(id) + " changes from a state it was not in");
+            states[id] = line["to"];
+        }
+    }
+    const json& end = lines.back();
+    if (!end.contains("counts")) return;
+    std::map<std::string, int> counted;
+    for (const auto& [id, state] : states) ++counted[state];
+    const json& counts = end["counts"];
+    if (counts["spoiled"] != counted["spoiled"] || counts["false_spoiled"] != counted["false_spoiled"] ||
+        counts["skipped"] != counted["skipped"] || counts["found"] != counted["found"] ||
+        counts["flipped"] != counted["flipped"])
+        problems.push_back("end counts differ from the shapes' last states: " + counts.dump());
+    for (const char* inPlay : {"odlet", "false_odlet", "temp_false_odlet", "doublon"})
+        if (counted[inPlay] != 0) problems.push_back(std::string("a shape left ") + inPlay + " after the reveal");
+}
+
+bool Near(double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(b)); }
+
+// The scoring rules, applied to the log's end counts and the header's values.
+void CheckScore(const json& header, const json& end, std::vector<std::string>& problems) {
+    if (!end.contains("end_mode")) return;
+    const json& s = header["score"];
+    const json& c = end["counts"];
+    const json& used = end["counters"];
+    const std::string mode = header["mode"];
+    const bool normal = mode == "normal";
+    const double perSlot = s["base_per_slot"];
+    const double full = header["deck"].get<int>() * perSlot;
+    const double base = full - header["locked"].get<int>() * perSlot / s["patterns_per_slot"].get<double>();
+    const bool noXP = normal && !header["level"]["grants_xp"].get<bool>() && !header["level"]["platinum"].get<bool>();
+    auto fail = [&](const std::string& what) { problems.push_back(what + " in " + end.dump().substr(0, 400)); };
+    if (noXP) {
+        if (end["base"] != -1 || end["xp"] != 0 || end["coins"] != 0) fail("XP on a level without XP");
+        return;
+    }
+    const json& loss = s["loss"];
+    int missed = end["rush"]["missed"];
+    double xp = base - loss["spoiled"].get<int>() * (c["spoiled"].get<int>() - missed) -
+                loss["rush_missed"].get<int>() * missed - loss["false_spoiled"].get<int>() * c["false_spoiled"].get<int>() -
+                loss["skip"].get<int>() * c["skipped"].get<int>() - loss["continue"].get<int>() * used["continue"].get<int>();
+    xp = std::max(xp, 0.0);
+    if (!Near(end["base"].get<double>(), base)) fail("base");
+    if (!normal) {
+        double ratio = xp / base;
+        bool hadBonus = header["player"]["daily"][mode == "unlimited_time" ? "unlimited_time_bonus" : "unlimited_flip_bonus"];
+        double coins = hadBonus ? ratio * s["unlimited_coin_rate"].get<double>()
+                                : 1 + (s["daily_lerp_to"].get<double>() - 1) * std::clamp(ratio, 0.0, 1.0);
+        if (!Near(end["xp"].get<double>(), xp) || end["booster_xp"] != -1) fail("unlimited XP");
+        if (!Near(end["coins"].get<double>(), coins) || end["daily_bonus"] == hadBonus) fail("unlimited coins");
+        return;
+    }
+    const json& share = s["booster_share"];
+    double boosters = used["time_freeze"].get<int>() * share["time_freeze"].get<int>() +
+                      used["hint"].get<int>() * share["hint"].get<int>() + used["bomb"].get<int>() * share["bomb"].get<int>() +
+                      used["flip_bunch"].get<int>() * share["flip_bunch"].get<int>();
+    double boosterXP = xp > 0 ? std::min(xp, boosters) : 0;
+    xp -= boosterXP;
+    double coins = xp / (base * s["coin_rate"].get<double>() / full) +
+                   boosterXP / (base * s["booster_coin_rate"].get<double>() / full);
+    bool perfect = Near(xp, base);
+    if (perfect) {
+        xp *= s["perfect"]["xp"].get<double>();
+        coins *= s["perfect"]["coins"].get<double>();
+    }
+    if (end["perfect"] != perfect) fail("perfect");
+    if (!Near(end["xp"].get<double>(), xp) || !Near(end["booster_xp"].get<double>(), boosterXP)) fail("XP");
+    if (!Near(end["coins"].get<double>(), coins)) fail("coins");
+    int gold = c["found"].get<int>();
+    if (end["learned_rush"].get<bool>()) gold = std::max(gold - s["gold_taken"].get<int>(), 0);
+    int wood = std::max(c["flipped"].get<int>() - c["false_spoiled"].get<int>(), 0);
+    if (perfect) {
+        wood *= static_cast<int>(s["perfect"]["wood"].get<double>());
+        gold *= static_cast<int>(s["perfect"]["gold"].get<double>());
+    }
+    if (end["wood"] != wood || end["gold"] != gold) fail("wood or gold");
+    float before = end["coins_before"].get<float>();
+    int whole = static_cast<int>(std::trunc(static_cast<double>(before + end["coins"].get<float>()) - std::trunc(before)));
+    if (end["whole_coins"] != whole) fail("whole coins");
+}
+
+struct SuiteCase {
+    GameModeEnum Mode;
+    PatchworkTypeEnum Board;
+    int Deck;
+};
+
+std::string NameOf(const SuiteCase& c) {
+    const char* mode = c.Mode == GameModeEnum::Normal ? "Normal" : c.Mode == GameModeEnum::UnlimitedTime ? "Time" : "Flip";
+    const char* board = c.Board == PatchworkTypeEnum::Phyllotaxie ? "Spiral" : "Triangles";
+    return std::string(mode) + board + "Deck" + std::to_string(c.Deck);
+}
+
+std::vector<SuiteCase> Cases() {
+    std::vector<SuiteCase> cases;
+    for (GameModeEnum mode : {GameModeEnum::Normal, GameModeEnum::UnlimitedTime, GameModeEnum::UnlimitedFlip})
+        for (PatchworkTypeEnum board : {PatchworkTypeEnum::RegularTriangles, PatchworkTypeEnum::Phyllotaxie})
+            for (int deck : {1, 2, 3, 5, 8, 12}) cases.push_back({mode, board, deck});
+    return cases;
+}
+
+class BotGamesTest : public ::testing::TestWithParam<SuiteCase> {
+protected:
+    static void SetUpTestSuite() {
+        // The rules' and stand-ins' lines would drown the test's own.
+        engine::Log::SetConsoleEnabled(false);
+        DebugHelper::SetDebugBuild(false);
+        std::string error;
+        ASSERT_TRUE(BotWorld::LoadShippedRules(error)) << error;
+    }
+    static void TearDownTestSuite() {
+        ConfigRegistry::Clear();
+        engine::Log::SetConsoleEnabled(true);
+    }
+
+    // Games of every player at several level progresses, each checked.
+    void PlayAndCheck(BotOptions options, int games) {
+        BotWorld world;
+        const BotPlayerKindEnum players[] = {BotPlayerKindEnum::Perfect, BotPlayerKindEnum::Median,
+                                             BotPlayerKindEnum::Careless};
+        const float progresses[] = {0, 0.1f, 0.5f, 0.99f, 1};
+        for (int i = 0; i < games; ++i) {
+            options.Player = players[i % 3];
+            options.LevelProgress = progresses[(i / 3) % 5];
+            world.Prepare(options);
+            uint64_t seed = options.Seed + static_cast<uint64_t>(i);
+            std::ostringstream trace;
+            BotGameResult result = PlayBotGame(world, options, seed, &trace);
+            std::vector<std::string> problems = result.Failures;
+            std::vector<json> lines = ParseLines(trace.str(), problems);
+            CheckLog(lines, options.FrameStep, problems);
+            if (lines.size() >= 2) CheckScore(lines.front(), lines.back(), problems);
+            ASSERT_TRUE(problems.empty()) << "seed " << seed << " player " << static_cast<int>(options.Player)
+                                          << " progress " << options.LevelProgress << ": " << problems.front();
+        }
+    }
+};
+
+TEST_P(BotGamesTest, EveryGameEndsKeepsTheBoardsRulesAndLogsItsScore) {
+    const SuiteCase& c = GetParam();
+    if (c.Deck < ConfigRegistry::GameConfig->GetMinDeckItemToPlay(c.Mode)) GTEST_SKIP() << "the mode needs a bigger deck";
+    BotOptions options;
+    options.Mode = c.Mode;
+    options.Board = c.Board;
+    options.Deck = c.Deck;
+    // A coarse step keeps thousands of games quick; a seed still replays exactly.
+    options.FrameStep = 0.05;
+    options.Seed = 1000 + static_cast<uint64_t>(c.Deck) * 7919;
+    PlayAndCheck(options, c.Deck >= 8 ? 200 : 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BotGamesTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_F(BotGamesTest, TheTutorialGamesFollowOneAnotherFromAFreshRecord) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        BotOptions options;
+        options.FrameStep = 0.05;
+        options.Player = seed % 2 ? BotPlayerKindEnum::Median : BotPlayerKindEnum::Careless;
+        BotWorld world;
+        world.Prepare(options);
+        for (int game = 0; game < 4; ++game) {
+            std::ostringstream trace;
+            BotGameResult result = PlayBotGame(world, options, seed * 10 + static_cast<uint64_t>(game), &trace);
+            std::vector<std::string> problems = result.Failures;
+            std::vector<json> lines = ParseLines(trace.str(), problems);
+            CheckLog(lines, options.FrameStep, problems);
+            if (lines.size() >= 2) CheckScore(lines.front(), lines.back(), problems);
+            ASSERT_TRUE(problems.empty()) << "seed " << seed << " game " << game << ": " << problems.front();
+            ASSERT_EQ(result.IsFirstGame, game == 0);
+            if (game == 0) {
+                EXPECT_EQ(lines.back()["xp"], 5000);
+            }
+        }
+        // The first game's award, then one tutorial step a game.
+        EXPECT_EQ(world.NbFilledDeckItem(), 2);
+        EXPECT_EQ(world.Record().Tuto().Step(), 4);
+    }
+}
+
+TEST_F(BotGamesTest, ASeedReplaysTheSameGame) {
+    BotOptions options;
+    options.Deck = 4;
+    options.LevelProgress = 0.6f;
+    std::string logs[2];
+    for (std::string& log : logs) {
+        BotWorld world;
+        world.Prepare(options);
+        std::ostringstream trace;
+        PlayBotGame(world, options, 77, &trace);
+        log = trace.str();
+    }
+    EXPECT_FALSE(logs[0].empty());
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
+} // namespace
+
+} // namespace odlet::bot
