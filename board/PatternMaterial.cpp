@@ -11,6 +11,11 @@ bool PatternMotifs::IsKnown(std::string_view motif) {
     return std::find(Names.begin(), Names.end(), motif) != Names.end();
 }
 
+int PatternMotifs::Number(std::string_view motif) {
+    auto it = std::find(Names.begin(), Names.end(), motif);
+    return it == Names.end() ? 0 : static_cast<int>(it - Names.begin()) + 1;
+}
+
 void PatternLayer::Read(ConfigReader& reader) {
     reader.Field("Motif", Motif);
     reader.Field("Scale", Scale);
@@ -18,6 +23,8 @@ void PatternLayer::Read(ConfigReader& reader) {
     reader.Field("Offset", Offset);
     reader.Field("Weight", Weight);
     reader.Field("_Tint", _Tint);
+    reader.Field("Stagger", Stagger);
+    reader.Field("Param", Param);
 }
 
 engine::Color PatternMaterial::Tint(int textureNumber) const {

@@ -49,7 +49,7 @@ odlet_layer(odlet_core FOLDERS core/startup core/widgets MAY_INCLUDE odlet_logic
 # The board, the game and the menu, each a headless library and its view.
 odlet_layer(odlet_board FOLDERS board MAY_INCLUDE odlet_logic)
 odlet_layer(odlet_board_view FOLDERS board/view MAY_INCLUDE odlet_board odlet_core)
-odlet_layer(odlet_game FOLDERS game MAY_INCLUDE odlet_board)
+odlet_layer(odlet_game FOLDERS game game/trace MAY_INCLUDE odlet_board odlet_audio)
 odlet_layer(odlet_game_view FOLDERS game/view MAY_INCLUDE odlet_game odlet_board_view)
 odlet_layer(odlet_menu FOLDERS menu MAY_INCLUDE odlet_game)
 odlet_layer(odlet_menu_view FOLDERS menu/view MAY_INCLUDE odlet_menu odlet_game_view)
