@@ -7,7 +7,13 @@
 #include "audio/MusicGenerator.h"
 #include "audio/SoundHelper.h"
 #include "audio/SoundManager.h"
+#include "board/view/GameViewController.h"
+#include "board/view/GameZoneBackgroundController.h"
+#include "board/view/PatchworkView.h"
+#include "core/config/ConfigRegistry.h"
+#include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
+#include "core/startup/PersistenceManager.h"
 #include "core/startup/Main.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
@@ -15,6 +21,8 @@
 #include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/PleaseWaitUIController.h"
 #include "core/widgets/UIBuilder.h"
+#include "engine/render/SceneRenderers.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -22,6 +30,14 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/GameController.h"
+#include "game/GameEndScoring.h"
+#include "game/SoundManagerGameSound.h"
+#include "game/view/BoardCameraGameView.h"
+#include "game/view/GameSceneResources.h"
+#include "game/view/GameScreenBuilder.h"
+#include "game/view/GameUIController.h"
 #include "services/AdsManager.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
@@ -128,16 +144,36 @@ void GameScenes::BuildMenuScene(engine::Scene& scene) {
 }
 
 void GameScenes::BuildGameScene(engine::Scene& scene) {
+    // The board camera, the game zone's background behind the board, and the board.
+    engine::GameObject* cameraObject = scene.CreateObject("BoardCamera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->IsMain = true;
+    camera->BackgroundColor = {0.09f, 0.08f, 0.16f, 1};
+    auto* gameView = cameraObject->AddComponent<GameViewController>();
+    GameZoneBackgroundController* background = GameZoneBackgroundController::Create(cameraObject->GetTransform());
+    background->GetTransform()->SetLocalPosition({0, 0, 60});
+    engine::GameObject* zone = scene.CreateObject("GameZone");
+    engine::Transform* shapes = engine::GameObject::Create("ShapeContainer", zone->GetTransform())->GetTransform();
+    auto* patchwork = zone->AddComponent<PatchworkView>();
+    patchwork->SetShapeContainer(shapes);
+    gameView->SetUp(zone->GetTransform(), background, engine::Canvas::ReferenceHeight);
+
+    // The screen's interface, then the controllers on one object: the screen
+    // and the camera first, so the game controller finds them when it is made.
     engine::GameObject* root = scene.CreateObject("GameScreen");
-    engine::Transform* canvas = ScreenCanvas(root->GetTransform(), {0.16f, 0.30f, 0.28f, 1.0f});
-    UIBuilder::CreateLabel("Title", canvas, UIPlacement::Centered({0, 300}, {1000, 200}), "Game", 120,
-                           TextAnchorEnum::MiddleCenter, UIColors::LightText);
-    auto* screen = root->AddComponent<GameStandInUIController>();
-    UIPlacement back = UIPlacement::Centered({60, -60}, {300, 130});
-    back.AnchorMin = back.AnchorMax = back.Pivot = {0, 1};
-    engine::Button* backButton =
-        UIBuilder::CreateButton("BackButton", canvas, back, "Back", [screen] { screen->OnBackButtonClick(); });
-    LocalizedText::Bind(backButton, "ui/back");
+    GameScreenBuilder builder(root->GetTransform());
+    engine::GameObject* controllers = scene.CreateObject("Game Controllers");
+    float ratio = engine::Screen::Height() > 0 ? float(engine::Screen::Width()) / float(engine::Screen::Height())
+                                                : 540.0f / 960.0f;
+    auto* resources = controllers->AddComponent<GameSceneResources>(patchwork, ratio, PersistenceManager::SoundManager());
+    auto* screen = controllers->AddComponent<GameUIController>(builder.Panels(), &UserDataManager::GameCompletion(),
+                                                               ConfigRegistry::Settings);
+    builder.Bind(screen);
+    controllers->AddComponent<BoardCameraGameView>(gameView);
+    auto* game = controllers->AddComponent<GameController>(GameContext::FromGame(resources->Sound()));
+    game->SetPatchworkPicker(resources->Picker());
+    game->SetEndOfGameScoring(resources->Scoring());
 }
 
 } // namespace odlet
