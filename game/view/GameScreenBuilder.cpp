@@ -118,8 +118,8 @@ engine::Button* GameScreenBuilder::AddButton(engine::Transform* parent, const st
                                           Vec2 size, const std::string& key, const std::string& caption,
                                           void (GameUIController::*handler)(), engine::Color colour) {
     engine::Button* button = UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, size), caption,
-                                                     [this, handler] {
-                                                         if (_screen) (_screen->*handler)();
+                                                     [screen = _screen, handler] {
+                                                         if (*screen) ((*screen)->*handler)();
                                                      });
     if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(colour);
     if (!key.empty()) LocalizedText::Bind(button, key);
@@ -150,7 +150,7 @@ void GameScreenBuilder::BuildTop(engine::Transform* safe) {
     engine::Transform* t = top->GetTransform();
     UIBuilder::CreateImage("Frame", t, UIPlacement::FullScreen(), style::Bar, Panel)->RaycastTarget = false;
     engine::Image* icon = Icon(t, "Clock", {-330, 0}, 110, "game_clock", style::White);
-    UIPlacement trackPlace = UIPlacement::Centered({40, 0}, {560, 58});
+    UIPlacement trackPlace = UIPlacement::Centered({75, 0}, {500, 58});
     engine::Image* track = UIBuilder::CreateImage("Track", t, trackPlace, style::Track, Panel);
     track->RaycastTarget = false;
     UIPlacement fillPlace = UIPlacement::FullScreen();
@@ -158,7 +158,7 @@ void GameScreenBuilder::BuildTop(engine::Transform* safe) {
     fill->Type = engine::ImageTypeEnum::Filled;
     fill->FillMethod = engine::FillMethodEnum::Horizontal;
     fill->RaycastTarget = false;
-    engine::TextLabel* time = Text(t, "Time", {-230, 0}, {110, 100}, "", "0", 54, style::White);
+    engine::TextLabel* time = Text(t, "Time", {-238, 0}, {110, 100}, "", "0", 58, style::White);
     TimerPanelUIController::Views views{fill, track->Rect(), time, icon, track->Rect()};
     _panels.Timer = top->GetGameObject()->AddComponent<TimerPanelUIController>(views);
     _panels.TimerSlide = Finish<SlidingPanel>(t, true);
@@ -186,9 +186,9 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
     // The flip counter: a badge with the flips left.
     engine::Image* badge = UIBuilder::CreateImage("FlipBadge", b, At({0, 0.5f}, {40, 0}, {200, 200}), style::Sky, "circle");
     badge->RaycastTarget = false;
-    Icon(badge->GetTransform(), "FlipIcon", {0, 38}, 74, "game_flip", style::White);
-    engine::TextLabel* count = Text(badge->GetTransform(), "FlipCount", {0, -30}, {180, 90}, "", "0", 72, style::White);
-    Text(b, "FlipCaption", {-320, -100}, {220, 50}, "game/flips", "Flips", style::SmallSize, style::White)->GetGameObject();
+    Icon(badge->GetTransform(), "FlipIcon", {0, 52}, 64, "game_flip", style::White);
+    engine::TextLabel* count = Text(badge->GetTransform(), "FlipCount", {0, -8}, {180, 80}, "", "0", 76, style::White);
+    Text(badge->GetTransform(), "FlipCaption", {0, -62}, {190, 44}, "game/flips", "Flips", 30, style::White);
     _panels.Flip = bar->GetGameObject()->AddComponent<FlipPanelUIController>(count, badge);
 
     struct BoosterLook {
@@ -285,7 +285,7 @@ void GameScreenBuilder::BuildSpoil(engine::Transform* root) {
     Icon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
     Text(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-" + std::to_string(SkipperCost()), 80, style::Ink);
     engine::RectTransform* validate = UIBuilder::CreateRect("ValidatePanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
-    AddButton(validate->GetTransform(), "ValidateButton", {0, 0}, {520, 150}, "game/continue", "Continue",
+    AddButton(validate->GetTransform(), "ValidateSpoilButton", {0, 0}, {520, 150}, "game/continue", "Continue",
            &GameUIController::OnValidateSpoilOdletButtonClick, style::Coral);
     engine::RectTransform* refill = UIBuilder::CreateRect("RefillPanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
     Text(refill->GetTransform(), "Wait", {0, 0}, {780, 160}, "game/spoil_wait",
@@ -305,7 +305,7 @@ void GameScreenBuilder::BuildRush(engine::Transform* root) {
         Text(card, "TutorialMessage", {0, -10}, {800, 180}, "game/rush_tutorial",
              "Few pairs are left: the Odlets come one after another, and flips are off. Find them fast!",
              style::BodySize - 4, style::Ink);
-    engine::Button* go = AddButton(card, "ValidateButton", {0, -250}, {480, 150}, "game/rush_go", "Go!",
+    engine::Button* go = AddButton(card, "ValidateOdletRushButton", {0, -250}, {480, 150}, "game/rush_go", "Go!",
                                 &GameUIController::OnValidateOdletRushButtonClick, style::Plum);
     _panels.OdletRush = Finish<OdletRushPanelUIController>(slide, normal->GetGameObject(), tutorial->GetGameObject(), go);
 }
@@ -316,8 +316,8 @@ void GameScreenBuilder::BuildPause(engine::Transform* root) {
     AddButton(card, "ResumeButton", {0, 90}, {560, 160}, "game/resume", "Resume", &GameUIController::OnResumeButtonClick,
            style::Mint);
     engine::Button* quit = UIBuilder::CreateButton("AbandonButton", card, UIPlacement::Centered({0, -130}, {560, 150}),
-                                                   "Quit game", [this] {
-                                                       if (_screen) _screen->OnAbandonButtonClick(false);
+                                                   "Quit game", [screen = _screen] {
+                                                       if (*screen) (*screen)->OnAbandonButtonClick(false);
                                                    });
     quit->GetComponent<engine::Image>()->SetColor(style::Greyed);
     LocalizedText::Bind(quit, "game/quit_game");
@@ -347,8 +347,8 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
     AddButton(card, "AskAFriendButton", {0, -150}, {600, 140}, "game/ask_friend", "Ask a friend: +5 s",
            &GameUIController::OnAskAFriendButtonClick, style::Mint);
     engine::Button* giveUp = UIBuilder::CreateButton("GiveUpButton", card, UIPlacement::Centered({0, -310}, {600, 120}),
-                                                     "Give up", [this] {
-                                                         if (_screen) _screen->OnAbandonButtonClick(true);
+                                                     "Give up", [screen = _screen] {
+                                                         if (*screen) (*screen)->OnAbandonButtonClick(true);
                                                      });
     giveUp->GetComponent<engine::Image>()->SetColor(style::Greyed);
     LocalizedText::Bind(giveUp, "game/give_up");
@@ -360,13 +360,6 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
 void GameScreenBuilder::BuildResults(engine::Transform* root) {
     engine::Transform* slide = Card(root, "EndOfGamePanel", {960, 1260}, "game/results_title", "Well played!");
     engine::Transform* card = slide->GetChild(1);
-    // The whole screen is the panel's button.
-    engine::Image* catcher = UIBuilder::CreateImage("SkipArea", slide, UIPlacement::Centered({0, 0}, {3000, 4000}),
-                                                    {0, 0, 0, 0});
-    catcher->GetTransform()->SetSiblingIndex(0);
-    catcher->GetGameObject()->AddComponent<engine::Button>()->OnClick.AddListener([this] {
-        if (_screen) _screen->OnSkipEndOfGameButtonClick();
-    });
     Icon(card, "Star", {0, 330}, 230, "game_star", style::Sun);
     EndOfGamePanelUIController::Views v;
     v.XP = Text(card, "XP", {0, 150}, {700, 140}, "", "+0", 120, style::Ink);
@@ -396,6 +389,12 @@ void GameScreenBuilder::BuildResults(engine::Transform* root) {
     engine::TextLabel* hint = Text(card, "TapToContinue", {0, -500}, {800, 80}, "game/tap_to_continue",
                                    "Tap to continue", style::BodySize, style::Plum);
     v.TapHint = hint->GetGameObject();
+    // The whole screen, over the card, is the panel's button.
+    engine::Image* catcher = UIBuilder::CreateImage("SkipArea", slide, UIPlacement::Centered({0, 0}, {3000, 4000}),
+                                                    {0, 0, 0, 0});
+    catcher->GetGameObject()->AddComponent<engine::Button>()->OnClick.AddListener([screen = _screen] {
+        if (*screen) (*screen)->OnSkipEndOfGameButtonClick();
+    });
     _panels.EndOfGame = Finish<EndOfGamePanelUIController>(slide, v);
 }
 

@@ -6,6 +6,7 @@
 // buttons call the screen that Bind hands over.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/view/GameUIController.h"
@@ -24,7 +25,7 @@ public:
 
     const GameUIController::Panels& Panels() const { return _panels; }
     // Every button's call goes to that screen.
-    void Bind(GameUIController* screen) { _screen = screen; }
+    void Bind(GameUIController* screen) { *_screen = screen; }
 
 private:
     void BuildTop(engine::Transform* safe);
@@ -48,7 +49,8 @@ private:
     template <typename Panel, typename... Args> Panel* Finish(engine::Transform* rect, Args&&... args);
 
     GameUIController::Panels _panels;
-    GameUIController* _screen = nullptr;
+    // Shared with the buttons, which outlive the builder.
+    std::shared_ptr<GameUIController*> _screen = std::make_shared<GameUIController*>(nullptr);
 };
 
 } // namespace odlet

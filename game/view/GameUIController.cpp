@@ -88,12 +88,13 @@ PointerFrame GameUIController::ReadPointer() const {
 }
 
 void GameUIController::ManageInput() {
-    if (_listenToUserInput) {
-        PointerFrame frame = ReadPointer();
-        // A press that begins on a control belongs to the control.
-        if (frame.PrimaryDown && engine::UISystem::IsPointerOverUI()) frame.PrimaryDown = false;
-        if (!_input.Step(frame, *this)) return;
-    }
+    PointerFrame frame = ReadPointer();
+    // A press that begins on a control belongs to the control until it ends:
+    // the board sees neither its drag nor its release.
+    if (frame.PrimaryDown) _isPressOnControl = engine::UISystem::RaycastTop({frame.Mouse.x, frame.Mouse.y}) != nullptr;
+    bool isControlPress = _isPressOnControl;
+    if (frame.PrimaryUp || !frame.PrimaryHeld) _isPressOnControl = false;
+    if (_listenToUserInput && !isControlPress && !_input.Step(frame, *this)) return;
     ManageBackKey();
 }
 

@@ -200,6 +200,7 @@ private:
     float _temporaryFlipWaitDuration = 0;
     float _temporaryFlipSpoilDuration = 0;
     bool _listenToUserInput = false;
+    bool _isPressOnControl = false;
     ShapeController* _selectedShape = nullptr;
     bool _bottomPanelIsVisible = false;
     bool _timerExistsInCurrentMode = false;

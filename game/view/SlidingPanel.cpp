@@ -24,6 +24,10 @@ float SlidingPanel::OffsetOutOfScreen(float panelHeight) {
     return -ReferenceHeight * 0.5f * (panelHeight / ReferenceHeight + 1);
 }
 
+engine::RectTransform* SlidingPanel::Panel() const {
+    return _panel ? _panel : GetComponent<engine::RectTransform>();
+}
+
 void SlidingPanel::Awake() {
     if (!_panel) _panel = GetComponent<engine::RectTransform>();
     if (!_panel) return;

@@ -1,5 +1,5 @@
 // A game-screen panel that slides up from below the screen: parked one
-// offset below its designed place when made, shown with an exponential
+// offset below its designed place when first activated, shown with an exponential
 // ease-out in 0.3 s, hidden with an exponential ease-in in 0.2 s to one
 // offset further down, then deactivated. Its controls act once per display:
 // the first press claims the display (TryAct) and any later press, while it
@@ -30,7 +30,8 @@ public:
 
     // The moving rectangle; the component's own when none is set.
     void SetPanel(engine::RectTransform* panel) { _panel = panel; }
-    engine::RectTransform* Panel() const { return _panel; }
+    // The moving rectangle, also before the panel was first shown.
+    engine::RectTransform* Panel() const;
 
     engine::Routine DoDisplayPanel(float delay = 0);
     engine::Routine DoHidePanel();
