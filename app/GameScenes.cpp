@@ -13,8 +13,8 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
-#include "core/startup/PersistenceManager.h"
 #include "core/startup/Main.h"
+#include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/widgets/LocalizedText.h"
@@ -68,9 +68,10 @@ void GameTitle(engine::Transform* canvas, float y) {
 }
 
 // The terms panel; the buttons are bound once the loading screen exists.
-engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& readButton, engine::Button*& acceptButton) {
-    engine::Image* panel = UIBuilder::CreateImage("AcceptTOSPanel", canvas, UIPlacement::Centered({0, -200}, {940, 880}),
-                                                  UIColors::Panel, "round_panel");
+engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& readButton,
+                                 engine::Button*& acceptButton) {
+    engine::Image* panel = UIBuilder::CreateImage(
+        "AcceptTOSPanel", canvas, UIPlacement::Centered({0, -200}, {940, 880}), UIColors::Panel, "round_panel");
     engine::Transform* p = panel->GetTransform();
     LocalizedText::Bind(UIBuilder::CreateLabel("Title", p, UIPlacement::Centered({0, 320}, {840, 120}),
                                                "Terms of service", 64, TextAnchorEnum::MiddleCenter,
@@ -80,8 +81,8 @@ engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& rea
                                                "To play Odlet, please read and accept our terms of service.", 46,
                                                TextAnchorEnum::MiddleCenter, UIColors::DarkText),
                         "ui/consent_text");
-    readButton = UIBuilder::CreateButton("TOSLinkButton", p, UIPlacement::Centered({0, -130}, {600, 130}),
-                                         "Read the terms", {});
+    readButton =
+        UIBuilder::CreateButton("TOSLinkButton", p, UIPlacement::Centered({0, -130}, {600, 130}), "Read the terms", {});
     LocalizedText::Bind(readButton, "ui/read_terms");
     acceptButton =
         UIBuilder::CreateButton("AcceptTOSButton", p, UIPlacement::Centered({0, -310}, {600, 130}), "Accept", {});
@@ -165,8 +166,9 @@ void GameScenes::BuildGameScene(engine::Scene& scene) {
     GameScreenBuilder builder(root->GetTransform());
     engine::GameObject* controllers = scene.CreateObject("Game Controllers");
     float ratio = engine::Screen::Height() > 0 ? float(engine::Screen::Width()) / float(engine::Screen::Height())
-                                                : 540.0f / 960.0f;
-    auto* resources = controllers->AddComponent<GameSceneResources>(patchwork, ratio, PersistenceManager::SoundManager());
+                                               : 540.0f / 960.0f;
+    auto* resources =
+        controllers->AddComponent<GameSceneResources>(patchwork, ratio, PersistenceManager::SoundManager());
     auto* screen = controllers->AddComponent<GameUIController>(builder.Panels(), &UserDataManager::GameCompletion(),
                                                                ConfigRegistry::Settings);
     builder.Bind(screen);

@@ -2,12 +2,12 @@
 #include "app/StandInScreens.h"
 
 #include "core/savedata/UserDataManager.h"
-#include "progress/GameCompletion.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/util/view/ApplicationHelper.h"
 #include "engine/scene/GameObject.h"
+#include "progress/GameCompletion.h"
 
 namespace odlet {
 

@@ -17,5 +17,4 @@ protected:
     void Start() override;
 };
 
-
 } // namespace odlet

@@ -1,8 +1,6 @@
 // The booster buttons.
 #include "game/view/BoostPanelUIController.h"
 
-#include <string>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Controls.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/TextLabel.h"
 #include "game/view/GameScreenStyle.h"
 #include "progress/GameCompletion.h"
+
+#include <string>
 
 namespace odlet {
 
@@ -30,7 +30,8 @@ engine::Color LookOf(BoosterPermissionEnum permission) {
 void BoostPanelUIController::Setup(bool boostersAreDisplayed, GameModeEnum mode) {
     for (BoosterTypeEnum type : Order) {
         BoosterPermissionEnum permission = BoosterPermissionEnum::Applicable;
-        if (!boostersAreDisplayed) permission = BoosterPermissionEnum::NonApplicable;
+        if (!boostersAreDisplayed)
+            permission = BoosterPermissionEnum::NonApplicable;
         else if (type == BoosterTypeEnum::TimeFreeze && mode == GameModeEnum::UnlimitedTime)
             permission = BoosterPermissionEnum::NonApplicable;
         else if (type == BoosterTypeEnum::FlipBunch)

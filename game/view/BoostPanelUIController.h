@@ -2,11 +2,11 @@
 // flip bunch), each with its permission and the player's stock.
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.h"
 #include "game/GameEnums.h"
 #include "progress/ProgressEnums.h"
+
+#include <array>
 
 namespace engine {
 class Button;

@@ -1,9 +1,6 @@
 // The results panel.
 #include "game/view/EndOfGamePanelUIController.h"
 
-#include <cmath>
-#include <string>
-
 #include "audio/SoundManager.h"
 #include "core/startup/PersistenceManager.h"
 #include "engine/localization/Localization.h"
@@ -11,6 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/TextLabel.h"
+
+#include <cmath>
+#include <string>
 
 namespace odlet {
 
@@ -54,15 +54,14 @@ engine::Routine EndOfGamePanelUIController::DoDisplayPanel(EndOfGameValues value
     if (SoundManager* sound = PersistenceManager::SoundManager()) sound->PlayPopupAppearSound();
     co_await SlidingPanel::DoDisplayPanel();
     _state = EndOfGameSkippableStateEnum::AcceptSkipToEndCounting;
-    engine::TweenPtr count =
-        engine::TweenManager::To([this] { return _countShare; },
-                                 [this](float v) {
-                                     _countShare = v;
-                                     ShowCounts(v);
-                                 },
-                                 1.0f, CountDuration)
-            ->SetEase(engine::EaseEnum::OutCubic)
-            ->SetTarget(this);
+    engine::TweenPtr count = engine::TweenManager::To([this] { return _countShare; },
+                                                      [this](float v) {
+                                                          _countShare = v;
+                                                          ShowCounts(v);
+                                                      },
+                                                      1.0f, CountDuration)
+                                 ->SetEase(engine::EaseEnum::OutCubic)
+                                 ->SetTarget(this);
     co_await engine::WaitTween{count};
     if (SoundManager* sound = PersistenceManager::SoundManager()) sound->PlayCoinGain(1.0f);
     EndCounting();
@@ -82,7 +81,8 @@ void EndOfGamePanelUIController::AttemptSkip() {
 void EndOfGamePanelUIController::ShowCounts(float share) {
     _shownXP = (_values.TrueXPGain + _values.BoosterXPGain) * share;
     if (_views.XP) _views.XP->SetText("+" + Whole(_shownXP));
-    if (_views.Coins) _views.Coins->SetText("+" + std::to_string(static_cast<int>(std::floor(_values.WholeCoins * share))));
+    if (_views.Coins)
+        _views.Coins->SetText("+" + std::to_string(static_cast<int>(std::floor(_values.WholeCoins * share))));
     if (_views.Wood) _views.Wood->SetText("+" + std::to_string(static_cast<int>(std::floor(_values.Wood * share))));
     if (_views.Gold) _views.Gold->SetText("+" + std::to_string(static_cast<int>(std::floor(_values.Gold * share))));
 }

@@ -1,13 +1,13 @@
 // The flip counter.
 #include "game/view/FlipPanelUIController.h"
 
-#include <string>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/TextLabel.h"
 #include "game/view/GameScreenStyle.h"
+
+#include <string>
 
 namespace odlet {
 
@@ -62,7 +62,8 @@ void FlipPanelUIController::DoAlertUnlimitedFlipMode(float delay) {
 
 void FlipPanelUIController::RefreshView() {
     if (_count) _count->SetText(_isDisabled ? "-" : _isUnlimited ? "\xE2\x88\x9E" : std::to_string(_flipsLeft));
-    if (_badge) _badge->SetColor(_isDisabled || (!_isUnlimited && _flipsLeft == 0) ? game_style::Greyed : game_style::Sky);
+    if (_badge)
+        _badge->SetColor(_isDisabled || (!_isUnlimited && _flipsLeft == 0) ? game_style::Greyed : game_style::Sky);
 }
 
 void FlipPanelUIController::Punch(float strength, float duration) {

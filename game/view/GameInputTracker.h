@@ -6,10 +6,10 @@
 // time and asks its target to act.
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Vector.h"
 #include "engine/input/Input.h"
+
+#include <vector>
 
 namespace odlet {
 

@@ -1,8 +1,6 @@
 // The skip, spoil and rush popups.
 #include "game/view/GamePopups.h"
 
-#include <string>
-
 #include "audio/SoundManager.h"
 #include "core/startup/PersistenceManager.h"
 #include "engine/app/Time.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/TextLabel.h"
 #include "progress/SkipperStock.h"
+
+#include <string>
 
 namespace odlet {
 

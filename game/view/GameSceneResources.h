@@ -4,9 +4,9 @@
 // the scene.
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Component.h"
+
+#include <memory>
 
 namespace odlet {
 

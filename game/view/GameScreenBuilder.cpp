@@ -73,9 +73,7 @@ engine::Transform* SafeArea(engine::Transform* root) {
     return rect->GetTransform();
 }
 
-int SkipperCost() {
-    return ConfigRegistry::Settings ? ConfigRegistry::Settings->NbSkipperConsumedDefault : 2;
-}
+int SkipperCost() { return ConfigRegistry::Settings ? ConfigRegistry::Settings->NbSkipperConsumedDefault : 2; }
 
 } // namespace
 
@@ -86,12 +84,13 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     BuildTop(safe);
     BuildBottomBar(safe);
 
-    engine::Image* vignette = UIBuilder::CreateImage("Vignette", root, UIPlacement::FullScreen(), {0.05f, 0.03f, 0.1f, 0.45f});
+    engine::Image* vignette =
+        UIBuilder::CreateImage("Vignette", root, UIPlacement::FullScreen(), {0.05f, 0.03f, 0.1f, 0.45f});
     vignette->RaycastTarget = false;
     vignette->GetGameObject()->SetActive(false);
     _panels.Vignette = vignette->GetGameObject();
-    engine::Image* backdrop = UIBuilder::CreateImage("ChevronsBackPanel", root, UIPlacement::FullScreen(),
-                                                     {0.07f, 0.05f, 0.14f, 0.62f});
+    engine::Image* backdrop =
+        UIBuilder::CreateImage("ChevronsBackPanel", root, UIPlacement::FullScreen(), {0.07f, 0.05f, 0.14f, 0.62f});
     backdrop->GetGameObject()->SetActive(false);
     _panels.Backdrop = backdrop->GetGameObject();
 
@@ -107,7 +106,8 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     BuildResults(popups);
 }
 
-template <typename P, typename... Args> P* GameScreenBuilder::Finish(engine::Transform* rect, Args&&... args) {
+template <typename P, typename... Args>
+P* GameScreenBuilder::Finish(engine::Transform* rect, Args&&... args) {
     // Made active so the panel parks itself, then hidden until shown.
     P* panel = rect->GetGameObject()->AddComponent<P>(std::forward<Args>(args)...);
     rect->GetGameObject()->SetActive(false);
@@ -115,8 +115,8 @@ template <typename P, typename... Args> P* GameScreenBuilder::Finish(engine::Tra
 }
 
 engine::Button* GameScreenBuilder::AddButton(engine::Transform* parent, const std::string& name, Vec2 position,
-                                          Vec2 size, const std::string& key, const std::string& caption,
-                                          void (GameUIController::*handler)(), engine::Color colour) {
+                                             Vec2 size, const std::string& key, const std::string& caption,
+                                             void (GameUIController::*handler)(), engine::Color colour) {
     engine::Button* button = UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, size), caption,
                                                      [screen = _screen, handler] {
                                                          if (*screen) ((*screen)->*handler)();
@@ -146,7 +146,8 @@ engine::Transform* GameScreenBuilder::Card(engine::Transform* root, const std::s
 // --- the top: gauge and pause ----------------------------------------------------------------
 
 void GameScreenBuilder::BuildTop(engine::Transform* safe) {
-    engine::RectTransform* top = UIBuilder::CreateRect("TimerPanel", safe, At({0.5f, 1}, {-60, -28}, {820, TopBarHeight}));
+    engine::RectTransform* top =
+        UIBuilder::CreateRect("TimerPanel", safe, At({0.5f, 1}, {-60, -28}, {820, TopBarHeight}));
     engine::Transform* t = top->GetTransform();
     UIBuilder::CreateImage("Frame", t, UIPlacement::FullScreen(), style::Bar, Panel)->RaycastTarget = false;
     engine::Image* icon = Icon(t, "Clock", {-330, 0}, 110, "game_clock", style::White);
@@ -154,7 +155,8 @@ void GameScreenBuilder::BuildTop(engine::Transform* safe) {
     engine::Image* track = UIBuilder::CreateImage("Track", t, trackPlace, style::Track, Panel);
     track->RaycastTarget = false;
     UIPlacement fillPlace = UIPlacement::FullScreen();
-    engine::Image* fill = UIBuilder::CreateImage("Fill", track->GetTransform(), fillPlace, style::Mint, "game_gauge_fill");
+    engine::Image* fill =
+        UIBuilder::CreateImage("Fill", track->GetTransform(), fillPlace, style::Mint, "game_gauge_fill");
     fill->Type = engine::ImageTypeEnum::Filled;
     fill->FillMethod = engine::FillMethodEnum::Horizontal;
     fill->RaycastTarget = false;
@@ -163,9 +165,10 @@ void GameScreenBuilder::BuildTop(engine::Transform* safe) {
     _panels.Timer = top->GetGameObject()->AddComponent<TimerPanelUIController>(views);
     _panels.TimerSlide = Finish<SlidingPanel>(t, true);
 
-    engine::RectTransform* pause = UIBuilder::CreateRect("PauseButtonPanel", safe, At({1, 1}, {-28, -28}, {150, TopBarHeight}));
+    engine::RectTransform* pause =
+        UIBuilder::CreateRect("PauseButtonPanel", safe, At({1, 1}, {-28, -28}, {150, TopBarHeight}));
     engine::Button* button = AddButton(pause->GetTransform(), "PauseButton", {0, 0}, {150, TopBarHeight}, "", "",
-                                    &GameUIController::OnPauseButtonClick, style::Bar);
+                                       &GameUIController::OnPauseButtonClick, style::Bar);
     Icon(button->GetTransform(), "PauseIcon", {0, 0}, 80, "game_pause", style::White);
     _panels.PauseButton = Finish<SlidingPanel>(pause->GetTransform(), true);
 }
@@ -184,7 +187,8 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
     UIBuilder::CreateImage("Frame", b, UIPlacement::FullScreen(), style::Bar, Panel)->RaycastTarget = false;
 
     // The flip counter: a badge with the flips left.
-    engine::Image* badge = UIBuilder::CreateImage("FlipBadge", b, At({0, 0.5f}, {40, 0}, {200, 200}), style::Sky, "circle");
+    engine::Image* badge =
+        UIBuilder::CreateImage("FlipBadge", b, At({0, 0.5f}, {40, 0}, {200, 200}), style::Sky, "circle");
     badge->RaycastTarget = false;
     Icon(badge->GetTransform(), "FlipIcon", {0, 52}, 64, "game_flip", style::White);
     engine::TextLabel* count = Text(badge->GetTransform(), "FlipCount", {0, -8}, {180, 80}, "", "0", 76, style::White);
@@ -206,7 +210,7 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
     for (int i = 0; i < 4; ++i) {
         const BoosterLook& look = looks[i];
         engine::Button* button = AddButton(b, std::string("Booster") + look.Name, {-95 + i * 175.0f, 8}, {156, 156}, "",
-                                        "", look.Handler, look.Colour);
+                                           "", look.Handler, look.Colour);
         engine::Image* face = Icon(button->GetTransform(), "Face", {0, 6}, 104, look.Sprite, style::White);
         engine::Image* chip = UIBuilder::CreateImage("StockChip", button->GetTransform(),
                                                      At({1, 0}, {14, -14}, {74, 58}), style::Ink, Panel);
@@ -241,8 +245,8 @@ void GameScreenBuilder::BuildModeChoice(engine::Transform* root) {
          "Flip as much as you like", style::Plum, &GameUIController::OnChooseUnlimitedFlipModeButtonClick}};
     for (int i = 0; i < 3; ++i) {
         float y = 230 - i * 270.0f;
-        engine::Button* button = AddButton(card, std::string("Choose") + modes[i].Name + "ModeButton", {0, y}, {760, 220},
-                                        modes[i].Key, modes[i].Title, modes[i].Handler, modes[i].Colour);
+        engine::Button* button = AddButton(card, std::string("Choose") + modes[i].Name + "ModeButton", {0, y},
+                                           {760, 220}, modes[i].Key, modes[i].Title, modes[i].Handler, modes[i].Colour);
         if (auto* caption = button->GetComponentInChildren<engine::TextLabel>()) {
             auto* rect = caption->GetComponent<engine::RectTransform>();
             rect->AnchoredPosition = {0, 32};
@@ -260,16 +264,17 @@ void GameScreenBuilder::BuildSkip(engine::Transform* root) {
     engine::Transform* slide = Card(root, "SkipOdletPanel", {900, 760}, "game/time_over", "Time's up!");
     engine::Transform* card = slide->GetChild(1);
     // Taps beside the button land here (behind the card's controls).
-    engine::Image* catcher = UIBuilder::CreateImage("TapAnywhere", slide, UIPlacement::Centered({0, 0}, {3000, 4000}),
-                                                    {0, 0, 0, 0});
+    engine::Image* catcher =
+        UIBuilder::CreateImage("TapAnywhere", slide, UIPlacement::Centered({0, 0}, {3000, 4000}), {0, 0, 0, 0});
     catcher->GetTransform()->SetSiblingIndex(0);
     Text(card, "Text", {0, 140}, {780, 130}, "game/skip_text", "The Odlet is revealed. Skip to the next one?",
          style::BodySize, style::Ink);
-    engine::RectTransform* cost = UIBuilder::CreateRect("ConsumeSkipperPanel", card, UIPlacement::Centered({0, -30}, {400, 140}));
+    engine::RectTransform* cost =
+        UIBuilder::CreateRect("ConsumeSkipperPanel", card, UIPlacement::Centered({0, -30}, {400, 140}));
     Icon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
     engine::TextLabel* costText = Text(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-2", 80, style::Ink);
     engine::Button* skip = AddButton(card, "SkipButton", {0, -235}, {520, 150}, "game/skip", "Skip",
-                                  &GameUIController::OnValidateSkipOdletButtonClick, style::Coral);
+                                     &GameUIController::OnValidateSkipOdletButtonClick, style::Coral);
     auto* panel = Finish<SkipOdletPanelUIController>(slide, cost->GetTransform(), costText, skip);
     auto* catcherButton = catcher->GetGameObject()->AddComponent<engine::Button>();
     catcherButton->OnClick.AddListener([panel] { panel->AlertMustConsumeSkipper(); });
@@ -279,20 +284,23 @@ void GameScreenBuilder::BuildSkip(engine::Transform* root) {
 void GameScreenBuilder::BuildSpoil(engine::Transform* root) {
     engine::Transform* slide = Card(root, "SpoilOdletPanel", {900, 800}, "game/spoiled", "Odlet spoiled!");
     engine::Transform* card = slide->GetChild(1);
-    Text(card, "Text", {0, 170}, {780, 130}, "game/spoil_text", "That pair hid the Odlet. It is lost.",
-         style::BodySize, style::Ink);
-    engine::RectTransform* cost = UIBuilder::CreateRect("ConsumeSkipperPanel", card, UIPlacement::Centered({0, 20}, {400, 140}));
+    Text(card, "Text", {0, 170}, {780, 130}, "game/spoil_text", "That pair hid the Odlet. It is lost.", style::BodySize,
+         style::Ink);
+    engine::RectTransform* cost =
+        UIBuilder::CreateRect("ConsumeSkipperPanel", card, UIPlacement::Centered({0, 20}, {400, 140}));
     Icon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
     Text(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-" + std::to_string(SkipperCost()), 80, style::Ink);
-    engine::RectTransform* validate = UIBuilder::CreateRect("ValidatePanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
+    engine::RectTransform* validate =
+        UIBuilder::CreateRect("ValidatePanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
     AddButton(validate->GetTransform(), "ValidateSpoilButton", {0, 0}, {520, 150}, "game/continue", "Continue",
-           &GameUIController::OnValidateSpoilOdletButtonClick, style::Coral);
-    engine::RectTransform* refill = UIBuilder::CreateRect("RefillPanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
+              &GameUIController::OnValidateSpoilOdletButtonClick, style::Coral);
+    engine::RectTransform* refill =
+        UIBuilder::CreateRect("RefillPanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
     Text(refill->GetTransform(), "Wait", {0, 0}, {780, 160}, "game/spoil_wait",
          "Not enough skippers: they refill over time.", style::BodySize, style::Coral);
     refill->GetGameObject()->SetActive(false);
     _panels.SpoilOdlet = Finish<SpoilOdletPanelUIController>(slide, validate->GetGameObject(), refill->GetGameObject(),
-                                                            cost->GetTransform(), SkipperCost());
+                                                             cost->GetTransform(), SkipperCost());
 }
 
 void GameScreenBuilder::BuildRush(engine::Transform* root) {
@@ -306,15 +314,16 @@ void GameScreenBuilder::BuildRush(engine::Transform* root) {
              "Few pairs are left: the Odlets come one after another, and flips are off. Find them fast!",
              style::BodySize - 4, style::Ink);
     engine::Button* go = AddButton(card, "ValidateOdletRushButton", {0, -250}, {480, 150}, "game/rush_go", "Go!",
-                                &GameUIController::OnValidateOdletRushButtonClick, style::Plum);
-    _panels.OdletRush = Finish<OdletRushPanelUIController>(slide, normal->GetGameObject(), tutorial->GetGameObject(), go);
+                                   &GameUIController::OnValidateOdletRushButtonClick, style::Plum);
+    _panels.OdletRush =
+        Finish<OdletRushPanelUIController>(slide, normal->GetGameObject(), tutorial->GetGameObject(), go);
 }
 
 void GameScreenBuilder::BuildPause(engine::Transform* root) {
     engine::Transform* slide = Card(root, "PausePanel", {860, 700}, "game/pause", "Pause");
     engine::Transform* card = slide->GetChild(1);
-    AddButton(card, "ResumeButton", {0, 90}, {560, 160}, "game/resume", "Resume", &GameUIController::OnResumeButtonClick,
-           style::Mint);
+    AddButton(card, "ResumeButton", {0, 90}, {560, 160}, "game/resume", "Resume",
+              &GameUIController::OnResumeButtonClick, style::Mint);
     engine::Button* quit = UIBuilder::CreateButton("AbandonButton", card, UIPlacement::Centered({0, -130}, {560, 150}),
                                                    "Quit game", [screen = _screen] {
                                                        if (*screen) (*screen)->OnAbandonButtonClick(false);
@@ -331,10 +340,10 @@ void GameScreenBuilder::BuildConfirmQuit(engine::Transform* root) {
          style::Ink);
     Icon(card, "SkipperIcon", {-70, -20}, 100, "game_skipper", style::Coral);
     Text(card, "Cost", {60, -20}, {160, 100}, "", "-" + std::to_string(SkipperCost()), 70, style::Ink);
-    AddButton(card, "CancelQuitButton", {-200, -220}, {360, 150}, "game/stay", "Stay", &GameUIController::OnCancelQuitButtonClick,
-           style::Mint);
+    AddButton(card, "CancelQuitButton", {-200, -220}, {360, 150}, "game/stay", "Stay",
+              &GameUIController::OnCancelQuitButtonClick, style::Mint);
     AddButton(card, "ConfirmQuitButton", {200, -220}, {360, 150}, "game/quit", "Quit",
-           &GameUIController::OnConfirmQuitButtonClick, style::Coral);
+              &GameUIController::OnConfirmQuitButtonClick, style::Coral);
     _panels.ConfirmQuit = Finish<SlidingPanel>(slide);
 }
 
@@ -345,7 +354,7 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
     Text(card, "Text", {0, 10}, {780, 140}, "game/no_skipper_text", "No skippers left to skip this Odlet.",
          style::BodySize, style::Ink);
     AddButton(card, "AskAFriendButton", {0, -150}, {600, 140}, "game/ask_friend", "Ask a friend: +5 s",
-           &GameUIController::OnAskAFriendButtonClick, style::Mint);
+              &GameUIController::OnAskAFriendButtonClick, style::Mint);
     engine::Button* giveUp = UIBuilder::CreateButton("GiveUpButton", card, UIPlacement::Centered({0, -310}, {600, 120}),
                                                      "Give up", [screen = _screen] {
                                                          if (*screen) (*screen)->OnAbandonButtonClick(true);
@@ -377,8 +386,9 @@ void GameScreenBuilder::BuildResults(engine::Transform* root) {
                            {"Gold", "game_chest", "game/gold", "Gold", style::Sun, &v.Gold}};
     for (int i = 0; i < 3; ++i) {
         float x = -280 + i * 280.0f;
-        engine::Image* tile = UIBuilder::CreateImage(std::string(gains[i].Name) + "Tile", card,
-                                                     UIPlacement::Centered({x, -130}, {240, 250}), style::PaperShade, Panel);
+        engine::Image* tile =
+            UIBuilder::CreateImage(std::string(gains[i].Name) + "Tile", card,
+                                   UIPlacement::Centered({x, -130}, {240, 250}), style::PaperShade, Panel);
         tile->RaycastTarget = false;
         Icon(tile->GetTransform(), "Icon", {0, 50}, 100, gains[i].Sprite, gains[i].Colour);
         *gains[i].Out = Text(tile->GetTransform(), "Value", {0, -25}, {220, 70}, "", "+0", 56, style::Ink);
@@ -390,8 +400,8 @@ void GameScreenBuilder::BuildResults(engine::Transform* root) {
                                    "Tap to continue", style::BodySize, style::Plum);
     v.TapHint = hint->GetGameObject();
     // The whole screen, over the card, is the panel's button.
-    engine::Image* catcher = UIBuilder::CreateImage("SkipArea", slide, UIPlacement::Centered({0, 0}, {3000, 4000}),
-                                                    {0, 0, 0, 0});
+    engine::Image* catcher =
+        UIBuilder::CreateImage("SkipArea", slide, UIPlacement::Centered({0, 0}, {3000, 4000}), {0, 0, 0, 0});
     catcher->GetGameObject()->AddComponent<engine::Button>()->OnClick.AddListener([screen = _screen] {
         if (*screen) (*screen)->OnSkipEndOfGameButtonClick();
     });

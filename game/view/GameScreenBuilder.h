@@ -6,15 +6,15 @@
 // buttons call the screen that Bind hands over.
 #pragma once
 
+#include "game/view/GameUIController.h"
+
 #include <memory>
 #include <string>
-
-#include "game/view/GameUIController.h"
 
 namespace engine {
 class Button;
 class Transform;
-}
+} // namespace engine
 
 namespace odlet {
 
@@ -44,9 +44,10 @@ private:
                             const std::string& titleKey, const std::string& title);
     // A button that calls the bound screen.
     engine::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vec2 position,
-                           engine::Vec2 size, const std::string& key, const std::string& caption,
-                           void (GameUIController::*handler)(), engine::Color colour);
-    template <typename Panel, typename... Args> Panel* Finish(engine::Transform* rect, Args&&... args);
+                              engine::Vec2 size, const std::string& key, const std::string& caption,
+                              void (GameUIController::*handler)(), engine::Color colour);
+    template <typename Panel, typename... Args>
+    Panel* Finish(engine::Transform* rect, Args&&... args);
 
     GameUIController::Panels _panels;
     // Shared with the buttons, which outlive the builder.

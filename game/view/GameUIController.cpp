@@ -17,8 +17,8 @@
 #include "game/GameController.h"
 #include "game/view/BoostPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
-#include "game/view/GamePopups.h"
 #include "game/view/FlipPanelUIController.h"
+#include "game/view/GamePopups.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
@@ -142,11 +142,8 @@ BackKeyScreen GameUIController::BackKeyState() const {
     s.NoSkipperPanelShown = IsShown(_panels.NoSkipper);
     s.ConfirmQuitShown = IsShown(_panels.ConfirmQuit);
     s.PauseShown = IsShown(_panels.Pause);
-    s.BlockingPanelShown = IsShown(_panels.SkipOdlet) ||
-                           IsShown(_panels.SpoilOdlet) ||
-                           IsShown(_panels.OdletRush) ||
-                           IsShown(_panels.EndOfGame) ||
-                           (_panels.Vignette && _panels.Vignette->ActiveInHierarchy());
+    s.BlockingPanelShown = IsShown(_panels.SkipOdlet) || IsShown(_panels.SpoilOdlet) || IsShown(_panels.OdletRush) ||
+                           IsShown(_panels.EndOfGame) || (_panels.Vignette && _panels.Vignette->ActiveInHierarchy());
     s.Listening = _listenToUserInput;
     s.TutorialStep = _record ? _record->Tuto().Step() : 0;
     s.RushStarted = _gameController && _gameController->HasReachedOdletRushMode();

@@ -9,9 +9,6 @@
 // screen's builder and handed over in Panels.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/HiddenOdletRushTimerController.h"
@@ -20,6 +17,9 @@
 #include "game/view/BackKeyRule.h"
 #include "game/view/GameInputTracker.h"
 #include "progress/ProgressEnums.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 class Camera;
@@ -130,8 +130,8 @@ public:
     void OnGameControllerRestartOdletRushHiddenTimer(float duration) override;
     engine::Routine DoOnGameControllerHasReachedEndOfGame() override;
     void OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP, float trueXPGain,
-                                             float boosterXPGain, float currentLevelPreviousGainInCoins,
-                                             float coinGain, int nbFullCoins, int nbWood, int nbGold,
+                                             float boosterXPGain, float currentLevelPreviousGainInCoins, float coinGain,
+                                             int nbFullCoins, int nbWood, int nbGold,
                                              bool hasReceivedADailyBonus) override;
     void OnGameControllerReStartNewGame() override;
     int ContinueCounter() const override { return _continueCounter; }
@@ -182,7 +182,8 @@ private:
     void Refuse(BoosterTypeEnum type, const char* toastKey);
     void Toast(const char* key, float duration);
     // Plays through the sound facade when one is running.
-    template <typename Play> void Sound(Play play) const {
+    template <typename Play>
+    void Sound(Play play) const {
         if (_sound) play(*_sound);
     }
 

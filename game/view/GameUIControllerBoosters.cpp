@@ -1,7 +1,5 @@
 // The game screen's boosters, time over, the skip and spoil confirmations
 // and the continue from the no-skipper panel.
-#include "game/view/GameUIController.h"
-
 #include "audio/SoundManager.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
@@ -11,6 +9,7 @@
 #include "game/view/BoostPanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
+#include "game/view/GameUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
@@ -41,7 +40,8 @@ void GameUIController::OnBoosterTimeFreezeButtonClick() {
 void GameUIController::HandleTimeFreezeInput() {
     if (Game()) Game()->AttemptInputTimeFreeze();
     if (_panels.Timer) _panels.Timer->DoAlertTimeFreeze();
-    if (_panels.Boost) _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::TimeFreeze, BoosterPermissionEnum::Activated);
+    if (_panels.Boost)
+        _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::TimeFreeze, BoosterPermissionEnum::Activated);
     Sound([](SoundManager& s) { s.PlayTimeFreezeSound(); });
     ++_timeFreezeCounter;
 }
@@ -164,8 +164,10 @@ void GameUIController::OnValidateSpoilOdletButtonClick() {
 }
 
 engine::Routine GameUIController::DoHandleSkipTrueOdletInput(bool isSpoiled) {
-    if (isSpoiled) co_await _panels.SpoilOdlet->DoWaitHidePanel();
-    else co_await _panels.SkipOdlet->DoHidePanel();
+    if (isSpoiled)
+        co_await _panels.SpoilOdlet->DoWaitHidePanel();
+    else
+        co_await _panels.SkipOdlet->DoHidePanel();
     StartRoutine(DoWaitDisplayGamePanels());
     if (Game()) Game()->AttemptInputSkipTrueOdlet(isSpoiled);
 }

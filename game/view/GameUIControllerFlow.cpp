@@ -1,7 +1,5 @@
 // The game screen's sequence: the mode choice, the game panels, a new
 // Odlet, the rush, pause and quit, and the end.
-#include "game/view/GameUIController.h"
-
 #include "audio/SoundManager.h"
 #include "core/config/SettingsSO.h"
 #include "core/savedata/UserDataManager.h"
@@ -19,6 +17,7 @@
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
+#include "game/view/GameUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
@@ -64,8 +63,8 @@ void GameUIController::SetupNoSplitTimer(float timerDuration) {
     if (_panels.Timer) _panels.Timer->NoSplitModeSetup(timerDuration);
 }
 
-engine::Routine GameUIController::DoWaitSetupDualTimer(float timerDuration, float dualStep,
-                                                       float timeLeftFromPrevious, float bonusTime) {
+engine::Routine GameUIController::DoWaitSetupDualTimer(float timerDuration, float dualStep, float timeLeftFromPrevious,
+                                                       float bonusTime) {
     _timerExistsInCurrentMode = true;
     if (_panels.Timer)
         co_await _panels.Timer->DoWaitDualModeSetup(timerDuration, dualStep, timeLeftFromPrevious, bonusTime);
@@ -295,8 +294,7 @@ void GameUIController::HandleQuitGameInput() {
 
 void GameUIController::OnApplicationPause(bool paused) {
     // A phone that loses focus mid-game comes back to the pause popup.
-    if (paused && _listenToUserInput && BackKeyAction(BackKeyState()) == BackKeyActionEnum::Pause)
-        OnPauseButtonClick();
+    if (paused && _listenToUserInput && BackKeyAction(BackKeyState()) == BackKeyActionEnum::Pause) OnPauseButtonClick();
 }
 
 void GameUIController::OnApplicationQuit() {

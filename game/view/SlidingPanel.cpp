@@ -24,9 +24,7 @@ float SlidingPanel::OffsetOutOfScreen(float panelHeight) {
     return -ReferenceHeight * 0.5f * (panelHeight / ReferenceHeight + 1);
 }
 
-engine::RectTransform* SlidingPanel::Panel() const {
-    return _panel ? _panel : GetComponent<engine::RectTransform>();
-}
+engine::RectTransform* SlidingPanel::Panel() const { return _panel ? _panel : GetComponent<engine::RectTransform>(); }
 
 void SlidingPanel::Awake() {
     if (!_panel) _panel = GetComponent<engine::RectTransform>();

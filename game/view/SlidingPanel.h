@@ -11,7 +11,7 @@
 
 namespace engine {
 class RectTransform;
-}
+} // namespace engine
 
 namespace odlet {
 

@@ -1,10 +1,6 @@
 // The timer gauge.
 #include "game/view/TimerPanelUIController.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "core/widgets/UIBuilder.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +9,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/view/GameScreenStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace odlet {
 
@@ -129,7 +129,7 @@ void TimerPanelUIController::RefreshView() {
     float share = std::clamp(_timeLeft / _capacity, 0.0f, 1.0f);
     if (_views.Fill) {
         _views.Fill->FillAmount = share;
-        engine::Color colour = _isFrozen                        ? game_style::Ice
+        engine::Color colour = _isFrozen                                ? game_style::Ice
                                : _splitMode == TimerSplitModeEnum::Many ? game_style::Plum
                                : share < LowShare ? Mix(game_style::Coral, game_style::Sun, share / LowShare)
                                                   : game_style::Mint;

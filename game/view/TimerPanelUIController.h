@@ -5,11 +5,11 @@
 // freeze holds it.
 #pragma once
 
-#include <vector>
-
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/GameEnums.h"
+
+#include <vector>
 
 namespace engine {
 class Image;

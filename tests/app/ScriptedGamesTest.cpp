@@ -272,13 +272,15 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     if (script.TimeOver) {
         // The clock runs out on an Odlet nobody taps.
         engine::Time::SetTimeScale(6);
-        ASSERT_TRUE(app->RunUntil([] { return IsShown("SkipOdletPanel") || IsShown("NoSkipperAvailablePanel"); },
-                                  6000));
+        ASSERT_TRUE(
+            app->RunUntil([] { return IsShown("SkipOdletPanel") || IsShown("NoSkipperAvailablePanel"); }, 6000));
         engine::Time::SetTimeScale(1);
         app->RunFrames(40);
         Photograph("time-over");
-        if (IsShown("SkipOdletPanel")) Tap("SkipButton");
-        else Tap("AskAFriendButton");
+        if (IsShown("SkipOdletPanel"))
+            Tap("SkipButton");
+        else
+            Tap("AskAFriendButton");
         ASSERT_TRUE(WaitListening());
     }
 
@@ -290,7 +292,8 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
             if (IsShown("EndOfGamePanel")) return true;
             if (IsShown("ValidateOdletRushButton")) {
                 // The button waits until the announcement has settled.
-                auto* rush = engine::SceneManager::Find("OdletRushPanel")->GetComponent<odlet::OdletRushPanelUIController>();
+                auto* rush =
+                    engine::SceneManager::Find("OdletRushPanel")->GetComponent<odlet::OdletRushPanelUIController>();
                 EXPECT_TRUE(app->RunUntil([rush] { return rush->CanValidate(); }, 300));
                 if (!photographedRush) Photograph("rush");
                 photographedRush = true;

@@ -21,7 +21,8 @@ BackKeyScreen Playing(int step = 3) {
     return s;
 }
 
-template <typename Change> BackKeyScreen With(BackKeyScreen s, Change change) {
+template <typename Change>
+BackKeyScreen With(BackKeyScreen s, Change change) {
     change(s);
     return s;
 }

@@ -48,7 +48,8 @@ protected:
     }
 
     // A panel's object: a rectangle of that height, then the component, then hidden.
-    template <typename P, typename... Args> P* Make(float height, Args&&... args) {
+    template <typename P, typename... Args>
+    P* Make(float height, Args&&... args) {
         engine::GameObject* object = engine::GameObject::Create("Panel");
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->SizeDelta = {800, height};
