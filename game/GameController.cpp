@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "board/BasePatchworkController.h"
 #include "board/IPatchworkController.h"
 #include "board/PatchworkPickerController.h"
-#include "board/BasePatchworkController.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
 #include "core/util/DebugHelper.h"

@@ -27,12 +27,12 @@ BotPlayerProfile BotPlayerProfile::Of(BotPlayerKindEnum kind) {
         profile.TapSeconds = 0.25f;
         break;
     case BotPlayerKindEnum::Median:
-        profile.LookSecondsMin = 0.8f;
-        profile.LookSecondsMean = 2.5f;
+        profile.LookSecondsMin = 1.0f;
+        profile.LookSecondsMean = 4.0f;
         profile.TapSeconds = 0.45f;
-        profile.WrongClaimRate = 0.06f;
-        profile.WrongPairRate = 0.05f;
-        profile.LateRate = 0.10f;
+        profile.WrongClaimRate = 0.10f;
+        profile.WrongPairRate = 0.08f;
+        profile.LateRate = 0.06f;
         profile.RepairRate = 0.7f;
         break;
     case BotPlayerKindEnum::Careless:

@@ -5,6 +5,7 @@
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
 #include "engine/app/Time.h"
+#include "game/GameScreenRules.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 
@@ -34,27 +35,35 @@ bool FakeGameUI::Tap(ShapeController* shape) {
     return true;
 }
 
-bool FakeGameUI::UseBooster(BoosterTypeEnum booster) {
-    if (!Listening || !BoostersShown) return false;
+BoosterPermissionEnum FakeGameUI::Permission(BoosterTypeEnum booster) const {
+    if (!BoostersShown) return BoosterPermissionEnum::NonApplicable;
     switch (booster) {
     case BoosterTypeEnum::TimeFreeze:
-        if (FreezeUsedOnThisOdlet || !_record.AttemptTransacConsumeTimeFreezeBoost()) return false;
-        HandleTimeFreeze();
-        return true;
+        if (Controller()->CurrentGameMode() == GameModeEnum::UnlimitedTime) return BoosterPermissionEnum::NonApplicable;
+        return FreezeUsedOnThisOdlet ? BoosterPermissionEnum::Activated : BoosterPermissionEnum::Applicable;
     case BoosterTypeEnum::Hint:
-        if (HintUsedOnThisOdlet || !_record.AttemptTransacConsumeHintBoost()) return false;
-        HandleHintInput(BoosterHintTriggerEnum::Manual);
-        return true;
+        return HintUsedOnThisOdlet ? BoosterPermissionEnum::Activated : BoosterPermissionEnum::Applicable;
     case BoosterTypeEnum::OdletBomb:
-        if (BombUsedOnThisOdlet || !_record.AttemptTransacConsumeSkipOdletBoost()) return false;
+        return BombUsedOnThisOdlet ? BoosterPermissionEnum::Activated : BoosterPermissionEnum::Applicable;
+    case BoosterTypeEnum::FlipBunch: return BoosterPermissionEnum::Pending;
+    }
+    return BoosterPermissionEnum::NonApplicable;
+}
+
+bool FakeGameUI::UseBooster(BoosterTypeEnum booster) {
+    if (!game_rules::SpendBooster(_record, booster, Permission(booster), Listening).Ok) return false;
+    switch (booster) {
+    case BoosterTypeEnum::TimeFreeze: HandleTimeFreeze(); break;
+    case BoosterTypeEnum::Hint: HandleHintInput(BoosterHintTriggerEnum::Manual); break;
+    case BoosterTypeEnum::OdletBomb:
         Listening = false;
         Controller()->AttemptInputOdletBomb();
         BombUsedOnThisOdlet = true;
         ++Bombs;
-        return true;
-    case BoosterTypeEnum::FlipBunch: return false;
+        break;
+    case BoosterTypeEnum::FlipBunch: break;
     }
-    return false;
+    return true;
 }
 
 // --- set-up and the start ---------------------------------------------------------------------------
@@ -272,7 +281,11 @@ void FakeGameUI::HandleTimerHasReachedEnd() {
     Calls.push_back("time over");
     Listening = false;
     GameController* controller = Controller();
-    if (Selected && Selected->IsTrueOdlet()) {
+    game_rules::TimeOverSituation situation{Selected && Selected->IsTrueOdlet(), controller->HasReachedOdletRushMode(),
+                                            controller->CurrentOdletIsTheLast(),
+                                            Permission(BoosterTypeEnum::TimeFreeze), controller->CurrentGameMode()};
+    switch (game_rules::DecideTimeOver(_record, _settings, situation)) {
+    case TimeOverCaseEnum::Claim: {
         ShapeController* selected = Selected;
         Selected = nullptr;
         controller->AttemptInputSelectOdletShape(selected);
@@ -280,21 +293,23 @@ void FakeGameUI::HandleTimerHasReachedEnd() {
         if (controller->HasReachedOdletRushMode()) controller->AttemptInputTimeIsOver();
         return;
     }
-    if (controller->HasReachedOdletRushMode() || controller->CurrentOdletIsTheLast()) {
+    case TimeOverCaseEnum::End:
         Selected = nullptr;
         controller->AttemptInputTimeIsOver();
         return;
-    }
-    if (_record.AutoBoostTimeFreeze() && !FreezeUsedOnThisOdlet && _record.AttemptTransacConsumeTimeFreezeBoost()) {
+    case TimeOverCaseEnum::AutoFreeze:
         HandleTimeFreeze();
         StartListening();
         return;
+    case TimeOverCaseEnum::Skip:
+        Selected = nullptr;
+        controller->AttemptInputWillHaveToSkipTrueOdlet();
+        return;
+    case TimeOverCaseEnum::NoSkipper:
+        Selected = nullptr;
+        Popup = PopupEnum::NoSkipper;
+        return;
     }
-    Selected = nullptr;
-    int cost = controller->CurrentGameMode() == GameModeEnum::UnlimitedFlip ? _settings.NbSkipperConsumedUnlimitedFlip
-                                                                            : _settings.NbSkipperConsumedDefault;
-    if (_record.SkipperStock().HasAtLeast(cost)) controller->AttemptInputWillHaveToSkipTrueOdlet();
-    else Popup = PopupEnum::NoSkipper;
 }
 
 } // namespace odlet

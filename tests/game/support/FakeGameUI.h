@@ -41,6 +41,7 @@ public:
     bool Tap(ShapeController* shape);
     // The booster buttons (time freeze, hint, bomb); false when refused.
     bool UseBooster(BoosterTypeEnum booster);
+    BoosterPermissionEnum Permission(BoosterTypeEnum booster) const;
 
     // --- what the screen shows ---
     GameController* Controller() const { return GetComponent<GameController>(); }
