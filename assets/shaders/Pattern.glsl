@@ -230,7 +230,7 @@ float Motif(int kind, vec2 q, float size, float a, float b) {
     }
     if (kind == 12) return Star(c, size * 0.5, b >= 3.0 ? b : 5.0, 0.45);       // stars
     if (kind == 13) return abs(fract(length(q)) - 0.5) - size * 0.5;          // concentric
-    if (kind == 14) return Fbm(q) - (1.0 - size);                               // grain
+    if (kind == 14) return Fbm(q) - (0.29 + 0.36 * size);                       // grain: about size of the cell covered
     if (kind == 15) {                                                          // leaves
         float turn = b > 0.5 && mod(cellId.x + cellId.y, 2.0) > 0.5 ? 90.0 : 0.0;
         return Vesica(Rotate(c, 35.0 + turn), size * 0.5, size * 0.32);
@@ -242,9 +242,10 @@ float Motif(int kind, vec2 q, float size, float a, float b) {
         return max(ray, length(c) - 0.5);
     }
     if (kind == 17) {                                                          // confetti
+        // Placed and turned at random, never reaching out of its cell.
         vec2 r = Hash2(cellId);
-        vec2 p = Rotate(c - (r - 0.5) * 0.4, r.x * 360.0);
-        return Box(p, vec2(size * 0.4, size * 0.14));
+        vec2 p = Rotate(c - (r - 0.5) * 0.2, r.x * 360.0);
+        return Box(p, vec2(size * 0.36, size * 0.13));
     }
     if (kind == 18) {                                                          // scales
         vec2 g = vec2(fract(q.x + mod(floor(q.y), 2.0) * 0.5) - 0.5, fract(q.y));
@@ -290,8 +291,9 @@ float Motif(int kind, vec2 q, float size, float a, float b) {
     if (kind == 28) return Box(c, vec2(max(size * 0.5 - 0.08, 0.01))) - 0.08;  // tiles
     if (kind == 29) return Star(c, size * 0.5, 4.0, 0.25);                     // sparkles
     if (kind == 30) {                                                          // polka
+        // Of random size and place, never reaching out of its cell.
         vec2 r = Hash2(cellId);
-        return length(c - (r - 0.5) * 0.3) - size * (0.2 + 0.3 * r.y);
+        return length(c - (r - 0.5) * 0.24) - size * (0.16 + 0.16 * r.y);
     }
     return 1.0;
 }

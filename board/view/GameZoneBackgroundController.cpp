@@ -11,23 +11,28 @@ namespace odlet {
 
 namespace {
 
-// The rush: soft embers rising over the whole background.
+// The rush: soft embers rising from the bottom of the screen. They live in
+// the world, so the background's stretch does not stretch them; a row of
+// emitters along the bottom spreads them across the width.
+constexpr int NbRushEmitters = 6;
+
 engine::ParticleTemplate RushParticleTemplate() {
     engine::ParticleTemplate t;
     t.Duration = 4;
     t.Loop = true;
-    t.RateOverTime = 14;
-    t.MinLifetime = 2.5f;
-    t.MaxLifetime = 4;
-    t.MinSpeed = 0.2f;
-    t.MaxSpeed = 0.6f;
-    t.MinSize = 0.02f;
-    t.MaxSize = 0.05f;
-    t.SpreadDegrees = 50;
-    t.StartColor = {1, 0.6f, 0.75f, 0.8f};
-    t.ColorOverLifetime = {{0, engine::Color::Clear()}, {0.2f, engine::Color::White()}, {1, engine::Color::Clear()}};
+    t.RateOverTime = 2.5f;
+    t.MinLifetime = 4;
+    t.MaxLifetime = 7;
+    t.MinSpeed = 0.8f;
+    t.MaxSpeed = 2;
+    t.MinSize = 0.1f;
+    t.MaxSize = 0.28f;
+    t.SpreadDegrees = 40;
+    t.StartColor = {1, 0.55f, 0.75f, 0.7f};
+    t.SizeOverLifetime = engine::AnimationCurve{{0, 0.3f}, {0.3f, 1}, {1, 0.2f}};
+    t.ColorOverLifetime = {{0, engine::Color::Clear()}, {0.15f, engine::Color::White()}, {1, engine::Color::Clear()}};
     t.Additive = true;
-    t.WorldSpace = false;
+    t.WorldSpace = true;
     return t;
 }
 
@@ -48,10 +53,14 @@ GameZoneBackgroundController* GameZoneBackgroundController::Create(engine::Trans
     renderer->SharedMesh = UnitQuad();
     renderer->SharedMaterial = BoardMaterials::GameZoneBackground();
     engine::GameObject* particles = engine::GameObject::Create("RushParticles", object->GetTransform());
-    particles->GetTransform()->SetLocalPosition({0, -0.5f, -0.5f});
-    auto* system = particles->AddComponent<engine::ParticleSystem>(RushParticleTemplate());
     auto* background = object->AddComponent<GameZoneBackgroundController>();
-    background->_particleSystem = system;
+    for (int k = 0; k < NbRushEmitters; ++k) {
+        engine::GameObject* emitter = engine::GameObject::Create("Emitter", particles->GetTransform());
+        // Across the visible half of the quad (it is twice the screen's width), just below it.
+        emitter->GetTransform()->SetLocalPosition({-0.25f + 0.5f * (k + 0.5f) / NbRushEmitters, -0.52f, -0.5f});
+        background->_particleSystems.push_back(emitter->AddComponent<engine::ParticleSystem>(RushParticleTemplate()));
+    }
+    background->_particles = particles;
     particles->SetActive(false);
     return background;
 }
@@ -59,7 +68,6 @@ GameZoneBackgroundController* GameZoneBackgroundController::Create(engine::Trans
 void GameZoneBackgroundController::Awake() {
     _meshRenderer = GetComponent<engine::MeshRenderer>();
     _materialPropertyBlock = std::make_shared<engine::MaterialPropertyBlock>();
-    if (_particleSystem) _particleSystem->GetGameObject()->SetActive(false);
 }
 
 void GameZoneBackgroundController::TweenTo(const char* property, float end, float duration) {
@@ -79,16 +87,15 @@ void GameZoneBackgroundController::SwitchToStartGame() { TweenTo("_Percent", 0, 
 
 void GameZoneBackgroundController::SwitchToOdletRush() {
     TweenTo("_Percent", 0.5f, 2);
-    if (!_particleSystem) return;
-    _particleSystem->GetGameObject()->SetActive(true);
-    _particleSystem->SimulationSpeed = 1;
+    if (_particles) _particles->SetActive(true);
+    for (engine::ParticleSystem* system : _particleSystems) system->SimulationSpeed = 1;
 }
 
 void GameZoneBackgroundController::SwitchToEndOfGame() { TweenTo("_Percent", 1, 2); }
 
 void GameZoneBackgroundController::OdletRushTimerHasReachedEnd() {
     Flash("_CrushAlpha", 0.3f);
-    if (_particleSystem) _particleSystem->SimulationSpeed *= 1.8f;
+    for (engine::ParticleSystem* system : _particleSystems) system->SimulationSpeed *= 1.8f;
 }
 
 void GameZoneBackgroundController::SwitchToTimeFreeze() { TweenTo("_TimeFreeze", 1, 0.8f); }

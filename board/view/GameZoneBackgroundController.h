@@ -7,8 +7,10 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
+class GameObject;
 class MeshRenderer;
 class ParticleSystem;
 } // namespace engine
@@ -30,7 +32,9 @@ public:
     void DoSkipAnimation();
 
     float Value(const char* property) const;
-    engine::ParticleSystem* RushParticles() const { return _particleSystem; }
+    // The rush particles' parent, and its emitters.
+    engine::GameObject* RushParticles() const { return _particles; }
+    const std::vector<engine::ParticleSystem*>& RushEmitters() const { return _particleSystems; }
 
 protected:
     void Awake() override;
@@ -39,7 +43,8 @@ private:
     void TweenTo(const char* property, float end, float duration);
     void Flash(const char* property, float duration);
 
-    engine::ParticleSystem* _particleSystem = nullptr;
+    engine::GameObject* _particles = nullptr;
+    std::vector<engine::ParticleSystem*> _particleSystems;
     std::shared_ptr<engine::MaterialPropertyBlock> _materialPropertyBlock;
     engine::MeshRenderer* _meshRenderer = nullptr;
 };

@@ -49,7 +49,10 @@ ShapeView* PatchworkView::BuildShape(const ShapeBuildInfo& shape) {
 
     engine::GameObject* outline = engine::GameObject::Create(ShapeName("Outline_", shape), pivot->GetTransform());
     outline->GetTransform()->SetLocalPosition({-centre.x, -centre.y, OutlineDepth});
-    AddMesh(outline, PolygonMesh::Build(shape.Outline), BoardMaterials::Outline());
+    // The outline is drawn as the rim between the shape and its offset: the
+    // same picture behind the shape, and a growing ring when it is copied in
+    // front of it.
+    AddMesh(outline, PolygonMesh::BuildRing(shape.Outline, shape.Polygon), BoardMaterials::Outline());
     outline->SetActive(false);
 
     engine::GameObject* mesh = engine::GameObject::Create(shapeName, pivot->GetTransform());

@@ -17,6 +17,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/PreferenceStore.h"
 #include "engine/base/ProcessState.h"
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/SceneRenderers.h"
@@ -87,6 +88,8 @@ protected:
         _temp->UseAsDataFolder();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::ProcessState::Reset();
+        // The same boards on every run.
+        engine::Random::SeedAll(1913);
         engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
         engine::PreferenceStore::Save();
 

@@ -5,7 +5,9 @@
 // lie outside it, so the check samples a point surely inside each shape.
 #include "BoardViewFixture.h"
 
+#include "board/view/BoardMaterials.h"
 #include "board/view/GameViewController.h"
+#include "board/view/PatchworkView.h"
 #include "board/view/PolygonMesh.h"
 #include "board/view/ShapeView.h"
 
@@ -70,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardScreenshot,
                                            BoardCase{"phyllotaxis_6slots_sunset", false, 6, "Sunset", 15},
                                            BoardCase{"phyllotaxis_12slots_ocean", false, 12, "Ocean", 16}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A game under way: found pairs turned over, a selected shape, a decoy under
+// its overlay and the hint ring, the way a player sees the board mid-game.
+TEST_F(BoardViewTest, AGameUnderWayReadsAtAGlance) {
+    BuildBoard(TriangleBoard(39, 31), PackPatterns(4, 2), Theme("Ocean"));
+    FrameBoard();
+    for (int id : {3, 4, 9, 10, 15, 16}) patchwork->StartRoutine(shapes[size_t(id)]->DoFlipDoublon());
+    shapes[21]->FlipToGenerateTrueOdlet();
+    patchwork->StartRoutine(shapes[7]->FlipToGenerateTemporaryFalseOdlet());
+    RunSeconds(1.2f);
+    // Turned shapes show their face.
+    engine::CapturedImage turned = Draw();
+    Rgb face = ToRgb(BoardMaterials::Face(ShapeFaceEnum::Flipped)->GetColor("_Color"));
+    for (int id : {3, 4, 9, 10, 15, 16}) {
+        engine::Vec2 inside = ScreenPoint(PolygonMesh::InnerPoint(shapes[size_t(id)]->ShapePolygon()));
+        EXPECT_LT(NearestDistance(turned, inside, face), 30) << "shape " << id;
+    }
+
+    shapes[12]->SetSelected(true);
+    engine::Vec3 odlet = shapes[0]->GetCenterCoord();
+    patchwork->DisplayHintAt({odlet.x + 0.5f, odlet.y, 0}, 2.5f);
+    RunSeconds(0.9f);
+    Draw("board_game_under_way");
+}
 
 } // namespace
 

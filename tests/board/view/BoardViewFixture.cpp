@@ -77,6 +77,9 @@ void BoardViewTest::SetUp() {
     engine::TweenManager::KillAll();
     ConfigRegistry::MaterialLibrary = Shipped().Materials;
     ConfigRegistry::Settings = Shipped().Settings;
+    ConfigRegistry::ThemeLibrary = Shipped().Themes;
+    ConfigRegistry::PatternLibrary = Shipped().Patterns;
+    ConfigRegistry::PatternPackLibrary = Shipped().Packs;
     BoardMaterials::ReleaseAll();
 
     engine::AppConfig config;
@@ -116,6 +119,9 @@ void BoardViewTest::TearDown() {
     BoardMaterials::ReleaseAll();
     ConfigRegistry::MaterialLibrary = nullptr;
     ConfigRegistry::Settings = nullptr;
+    ConfigRegistry::ThemeLibrary = nullptr;
+    ConfigRegistry::PatternLibrary = nullptr;
+    ConfigRegistry::PatternPackLibrary = nullptr;
     engine::Screen::ClearSafeAreaOverride();
 }
 

@@ -4,9 +4,12 @@
 #include "BoardViewFixture.h"
 
 #include "board/view/PatchworkView.h"
+#include "board/view/PolygonMesh.h"
 #include "board/view/ShapeView.h"
 #include "engine/render/SceneRenderers.h"
 #include "engine/scene/GameObject.h"
+
+#include <cmath>
 
 namespace odlet {
 
@@ -67,6 +70,37 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeNaming,
                          ::testing::Values(NamingCase{0, "OdletShape_0_pivot", "OdletShape_0_", "OdletOutline_0_"},
                                            NamingCase{3, "Shape_3_pivot", "Shape_3_", "Outline_3_"}),
                          [](const auto& info) { return "Shape" + std::to_string(info.param.Id); });
+
+// The rim's triangles cover the band between the outline and the shape once:
+// their area is the outline's area less the shape's.
+TEST(PolygonRing, TheRimCoversTheBandBetweenTheOutlineAndTheShapeOnce) {
+    auto area = [](const std::vector<engine::Vec2>& p) {
+        float a = 0;
+        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+        return std::abs(a) / 2;
+    };
+    struct Case {
+        std::vector<engine::Vec2> Outer, Inner;
+    };
+    const Case cases[] = {
+        // A square and its offset, starting at different corners and winding either way.
+        {{{-0.1f, -0.1f}, {2.1f, -0.1f}, {2.1f, 2.1f}, {-0.1f, 2.1f}}, {{2, 2}, {0, 2}, {0, 0}, {2, 0}}},
+        // A triangle pair (a rhombus) whose offset has an extra miter corner.
+        {{{-0.12f, -0.05f}, {2.1f, -0.05f}, {3.12f, 1.78f}, {0.9f, 1.78f}, {-0.05f, 0.1f}},
+         {{0, 0}, {2, 0}, {3, 1.73f}, {1, 1.73f}}},
+    };
+    for (const Case& c : cases) {
+        auto mesh = PolygonMesh::BuildRing(c.Outer, c.Inner);
+        const auto& v = mesh->Vertices();
+        const auto& t = mesh->Triangles();
+        float covered = 0;
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            engine::Vec3 a = v[t[i]], b = v[t[i + 1]], d = v[t[i + 2]];
+            covered += std::abs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x)) / 2;
+        }
+        EXPECT_NEAR(covered, area(c.Outer) - area(c.Inner), 1e-3f);
+    }
+}
 
 TEST_F(PatchworkViewTest, TheBackingHasItsMeshesWithUVsBehindTheShapes) {
     engine::GameObject* backing = Child("MergedShape");

@@ -173,7 +173,9 @@ TEST_F(ShapeViewTest, TheFoundOdletFansItsRaysThenGrowsAReddeningOutline) {
     ASSERT_TRUE(grow);
     EXPECT_EQ(View(0)->Face(), ShapeFaceEnum::FlippedTrueOdletFound);
     auto* copy = grow->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::MeshRenderer>();
-    RunSeconds(S().OdletFoundAnimationDuration * 0.5f);
+    RunSeconds(S().OdletFoundAnimationDuration * 0.25f);
+    Draw("found_odlet");
+    RunSeconds(S().OdletFoundAnimationDuration * 0.25f);
     EXPECT_GT(grow->GetTransform()->LocalScale().x, 1.5f);
     engine::Color colour = copy->PropertyBlock().GetColor("_Color");
     EXPECT_GT(colour.r, colour.g + 0.2f) << "on its way to red";
