@@ -321,7 +321,7 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
             }
             return false;
         },
-        20000))
+        6000))
         << "the results come after " << claims << " claims; listening " << Screen()->IsListening() << ", Odlet "
         << (Find(true) != nullptr) << ", skip " << IsShown("SkipOdletPanel") << ", no skipper "
         << IsShown("NoSkipperAvailablePanel") << ", spoil " << IsShown("SpoilOdletPanel");
@@ -352,6 +352,8 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
 
 INSTANTIATE_TEST_SUITE_P(Games, ScriptedGamesTest,
                          ::testing::Values(Script{"normal", "ChooseNormalModeButton", 2, true, true, false},
+                                           Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false,
+                                                  false, 5},
                                            Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false,
                                                   false},
                                            Script{"time-over", "ChooseNormalModeButton", 3, false, false, true}),
