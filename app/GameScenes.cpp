@@ -8,14 +8,22 @@
 #include "audio/MusicGenerator.h"
 #include "audio/SoundHelper.h"
 #include "audio/SoundManager.h"
+#include "board/view/GameViewController.h"
+#include "board/view/GameZoneBackgroundController.h"
+#include "board/view/PatchworkView.h"
+#include "core/config/ConfigRegistry.h"
+#include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/Main.h"
+#include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/widgets/LocalizedText.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/PleaseWaitUIController.h"
 #include "core/widgets/UIBuilder.h"
+#include "engine/render/SceneRenderers.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -23,6 +31,14 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/TextLabel.h"
+#include "game/GameContext.h"
+#include "game/GameController.h"
+#include "game/GameEndScoring.h"
+#include "game/view/SoundManagerGameSound.h"
+#include "game/view/BoardCameraGameView.h"
+#include "game/view/GameSceneResources.h"
+#include "game/view/GameScreenBuilder.h"
+#include "game/view/GameUIController.h"
 #include "services/AdsManager.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
@@ -58,9 +74,10 @@ void GameTitle(engine::Transform* canvas, float y) {
 }
 
 // The terms panel; the buttons are bound once the loading screen exists.
-engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& readButton, engine::Button*& acceptButton) {
-    engine::Image* panel = UIBuilder::CreateImage("AcceptTOSPanel", canvas, UIPlacement::Centered({0, -200}, {940, 880}),
-                                                  UIColors::Panel, "round_panel");
+engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& readButton,
+                                 engine::Button*& acceptButton) {
+    engine::Image* panel = UIBuilder::CreateImage(
+        "AcceptTOSPanel", canvas, UIPlacement::Centered({0, -200}, {940, 880}), UIColors::Panel, "round_panel");
     engine::Transform* p = panel->GetTransform();
     LocalizedText::Bind(UIBuilder::CreateLabel("Title", p, UIPlacement::Centered({0, 320}, {840, 120}),
                                                "Terms of service", 64, TextAnchorEnum::MiddleCenter,
@@ -70,8 +87,8 @@ engine::GameObject* ConsentPanel(engine::Transform* canvas, engine::Button*& rea
                                                "To play Odlet, please read and accept our terms of service.", 46,
                                                TextAnchorEnum::MiddleCenter, UIColors::DarkText),
                         "ui/consent_text");
-    readButton = UIBuilder::CreateButton("TOSLinkButton", p, UIPlacement::Centered({0, -130}, {600, 130}),
-                                         "Read the terms", {});
+    readButton =
+        UIBuilder::CreateButton("TOSLinkButton", p, UIPlacement::Centered({0, -130}, {600, 130}), "Read the terms", {});
     LocalizedText::Bind(readButton, "ui/read_terms");
     acceptButton =
         UIBuilder::CreateButton("AcceptTOSButton", p, UIPlacement::Centered({0, -310}, {600, 130}), "Accept", {});
@@ -139,16 +156,37 @@ void GameScenes::BuildMenuScene(engine::Scene& scene) {
 }
 
 void GameScenes::BuildGameScene(engine::Scene& scene) {
+    // The board camera, the game zone's background behind the board, and the board.
+    engine::GameObject* cameraObject = scene.CreateObject("BoardCamera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->IsMain = true;
+    camera->BackgroundColor = {0.09f, 0.08f, 0.16f, 1};
+    auto* gameView = cameraObject->AddComponent<GameViewController>();
+    GameZoneBackgroundController* background = GameZoneBackgroundController::Create(cameraObject->GetTransform());
+    background->GetTransform()->SetLocalPosition({0, 0, 60});
+    engine::GameObject* zone = scene.CreateObject("GameZone");
+    engine::Transform* shapes = engine::GameObject::Create("ShapeContainer", zone->GetTransform())->GetTransform();
+    auto* patchwork = zone->AddComponent<PatchworkView>();
+    patchwork->SetShapeContainer(shapes);
+    gameView->SetUp(zone->GetTransform(), background, engine::Canvas::ReferenceHeight);
+
+    // The screen's interface, then the controllers on one object: the screen
+    // and the camera first, so the game controller finds them when it is made.
     engine::GameObject* root = scene.CreateObject("GameScreen");
-    engine::Transform* canvas = ScreenCanvas(root->GetTransform(), {0.16f, 0.30f, 0.28f, 1.0f});
-    UIBuilder::CreateLabel("Title", canvas, UIPlacement::Centered({0, 300}, {1000, 200}), "Game", 120,
-                           TextAnchorEnum::MiddleCenter, UIColors::LightText);
-    auto* screen = root->AddComponent<GameStandInUIController>();
-    UIPlacement back = UIPlacement::Centered({60, -60}, {300, 130});
-    back.AnchorMin = back.AnchorMax = back.Pivot = {0, 1};
-    engine::Button* backButton =
-        UIBuilder::CreateButton("BackButton", canvas, back, "Back", [screen] { screen->OnBackButtonClick(); });
-    LocalizedText::Bind(backButton, "ui/back");
+    GameScreenBuilder builder(root->GetTransform());
+    engine::GameObject* controllers = scene.CreateObject("Game Controllers");
+    float ratio = engine::Screen::Height() > 0 ? float(engine::Screen::Width()) / float(engine::Screen::Height())
+                                               : 540.0f / 960.0f;
+    auto* resources =
+        controllers->AddComponent<GameSceneResources>(patchwork, ratio, PersistenceManager::SoundManager());
+    auto* screen = controllers->AddComponent<GameUIController>(builder.Panels(), &UserDataManager::GameCompletion(),
+                                                               ConfigRegistry::Settings);
+    builder.Bind(screen);
+    controllers->AddComponent<BoardCameraGameView>(gameView);
+    auto* game = controllers->AddComponent<GameController>(GameContext::FromGame(resources->Sound()));
+    game->SetPatchworkPicker(resources->Picker());
+    game->SetEndOfGameScoring(resources->Scoring());
 }
 
 } // namespace odlet

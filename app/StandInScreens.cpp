@@ -1,11 +1,13 @@
-// The menu and game stand-ins: one button each, through the transition.
+// The menu stand-in: one button, through the transition.
 #include "app/StandInScreens.h"
 
+#include "core/savedata/UserDataManager.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/util/view/ApplicationHelper.h"
 #include "engine/scene/GameObject.h"
+#include "progress/GameCompletion.h"
 
 namespace odlet {
 
@@ -20,10 +22,11 @@ void GoTo(engine::Component& screen, const char* sceneName) {
 
 void MenuStandInUIController::Start() { ApplicationHelper::SetActiveScene(GetGameObject()->GetScene()); }
 
-void MenuStandInUIController::OnPlayButtonClick() { GoTo(*this, SceneNames::Game); }
-
-void GameStandInUIController::Start() { ApplicationHelper::SetActiveScene(GetGameObject()->GetScene()); }
-
-void GameStandInUIController::OnBackButtonClick() { GoTo(*this, SceneNames::Menu); }
+void MenuStandInUIController::OnPlayButtonClick() {
+    // The first two tutorial games need their packs in the deck: one, then two.
+    int step = UserDataManager::GameCompletion().Tuto().Step();
+    if (step == 0 || step == 1) UserDataManager::TransacForceAcquirePackInDeck(step + 1);
+    GoTo(*this, SceneNames::Game);
+}
 
 } // namespace odlet

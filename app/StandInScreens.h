@@ -1,8 +1,7 @@
-// The menu and game screens as far as start-up needs them: the menu offers
-// the way into a game, the game screen the way back. Each makes its own
-// scene the active one when it starts, as every screen does, so that the
-// transition unloads the right scene. They give way to the real menu and game
-// screens as those are built.
+// The menu screen as far as start-up needs it: it offers the way into a
+// game. It makes its own scene the active one when it starts, as every
+// screen does, so that the transition unloads the right scene. It gives way
+// to the real menu screen when that is built.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -13,15 +12,6 @@ class MenuStandInUIController : public engine::Component {
 public:
     // The "Play" button.
     void OnPlayButtonClick();
-
-protected:
-    void Start() override;
-};
-
-class GameStandInUIController : public engine::Component {
-public:
-    // The "Back" button.
-    void OnBackButtonClick();
 
 protected:
     void Start() override;

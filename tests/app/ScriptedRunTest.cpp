@@ -1,6 +1,6 @@
 // The game in a real window (under Xvfb), played by script the way a player
 // would: it starts on the loading bar, passes the terms consent, reaches the
-// menu, goes into a game and back, and quits. Each step is photographed into
+// menu, goes into a game, leaves its mode choice with the back key, and quits. Each step is photographed into
 // the build folder's screenshots/ and checked at a few known pixels.
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/SaveGameHelper.h"
@@ -273,7 +273,17 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     EXPECT_FALSE(PixelNear(game, corner, background, 3)) << "the game scene has its own background";
     EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Menu)) << "the menu made way";
 
-    Tap("BackButton");
+    // The game opens on the mode choice; the back key leaves it for the menu.
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            engine::GameObject* choice = engine::SceneManager::Find("ChooseGameModePanel");
+            return choice && choice->ActiveInHierarchy();
+        },
+        600));
+    app->RunFrames(60);
+    Photograph("05b-mode-choice");
+    engine::Input::InjectBackKey();
+    app->Step();
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
     const engine::CapturedImage& back = Photograph("06-menu-again");
     EXPECT_TRUE(PixelNear(back, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));

@@ -3,6 +3,7 @@
 // scene already there, and the clean-up of the shared widgets.
 #include "StartupFixture.h"
 #include "app/StandInScreens.h"
+#include "game/view/GameUIController.h"
 #include "core/startup/TransitionUIController.h"
 
 namespace startup_test {
@@ -24,7 +25,7 @@ protected:
         for (engine::GameObject* root : active->RootObjects())
             for (engine::Component* component : root->Components())
                 if (dynamic_cast<odlet::MenuStandInUIController*>(component) ||
-                    dynamic_cast<odlet::GameStandInUIController*>(component))
+                    dynamic_cast<odlet::GameUIController*>(component))
                     return component;
         return nullptr;
     }

@@ -1,0 +1,370 @@
+// Whole games in a real window (under Xvfb), played by taps at the shapes'
+// screen positions the way a player would: from the menu's Play through the
+// mode choice to the results panel and back to the menu. The player knows
+// where the Odlet is and taps it twice; some games also spoil an Odlet,
+// pause, or let the clock run out. The gauge, each popup, the rush and the
+// results are photographed into the build folder's screenshots/.
+#include "app/GameScenes.h"
+#include "board/IPatchworkController.h"
+#include "board/ShapeController.h"
+#include "board/view/PatchworkView.h"
+#include "core/savedata/UserDataManager.h"
+#include "core/startup/LoadingScreen.h"
+#include "core/startup/PersistenceManager.h"
+#include "core/startup/SceneNames.h"
+#include "core/startup/TransitionUIController.h"
+#include "engine/app/Time.h"
+#include "engine/base/Files.h"
+#include "engine/base/PreferenceStore.h"
+#include "services/AchievementsManager.h"
+#include "engine/base/ProcessState.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/SceneRenderers.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ViewPlatform.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameController.h"
+#include "game/view/EndOfGamePanelUIController.h"
+#include "game/view/GamePopups.h"
+#include "game/view/GameUIController.h"
+#include "game/view/TimerPanelUIController.h"
+#include "progress/GameCompletion.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+using engine::Vec2;
+
+class Photographer : public engine::Component {
+public:
+    std::string Pending;
+
+protected:
+    void Start() override { StartRoutine(DoWatch()); }
+
+private:
+    engine::Routine DoWatch() {
+        while (true) {
+            co_await engine::WaitEndOfFrame();
+            if (Pending.empty()) continue;
+            engine::CapturedImage image =
+                engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
+            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
+            engine::Files::CreateDirectories(folder);
+            EXPECT_TRUE(engine::FrameCapture::SavePng(image, folder + "/game-" + Pending + ".png")) << Pending;
+            Pending.clear();
+        }
+    }
+};
+
+// How a scripted game goes.
+struct Script {
+    const char* Name;
+    const char* ModeButton;
+    int DeckPacks;
+    bool Spoil;
+    bool Pause;
+    bool TimeOver;
+    // Odlets claimed before the player quits through the pause popup (0: all, to the results).
+    int QuitAfterClaims = 0;
+};
+
+class ScriptedGamesTest : public ::testing::TestWithParam<Script> {
+protected:
+    void SetUp() override {
+        _temp.emplace(std::string("scripted-games-") + GetParam().Name);
+        _temp->UseAsDataFolder();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::ProcessState::Reset();
+        // The same boards on every run.
+        engine::Random::SeedAll(1913);
+        engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
+        // A player who once declined the games service: no sign-in prompt over the menu.
+        engine::PreferenceStore::SetInt(odlet::AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
+        engine::PreferenceStore::Save();
+
+        engine::AppConfig config;
+        // A fixed step keeps the game's clock steady whatever the machine's
+        // speed; the window still draws every frame.
+        config.Headless = true;
+        config.FixedDeltaTime = 1.0 / 60.0;
+        engine::WindowOptions window;
+        window.Hidden = true;
+        window.VSync = false;
+        app = engine::ViewPlatform::CreateApp(config, window);
+        odlet::GameScenes::Register();
+        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
+        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
+            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
+        });
+        engine::SceneManager::LoadScene("Photographer", true);
+    }
+
+    void TearDown() override {
+        engine::Time::SetTimeScale(1);
+        app.reset();
+        engine::ProcessState::Reset();
+        _temp.reset();
+    }
+
+    void Photograph(const std::string& name) {
+        _photographer->Pending = std::string(GetParam().Name) + "-" + name;
+        app->Step();
+    }
+
+    static std::string ActiveScene() {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        return active ? active->Name() : "";
+    }
+
+    bool ReachScene(const char* name) {
+        return app->RunUntil(
+            [name] {
+                auto* transition = odlet::PersistenceManager::TransitionUIController();
+                return ActiveScene() == name && transition && !transition->IsDoingATransition();
+            },
+            900);
+    }
+
+    static bool IsShown(const char* name) {
+        engine::GameObject* object = engine::SceneManager::Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+
+    static Vec2 CentreOf(const char* objectName) {
+        engine::GameObject* object = engine::SceneManager::Find(objectName);
+        EXPECT_NE(object, nullptr) << objectName;
+        if (!object) return {};
+        engine::Vec3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    void TapAt(Vec2 at) {
+        engine::Input::InjectMouseButton(0, true, at);
+        app->Step();
+        engine::Input::InjectMouseButton(0, false, at);
+        app->Step();
+    }
+    void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
+
+    // A player past the tutorial, with that many packs in the deck.
+    static void PreparePlayer(int packs) {
+        odlet::GameCompletion& record = odlet::UserDataManager::GameCompletion();
+        odlet::Tutorial& tutorial = record.Tuto();
+        while (tutorial.Step() < odlet::Tutorial::LastStep) tutorial.MoveToNextStep();
+        tutorial.HasLearnedAboutOdletRush = true;
+        tutorial.HasLearnedAboutCrazyFlip = true;
+        tutorial.HasLearnedAboutTemporaryFlip = true;
+        tutorial.HasBeenRemindedOfFlip = true;
+        odlet::UserDataManager::TransacForceAcquirePackInDeck(packs);
+    }
+
+    static odlet::GameController* Game() {
+        engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
+        return object ? object->GetComponent<odlet::GameController>() : nullptr;
+    }
+    static odlet::GameUIController* Screen() {
+        engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
+        return object ? object->GetComponent<odlet::GameUIController>() : nullptr;
+    }
+
+    // Where a shape shows in the window.
+    static Vec2 ScreenPointOf(const odlet::ShapeController& shape) {
+        engine::GameObject* zone = engine::SceneManager::Find("GameZone");
+        auto* view = zone->GetComponent<odlet::PatchworkView>();
+        engine::Vec3 world = view->ShapeContainer()->TransformPoint(shape.GetCenterCoord());
+        engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+
+    static odlet::ShapeController* Find(bool trueOdlet) {
+        odlet::GameController* game = Game();
+        if (!game || !game->Board()) return nullptr;
+        for (odlet::ShapeController* shape : game->Board()->GetShapeControllers()) {
+            if (!shape->IsColliderOn()) continue;
+            if (!(trueOdlet ? shape->IsTrueOdlet() : shape->IsDoublon())) continue;
+            Vec2 at = ScreenPointOf(*shape);
+            // A twin is picked where a finger can reach it; the Odlet wherever it is.
+            if (trueOdlet || (at.x > 20 && at.x < engine::Screen::Width() - 20 && at.y > 150 &&
+                              at.y < engine::Screen::Height() - 160))
+                return shape;
+        }
+        return nullptr;
+    }
+
+    // Claims the current Odlet by two taps on it.
+    bool ClaimOdlet() {
+        odlet::ShapeController* odlet = Find(true);
+        if (!odlet) return false;
+        Vec2 at = ScreenPointOf(*odlet);
+        TapAt(at);
+        app->RunFrames(12);
+        TapAt(at);
+        return true;
+    }
+
+    // Until the game listens again and the panels that made way have slid out.
+    bool WaitListening(int frames = 900) {
+        bool listening = app->RunUntil([] { return Screen() && Screen()->IsListening(); }, frames);
+        app->RunFrames(20);
+        return listening;
+    }
+
+    std::unique_ptr<engine::App> app;
+    Photographer* _photographer = nullptr;
+    std::optional<testing_support::TempFolder> _temp;
+};
+
+TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
+    const Script& script = GetParam();
+    ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
+    PreparePlayer(script.DeckPacks);
+    Tap("PlayButton");
+    ASSERT_TRUE(ReachScene(odlet::SceneNames::Game));
+    ASSERT_TRUE(app->RunUntil([] { return IsShown("ChooseGameModePanel"); }, 900));
+    app->RunFrames(40);
+    Photograph("mode-choice");
+    Tap(script.ModeButton);
+    Tap(script.ModeButton); // a second press while it slides out does nothing
+    ASSERT_TRUE(WaitListening()) << "the game starts";
+    // The camera settles on the board framed above the bottom bar.
+    app->RunFrames(70);
+    Photograph("play");
+
+    if (script.Pause) {
+        Tap("PauseButton");
+        app->RunFrames(40);
+        EXPECT_TRUE(IsShown("PausePanel"));
+        EXPECT_FALSE(Screen()->IsListening());
+        Photograph("pause");
+        Tap("AbandonButton");
+        app->RunFrames(40);
+        EXPECT_TRUE(IsShown("ConfirmQuitPanel"));
+        Photograph("confirm-quit");
+        engine::Input::InjectBackKey(); // the back key closes the confirmation
+        app->RunFrames(30);
+        EXPECT_FALSE(IsShown("ConfirmQuitPanel"));
+        Tap("ResumeButton");
+        ASSERT_TRUE(WaitListening());
+    }
+    if (script.Spoil) {
+        // A pair of the Odlet and a shape with a twin spoils the Odlet.
+        odlet::ShapeController* odlet = Find(true);
+        odlet::ShapeController* other = Find(false);
+        ASSERT_TRUE(odlet && other);
+        TapAt(ScreenPointOf(*odlet));
+        app->RunFrames(10);
+        TapAt(ScreenPointOf(*other));
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("SpoilOdletPanel"); }, 600));
+        app->RunFrames(40);
+        Photograph("spoil");
+        Tap("ValidateSpoilButton");
+        ASSERT_TRUE(WaitListening());
+    }
+    if (script.TimeOver) {
+        // The clock runs out on an Odlet nobody taps.
+        engine::Time::SetTimeScale(6);
+        ASSERT_TRUE(
+            app->RunUntil([] { return IsShown("SkipOdletPanel") || IsShown("NoSkipperAvailablePanel"); }, 6000));
+        engine::Time::SetTimeScale(1);
+        app->RunFrames(40);
+        Photograph("time-over");
+        if (IsShown("SkipOdletPanel"))
+            Tap("SkipButton");
+        else
+            Tap("AskAFriendButton");
+        ASSERT_TRUE(WaitListening());
+    }
+
+    // Then every Odlet is found, through the rush when one comes, to the results.
+    bool photographedRush = false, photographedRushPlay = false;
+    int claims = 0;
+    ASSERT_TRUE(app->RunUntil(
+        [&] {
+            if (IsShown("EndOfGamePanel")) return true;
+            if (IsShown("ValidateOdletRushButton")) {
+                // The button waits until the announcement has settled.
+                auto* rush =
+                    engine::SceneManager::Find("OdletRushPanel")->GetComponent<odlet::OdletRushPanelUIController>();
+                EXPECT_TRUE(app->RunUntil([rush] { return rush->CanValidate(); }, 300));
+                if (!photographedRush) Photograph("rush");
+                photographedRush = true;
+                Tap("ValidateOdletRushButton");
+                return false;
+            }
+            if (script.QuitAfterClaims > 0 && claims >= script.QuitAfterClaims) return true;
+            // A short clock may run out between two finds: the player skips.
+            if (IsShown("SkipOdletPanel") && IsShown("SkipButton")) {
+                app->RunFrames(20);
+                Tap("SkipButton");
+                return false;
+            }
+            if (Screen() && Screen()->IsListening() && Find(true)) {
+                if (photographedRush && !photographedRushPlay) {
+                    app->RunFrames(30);
+                    Photograph("rush-play");
+                    photographedRushPlay = true;
+                }
+                ClaimOdlet();
+                ++claims;
+            }
+            return false;
+        },
+        6000))
+        << "the results come after " << claims << " claims; listening " << Screen()->IsListening() << ", Odlet "
+        << (Find(true) != nullptr) << ", skip " << IsShown("SkipOdletPanel") << ", no skipper "
+        << IsShown("NoSkipperAvailablePanel") << ", spoil " << IsShown("SpoilOdletPanel");
+    if (script.QuitAfterClaims > 0) {
+        // Leaving through the pause popup costs the quit's skippers.
+        ASSERT_TRUE(WaitListening());
+        int skippers = odlet::UserDataManager::GameCompletion().SkipperStock().CurrentStock();
+        Tap("PauseButton");
+        app->RunFrames(30);
+        Tap("AbandonButton");
+        app->RunFrames(30);
+        Tap("ConfirmQuitButton");
+        Tap("ConfirmQuitButton"); // acts once
+        ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
+        EXPECT_EQ(odlet::UserDataManager::GameCompletion().SkipperStock().CurrentStock(), std::max(skippers - 2, 0));
+        return;
+    }
+    engine::Time::SetTimeScale(1);
+    auto* results = engine::SceneManager::Find("EndOfGamePanel")->GetComponent<odlet::EndOfGamePanelUIController>();
+    EXPECT_TRUE(app->RunUntil(
+        [results] { return results->SkippableState() == odlet::EndOfGameSkippableStateEnum::AcceptSkipToClose; }, 600))
+        << "the counts end";
+    app->RunFrames(10);
+    Photograph("results");
+    Tap("SkipArea");
+    ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu)) << "a tap on the results leads back to the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ScriptedGamesTest,
+                         ::testing::Values(Script{"normal", "ChooseNormalModeButton", 2, true, true, false},
+                                           Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false,
+                                                  false, 5},
+                                           Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false,
+                                                  false},
+                                           Script{"time-over", "ChooseNormalModeButton", 3, false, false, true}),
+                         [](const ::testing::TestParamInfo<Script>& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+} // namespace
