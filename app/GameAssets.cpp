@@ -2,7 +2,6 @@
 #include "app/GameAssets.h"
 
 #include "app/AchievementsSO.h"
-
 #include "audio/AudioSO.h"
 #include "audio/MusicGeneratorSettingsSO.h"
 #include "board/MaterialLibrarySO.h"

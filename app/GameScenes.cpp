@@ -34,11 +34,11 @@
 #include "game/GameContext.h"
 #include "game/GameController.h"
 #include "game/GameEndScoring.h"
-#include "game/view/SoundManagerGameSound.h"
 #include "game/view/BoardCameraGameView.h"
 #include "game/view/GameSceneResources.h"
 #include "game/view/GameScreenBuilder.h"
 #include "game/view/GameUIController.h"
+#include "game/view/SoundManagerGameSound.h"
 #include "services/AdsManager.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
@@ -135,7 +135,8 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     controllers->AddComponent<MusicGenerator>();
     controllers->AddComponent<BackendManager>();
     controllers->AddComponent<RemoteConfigManager>();
-    ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>(), *AdvertPlayerUIController::AddTo(*controllers));
+    ServiceWiring::ConfigureAds(*controllers->AddComponent<AdsManager>(),
+                                *AdvertPlayerUIController::AddTo(*controllers));
     ShareChooserUIController::AddTo(*controllers);
     ServiceWiring::ConfigureFeedback(*UserFeedbackUIController::AddTo(*controllers, true));
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());

@@ -2,7 +2,6 @@
 #include "app/ServiceWiring.h"
 
 #include "app/AchievementsSO.h"
-
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/localization/LocalizationTerms.h"
@@ -51,7 +50,8 @@ std::optional<CrashReporterSettings> ReporterSettings() {
 // The window as it was last drawn, at most the report's bounds.
 std::optional<ReportScreenshot> WindowScreenshot() {
     auto [width, height] = CrashReporter::ScreenshotBounds(engine::Screen::Width(), engine::Screen::Height());
-    engine::CapturedImage full = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
+    engine::CapturedImage full =
+        engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
     if (full.IsEmpty() || width <= 0) return std::nullopt;
     auto image = std::make_shared<engine::CapturedImage>(engine::FrameCapture::Downscale(full, width, height));
     return ReportScreenshot{width, height,
@@ -122,9 +122,8 @@ void ServiceWiring::ConfigureAchievements(SignInPromptUIController& prompt, Achi
     AchievementsManager::SignInPrompt = [&prompt](std::function<void(bool)> answer) { prompt.Ask(std::move(answer)); };
     AchievementsManager::ListDisplay = [&list] {
         std::vector<std::string> ids = AchievementsManager::UnlockedIds();
-        list.Show({ids.begin(), ids.end()}, [](size_t row) {
-            return AchievementsManager::GetAchievementID(static_cast<AchievementEnum>(row));
-        });
+        list.Show({ids.begin(), ids.end()},
+                  [](size_t row) { return AchievementsManager::GetAchievementID(static_cast<AchievementEnum>(row)); });
     };
     AchievementsManager::IdLookup = [](AchievementEnum achievement, StoreWithAchievementEnum store) {
         const AchievementsSO* catalogue = ConfigRegistry::Achievements;

@@ -287,7 +287,8 @@ Buffer LevelUp() {
     Buffer b = Synth::Silence(1.1f);
     const float keys[] = {40, 44, 47, 52};
     for (int i = 0; i < 4; ++i) Synth::AddGlide(b, 0.1f * i, 0.16f, K(keys[i]), K(keys[i]), 0.6f, Wave::Square);
-    for (float key : {40.0f, 44.0f, 47.0f, 52.0f}) Synth::AddGlide(b, 0.4f, 0.65f, K(key), K(key), 0.3f, Wave::Triangle);
+    for (float key : {40.0f, 44.0f, 47.0f, 52.0f})
+        Synth::AddGlide(b, 0.4f, 0.65f, K(key), K(key), 0.3f, Wave::Triangle);
     Chime(b, 0.4f, 64, 0.3f, 0.3f);
     return Finish(b, 0.7f);
 }
@@ -433,7 +434,7 @@ const std::vector<std::pair<std::string, Recipe>>& Effects() {
 
 const std::vector<std::pair<std::string, Recipe>>& Instruments() {
     static const std::vector<std::pair<std::string, Recipe>> instruments = {
-        {"Pluck", Pluck}, {"Marimba", Marimba}, {"Kalimba", Kalimba},
+        {"Pluck", Pluck}, {"Marimba", Marimba},     {"Kalimba", Kalimba},
         {"Bell", Bell},   {"SoftPiano", SoftPiano}, {"Flute", Flute},
     };
     return instruments;

@@ -31,7 +31,8 @@ void MusicGenerator::ResolveClips() {
     for (auto& instrument : instruments) {
         instrument.Clip = _clips->Find(instrument.AudioClip);
         if (!instrument.Clip)
-            DebugHelper::LogError("(MusicGenerator) No clip named \"" + instrument.AudioClip + "\"; instrument left out");
+            DebugHelper::LogError("(MusicGenerator) No clip named \"" + instrument.AudioClip +
+                                  "\"; instrument left out");
     }
     std::erase_if(instruments, [](const Instrument& instrument) { return !instrument.Clip; });
 }
@@ -66,7 +67,8 @@ std::array<int, 6> MusicGenerator::MusicModeToIntervalsArray(MusicModeEnum mode)
     }
     // Only reachable through a cast of a bad number: play the major scale
     // rather than stop the music.
-    DebugHelper::LogError("(MusicGenerator) MusicModeToIntervalsArray: mode out of range: " + std::to_string(static_cast<int>(mode)));
+    DebugHelper::LogError("(MusicGenerator) MusicModeToIntervalsArray: mode out of range: " +
+                          std::to_string(static_cast<int>(mode)));
     return {0, 2, 4, 7, 9, 12};
 }
 

@@ -76,7 +76,8 @@ std::vector<std::string> MusicGeneratorSettingsSO::Sanitize() {
     std::vector<std::string> problems;
     for (size_t i = 0; i < Instruments.size(); ++i)
         AtLeastOne(Instruments[i].Duration, "Instruments[" + std::to_string(i) + "].Duration", problems);
-    for (size_t i = 0; i < Patterns.size(); ++i) SanitizePattern(Patterns[i], "Patterns[" + std::to_string(i) + "]", problems);
+    for (size_t i = 0; i < Patterns.size(); ++i)
+        SanitizePattern(Patterns[i], "Patterns[" + std::to_string(i) + "]", problems);
     for (size_t i = 0; i < ArpPatterns.size(); ++i)
         SanitizePattern(ArpPatterns[i], "ArpPatterns[" + std::to_string(i) + "]", problems);
     SanitizePattern(ThemePattern, "ThemePattern", problems);

@@ -28,8 +28,7 @@ void SoundHelper::PlaySound(const Sound* sound, std::optional<float> fixedPitch,
     StartRoutine(PlaySoundRoutine(sound, fixedPitch, skipIfLocked));
 }
 
-engine::Routine SoundHelper::PlaySoundRoutine(const Sound* sound, std::optional<float> fixedPitch,
-                                              bool skipIfLocked) {
+engine::Routine SoundHelper::PlaySoundRoutine(const Sound* sound, std::optional<float> fixedPitch, bool skipIfLocked) {
     if (!sound || !ClipOf(*sound)) {
         DebugHelper::LogWarning(sound && !sound->Clip.AudioClip.empty()
                                     ? "(SoundHelper) Sound is null (no clip named \"" + sound->Clip.AudioClip + "\")"

@@ -21,9 +21,7 @@ void SoundManager::UseMixer(engine::Mixer& mixer) {
 
 void SoundManager::UseSwitchStore(SoundSwitchStore& store) { _switches = &store; }
 
-const AudioSO& SoundManager::Audio() const {
-    return ConfigRegistry::Audio ? *ConfigRegistry::Audio : _defaultAudio;
-}
+const AudioSO& SoundManager::Audio() const { return ConfigRegistry::Audio ? *ConfigRegistry::Audio : _defaultAudio; }
 
 void SoundManager::Init() {
     _soundHelper = GetComponent<SoundHelper>();
@@ -34,7 +32,8 @@ void SoundManager::Init() {
         _musicGenerator = nullptr;
         return;
     }
-    if (!ConfigRegistry::Audio) DebugHelper::LogWarning("(SoundManager) No audio asset loaded; sounds are not authored");
+    if (!ConfigRegistry::Audio)
+        DebugHelper::LogWarning("(SoundManager) No audio asset loaded; sounds are not authored");
     _clips.Build();
 
     const AudioSO& audio = Audio();

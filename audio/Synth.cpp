@@ -60,8 +60,7 @@ void Synth::AddPartial(Buffer& out, float at, float hz, float amp, float decay, 
     }
 }
 
-void Synth::AddFm(Buffer& out, float at, float hz, float ratio, float index, float indexDecay, float amp,
-                  float decay) {
+void Synth::AddFm(Buffer& out, float at, float hz, float ratio, float index, float indexDecay, float amp, float decay) {
     for (size_t i = Index(at); i < out.size(); ++i) {
         float t = static_cast<float>(i - Index(at)) / Rate;
         float env = std::min(1.0f, t / 0.002f) * std::exp(-t / decay);
@@ -133,8 +132,7 @@ void Synth::AddGlide(Buffer& out, float at, float duration, float hz0, float hz1
     }
 }
 
-void Synth::AddNoise(Buffer& out, float at, float duration, float hz0, float hz1, float q, float amp,
-                     uint32_t seed) {
+void Synth::AddNoise(Buffer& out, float at, float duration, float hz0, float hz1, float q, float amp, uint32_t seed) {
     // A state-variable band-pass, retuned every sample.
     Noise noise(seed);
     float low = 0.0f;

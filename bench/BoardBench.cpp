@@ -33,7 +33,8 @@ BENCHMARK_CAPTURE(PhyllotaxisBoard, Landscape21x9, 21.0f / 9.0f)->Unit(benchmark
 // The grid built and the clusters drawn, as a triangle set-up and generation make them.
 void TriangleBoard(benchmark::State& state, float screenRatio) {
     engine::Random random(1);
-    const TrianglePatchworkSize size = PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(LargestBoard, screenRatio);
+    const TrianglePatchworkSize size =
+        PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(LargestBoard, screenRatio);
     const float odd = TriangleGeometry::CombinationOdd(0.42f, size, LargestBoard);
     for (auto _ : state) {
         TriangleGeometry grid;

@@ -60,8 +60,8 @@ BoardGeometry Geometry(bool triangles) {
     float ratio = 540.0f / 960.0f;
     if (triangles) {
         TriangleGeometry grid;
-        grid.BuildPatchworkVerticesAndTriangles(PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(NbShapes, ratio),
-                                                TriangleParameters{});
+        grid.BuildPatchworkVerticesAndTriangles(
+            PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(NbShapes, ratio), TriangleParameters{});
         return grid.DrawSomeRandomShapes(NbShapes, 0.42f, random);
     }
     PhyllotaxisParameters parameters;

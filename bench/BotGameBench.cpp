@@ -1,16 +1,16 @@
 // One whole bot game's rule work: a median player's normal game at 2, 6 and
 // 12 slots from the mode choice to the committed score, headless at 1/60 s a
 // frame, with and without the game log.
+#include "core/config/ConfigRegistry.h"
+#include "core/util/DebugHelper.h"
+#include "engine/base/Log.h"
+
+#include "tools/bot/BotSession.h"
+#include "tools/bot/BotWorld.h"
 #include <benchmark/benchmark.h>
 
 #include <ostream>
 #include <streambuf>
-
-#include "core/config/ConfigRegistry.h"
-#include "core/util/DebugHelper.h"
-#include "engine/base/Log.h"
-#include "tools/bot/BotSession.h"
-#include "tools/bot/BotWorld.h"
 
 namespace {
 

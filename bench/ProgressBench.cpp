@@ -96,7 +96,8 @@ GameCompletion& FullRecord() {
         money.FlipBunchBoostOffset = 15;
         full->ApplyCompletionOffset(money);
         full->SkipperStock().ConsumeSkippers(6);
-        for (int level = 0; level < 12; ++level) full->TransacEndOfNormalGame(9000.0f * (level + 1), 37.5f, nullptr, false, 0);
+        for (int level = 0; level < 12; ++level)
+            full->TransacEndOfNormalGame(9000.0f * (level + 1), 37.5f, nullptr, false, 0);
         full->TransacCheckForNewObjective();
         for (int i = 0; i < 30; ++i) {
             GiftPartList parts = {std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 20 + i, false),
@@ -114,7 +115,8 @@ GameCompletion& FullRecord() {
 // A data folder of this process's own, with the save system open.
 class BenchFolder {
 public:
-    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("odlet-progress-bench-" + std::to_string(::getpid()))) {
+    BenchFolder()
+        : _path(std::filesystem::temp_directory_path() / ("odlet-progress-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(_path);
         engine::Paths::SetDataFolder(_path.string());
         SaveGameHelper::ResetState();

@@ -1,7 +1,5 @@
 // Cost of one routine step with many routines alive: 10,000 routines that
 // each wait a frame in a loop, resumed by the scheduler's routine phase.
-#include <benchmark/benchmark.h>
-
 #include "engine/app/Time.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Waits.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -53,7 +53,9 @@ void BM_RoutineStepAllResuming(benchmark::State& state) {
 BENCHMARK(BM_RoutineStepAllResuming)->Arg(10000);
 
 // Routines parked on a long wait: the cost of checking without resuming.
-void BM_RoutinePollParked(benchmark::State& state) { StepRoutines(state, [] { return Sleeper(); }); }
+void BM_RoutinePollParked(benchmark::State& state) {
+    StepRoutines(state, [] { return Sleeper(); });
+}
 BENCHMARK(BM_RoutinePollParked)->Arg(10000);
 
 } // namespace

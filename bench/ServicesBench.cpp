@@ -21,8 +21,8 @@ namespace {
 
 std::string BenchFolder() {
     static const std::string folder = [] {
-        std::string path = (std::filesystem::temp_directory_path() / ("odlet-services-bench-" + std::to_string(::getpid())))
-                               .string();
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("odlet-services-bench-" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(path);
         engine::Paths::SetDataFolder(path);
         engine::Paths::SetCacheFolder(path + "/cache");

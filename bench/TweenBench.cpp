@@ -23,8 +23,7 @@ void MakeFloatTweens(std::vector<float>& values) {
 
 void MakePunches(std::vector<engine::Vec3>& scales) {
     for (engine::Vec3& s : scales) {
-        TweenManager::Punch([&s] { return s; }, [&s](engine::Vec3 x) { s = x; }, {0.2f, 0.2f, 0}, 0.4f)
-            ->SetLoops(-1);
+        TweenManager::Punch([&s] { return s; }, [&s](engine::Vec3 x) { s = x; }, {0.2f, 0.2f, 0}, 0.4f)->SetLoops(-1);
     }
 }
 

@@ -1,8 +1,6 @@
 // Filling a board's pattern pool from the deck, and drawing from it.
 #include "board/AvailableMaterialsController.h"
 
-#include <algorithm>
-
 #include "board/BoardDeck.h"
 #include "board/PatternLibrarySO.h"
 #include "board/ThemeLibrarySO.h"
@@ -11,6 +9,8 @@
 #include "core/util/DebugHelper.h"
 #include "engine/base/Random.h"
 #include "progress/PatternPackSO.h"
+
+#include <algorithm>
 
 namespace odlet {
 

@@ -3,14 +3,14 @@
 // set-up and dropped with the board.
 #pragma once
 
+#include "board/AvailablePackController.h"
+
 #include <memory>
 #include <vector>
 
-#include "board/AvailablePackController.h"
-
 namespace engine {
 class Random;
-}
+} // namespace engine
 
 namespace odlet {
 

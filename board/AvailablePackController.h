@@ -2,14 +2,14 @@
 // are given.
 #pragma once
 
+#include "board/AvailablePatternController.h"
+
 #include <memory>
 #include <vector>
 
-#include "board/AvailablePatternController.h"
-
 namespace engine {
 class Random;
-}
+} // namespace engine
 
 namespace odlet {
 

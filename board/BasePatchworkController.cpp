@@ -1,11 +1,11 @@
 // The board's queries, hint placement and tutorial dot.
 #include "board/BasePatchworkController.h"
 
+#include "core/util/DebugHelper.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "core/util/DebugHelper.h"
 
 namespace odlet {
 
@@ -14,8 +14,9 @@ BasePatchworkController::BasePatchworkController(engine::Random& random) : _rand
 BasePatchworkController::~BasePatchworkController() = default;
 
 int BasePatchworkController::CountShapes(UniquenessEnum uniqueness) const {
-    return static_cast<int>(std::count_if(_shapesControllers.begin(), _shapesControllers.end(),
-                                          [uniqueness](const ShapeController* s) { return s->Uniqueness() == uniqueness; }));
+    return static_cast<int>(
+        std::count_if(_shapesControllers.begin(), _shapesControllers.end(),
+                      [uniqueness](const ShapeController* s) { return s->Uniqueness() == uniqueness; }));
 }
 
 // --- state changes ----------------------------------------------------------------------
@@ -64,7 +65,9 @@ ShapeController* BasePatchworkController::GetOdletShape() {
 
 std::vector<ShapeController*> BasePatchworkController::GetFlippedDoublonShapes() {
     std::vector<ShapeController*> taken;
-    auto isTaken = [&taken](const ShapeController* s) { return std::find(taken.begin(), taken.end(), s) != taken.end(); };
+    auto isTaken = [&taken](const ShapeController* s) {
+        return std::find(taken.begin(), taken.end(), s) != taken.end();
+    };
     for (ShapeController* shape : _shapesControllers) {
         ShapeController* twin = shape->Doublon;
         if (!twin || shape->Uniqueness() != UniquenessEnum::Flipped || twin->Uniqueness() != UniquenessEnum::Flipped)

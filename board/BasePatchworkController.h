@@ -8,10 +8,6 @@
 // so a seed replays a board exactly.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "board/AvailableMaterialsController.h"
 #include "board/BoardDeck.h"
 #include "board/BoardGeometry.h"
@@ -21,6 +17,10 @@
 #include "board/ThemedPattern.h"
 #include "engine/base/Random.h"
 #include "engine/base/Vector.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace odlet {
 

@@ -1,14 +1,13 @@
 // The board's shape count, pattern pool and the pairing of shapes with patterns.
 #include "board/BasePatchworkController.h"
+#include "core/util/DebugHelper.h"
 
 #include <algorithm>
 
-#include "core/util/DebugHelper.h"
-
 namespace odlet {
 
-int BasePatchworkController::ShapeCount(int nbFilledDeckItem, int nbPatternPerDeckItem,
-                                        int nbPatternLockedByProgress, int nbPooledPatterns) {
+int BasePatchworkController::ShapeCount(int nbFilledDeckItem, int nbPatternPerDeckItem, int nbPatternLockedByProgress,
+                                        int nbPooledPatterns) {
     int wanted = 2 * (nbFilledDeckItem * nbPatternPerDeckItem - nbPatternLockedByProgress) - 1;
     int coverable = 2 * nbPooledPatterns - 1;
     int count = std::min(wanted, coverable);

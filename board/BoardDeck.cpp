@@ -1,12 +1,12 @@
 // Reading the deck for a board.
 #include "board/BoardDeck.h"
 
-#include <algorithm>
-
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
+
+#include <algorithm>
 
 namespace odlet {
 

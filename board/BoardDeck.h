@@ -4,10 +4,10 @@
 // build one by hand.
 #pragma once
 
+#include "core/savedata/SavedDeck.h"
+
 #include <string>
 #include <vector>
-
-#include "core/savedata/SavedDeck.h"
 
 namespace odlet {
 

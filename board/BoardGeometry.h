@@ -7,9 +7,9 @@
 // work in integer hundredths and convert back before filling this.
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Vector.h"
+
+#include <vector>
 
 namespace odlet {
 
@@ -30,8 +30,8 @@ struct BoardBackgroundGeometry {
 };
 
 struct BoardGeometry {
-    engine::Vec2 Size;                            // (W, H)
-    std::vector<BoardShapeGeometry> Shapes;       // in the generator's order: shape id i is entry i
+    engine::Vec2 Size;                      // (W, H)
+    std::vector<BoardShapeGeometry> Shapes; // in the generator's order: shape id i is entry i
     std::vector<BoardBackgroundGeometry> Background;
 };
 

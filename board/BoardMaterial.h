@@ -3,10 +3,10 @@
 // one; textures are named by their file in assets/sprites.
 #pragma once
 
+#include "engine/base/Vector.h"
+
 #include <map>
 #include <string>
-
-#include "engine/base/Vector.h"
 
 namespace odlet {
 

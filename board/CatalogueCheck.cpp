@@ -1,9 +1,9 @@
 // Shared pieces of the catalogue checks.
 #include "board/CatalogueCheck.h"
 
-#include <sstream>
-
 #include "core/util/DebugHelper.h"
+
+#include <sstream>
 
 namespace odlet {
 

@@ -4,12 +4,12 @@
 // nothing; the loader adds the file name, so --check-data names both.
 #pragma once
 
+#include "core/config/ConfigRegistry.h"
+#include "engine/base/Vector.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "core/config/ConfigRegistry.h"
-#include "engine/base/Vector.h"
 
 namespace odlet {
 

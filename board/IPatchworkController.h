@@ -4,9 +4,9 @@
 // the two that build a board, which each generator supplies.
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Vector.h"
+
+#include <vector>
 
 namespace odlet {
 

@@ -4,10 +4,10 @@
 // no view. Points are in the board's frame (the shape container's space).
 #pragma once
 
-#include <vector>
-
 #include "board/BoardGeometry.h"
 #include "engine/base/Vector.h"
+
+#include <vector>
 
 namespace odlet {
 

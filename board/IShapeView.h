@@ -7,10 +7,10 @@
 // renderer with its property block, the tap collider and the outline object.
 #pragma once
 
-#include <string>
-
 #include "engine/base/Vector.h"
 #include "engine/tween/Tween.h"
+
+#include <string>
 
 namespace odlet {
 
@@ -75,9 +75,8 @@ public:
     // the pivot, scaled from startScale to endScale over the duration while
     // its "_Color" goes from startColor to endColor with the named ease; it
     // destroys itself when the growth ends.
-    virtual void GrowOutline(const std::string& sceneObjectPrefix, float duration, float startScale,
-                             float endScale, engine::Color startColor, engine::Color endColor,
-                             const std::string& ease) = 0;
+    virtual void GrowOutline(const std::string& sceneObjectPrefix, float duration, float startScale, float endScale,
+                             engine::Color startColor, engine::Color endColor, const std::string& ease) = 0;
 };
 
 } // namespace odlet

@@ -1,9 +1,9 @@
 // Boards built from a list.
 #include "board/ListPatchworkController.h"
 
-#include <algorithm>
-
 #include "core/util/DebugHelper.h"
+
+#include <algorithm>
 
 namespace odlet {
 
@@ -11,7 +11,9 @@ namespace {
 
 BoardPolygon SquareAround(engine::Vec2 center, float side) {
     float h = side / 2;
-    return {{center.x - h, center.y - h}, {center.x + h, center.y - h}, {center.x + h, center.y + h},
+    return {{center.x - h, center.y - h},
+            {center.x + h, center.y - h},
+            {center.x + h, center.y + h},
             {center.x - h, center.y + h}};
 }
 
@@ -36,7 +38,9 @@ void ListPatchworkController::GenerateNewPatchwork() {
     for (int i = 0; i < count; ++i) {
         const ListedShape& listed = _listedShapes[i];
         geometry.Shapes.push_back({SquareAround(listed.Center, 1.0f), SquareAround(listed.Center, 1.2f)});
-        if (listed.Twin >= count) DebugHelper::LogError("(ListPatchworkController) Twin " + std::to_string(listed.Twin) + " is not in the list");
+        if (listed.Twin >= count)
+            DebugHelper::LogError("(ListPatchworkController) Twin " + std::to_string(listed.Twin) +
+                                  " is not in the list");
         int twin = listed.Twin < count ? listed.Twin : -1;
         if (twin >= 0 && twin < i && patternOf[twin]) {
             patternOf[i] = patternOf[twin];

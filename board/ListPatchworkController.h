@@ -4,16 +4,16 @@
 // hint of the board interface like a generated board.
 #pragma once
 
-#include <vector>
-
 #include "board/BasePatchworkController.h"
+
+#include <vector>
 
 namespace odlet {
 
 struct ListedShape {
     UniquenessEnum State = UniquenessEnum::Doublon;
-    int Twin = -1;        // index of the twin in the list; -1 for none. Set both ways.
-    engine::Vec2 Center;  // the shape is a unit square around it
+    int Twin = -1;       // index of the twin in the list; -1 for none. Set both ways.
+    engine::Vec2 Center; // the shape is a unit square around it
 };
 
 class ListPatchworkController : public BasePatchworkController {

@@ -4,10 +4,10 @@
 // (ConfigRegistry::MaterialLibrary).
 #pragma once
 
-#include <string>
-
 #include "board/BoardMaterial.h"
 #include "core/config/ConfigRegistry.h"
+
+#include <string>
 
 namespace odlet {
 

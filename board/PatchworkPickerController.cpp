@@ -3,7 +3,8 @@
 
 namespace odlet {
 
-BasePatchworkController* PatchworkPickerController::SetActivePatchworkController(PatchworkTypeEnum patchworkType) const {
+BasePatchworkController*
+PatchworkPickerController::SetActivePatchworkController(PatchworkTypeEnum patchworkType) const {
     switch (patchworkType) {
     case PatchworkTypeEnum::Phyllotaxie: return _phylloPC;
     case PatchworkTypeEnum::RegularTriangles: return _regularTrianglePC;

@@ -30,8 +30,9 @@ std::vector<TrianglePatchworkSize> SizesWithTilesIn(int min, int max) {
     std::vector<TrianglePatchworkSize> found;
     for (const TrianglePatchworkSize& size : PatchworkSetupHelper::UseableTrianglePatchworkSizes())
         if (size.NbTile() >= min && size.NbTile() <= max) found.push_back(size);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const TrianglePatchworkSize& a, const TrianglePatchworkSize& b) { return a.Ratio() < b.Ratio(); });
+    std::stable_sort(found.begin(), found.end(), [](const TrianglePatchworkSize& a, const TrianglePatchworkSize& b) {
+        return a.Ratio() < b.Ratio();
+    });
     return found;
 }
 
@@ -59,7 +60,8 @@ TrianglePatchworkSize PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(in
         candidates = SizesWithTilesIn(min, max);
     }
     if (candidates.empty()) {
-        DebugHelper::LogError(engine::Format("(PatchworkSetupHelper) no triangle grid holds {0} shapes", nbDesiredShapes));
+        DebugHelper::LogError(
+            engine::Format("(PatchworkSetupHelper) no triangle grid holds {0} shapes", nbDesiredShapes));
         return UseableTrianglePatchworkSizes().back();
     }
     TrianglePatchworkSize chosen = candidates.front();
@@ -69,7 +71,7 @@ TrianglePatchworkSize PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(in
 }
 
 void PatchworkSetupHelper::GetPreferedPhyllotaxieSetup(int nbDesiredShapes, float screenRatio, bool& copyToFill,
-                                                      float& percentNbShapeReductionOnCopy) {
+                                                       float& percentNbShapeReductionOnCopy) {
     // The taller the screen, the fewer shapes one round spiral can spread over
     // its height before copies are needed.
     if (MathHelper::Map(screenRatio, 0.45f, 0.8f, 50.0f, 120.0f) > static_cast<float>(nbDesiredShapes)) {

@@ -1,11 +1,11 @@
 // The pattern catalogue: lookups, reading and checking the file.
 #include "board/PatternLibrarySO.h"
 
-#include <set>
-
 #include "board/CatalogueCheck.h"
 #include "core/config/ConfigReader.h"
 #include "progress/PatternPackSO.h"
+
+#include <set>
 
 namespace odlet {
 

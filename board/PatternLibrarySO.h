@@ -3,11 +3,11 @@
 // (ConfigRegistry::PatternLibrary).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "board/PatternSO.h"
 #include "core/config/ConfigRegistry.h"
+
+#include <string>
+#include <vector>
 
 namespace odlet {
 

@@ -1,9 +1,9 @@
 // Pattern materials: reading and the layer colours.
 #include "board/PatternMaterial.h"
 
-#include <algorithm>
-
 #include "core/config/ConfigReader.h"
+
+#include <algorithm>
 
 namespace odlet {
 

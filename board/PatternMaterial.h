@@ -12,12 +12,12 @@
 // wants to cache per layer.
 #pragma once
 
+#include "engine/base/Vector.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/base/Vector.h"
 
 namespace odlet {
 
@@ -28,18 +28,18 @@ class ConfigReader;
 // cell the motif covers (the dot's diameter, the stripe's width...).
 struct PatternMotifs {
     static constexpr std::array<std::string_view, 30> Names{
-        "dots",      // one disc per cell
-        "stripes",   // parallel bands
-        "checks",    // a checkerboard of squares
-        "grid",      // crossing lines
-        "rings",     // one circle outline per cell
-        "waves",     // sine bands
-        "zigzag",    // chevron bands
-        "triangles", // one triangle per cell, pointing up
-        "diamonds",  // one square turned by 45 degrees per cell
-        "hexagons",  // a honeycomb outline
-        "crosses",   // one plus sign per cell
-        "stars",     // one star per cell (Param points, 5 when 0)
+        "dots",           // one disc per cell
+        "stripes",        // parallel bands
+        "checks",         // a checkerboard of squares
+        "grid",           // crossing lines
+        "rings",          // one circle outline per cell
+        "waves",          // sine bands
+        "zigzag",         // chevron bands
+        "triangles",      // one triangle per cell, pointing up
+        "diamonds",       // one square turned by 45 degrees per cell
+        "hexagons",       // a honeycomb outline
+        "crosses",        // one plus sign per cell
+        "stars",          // one star per cell (Param points, 5 when 0)
         "concentric",     // circles round the layer's origin
         "grain",          // soft noise blots (Weight is how much they cover)
         "leaves",         // one leaf per cell (Param 1 turns every other one)
@@ -66,14 +66,14 @@ struct PatternMotifs {
 };
 
 struct PatternLayer {
-    std::string Motif;                        // a name of PatternMotifs
-    float Scale = 1.0f;                       // cell side, board units
-    float Angle = 0.0f;                       // degrees, counter-clockwise
-    engine::Vec2 Offset;                      // shift of the repeat, in cells
-    float Weight = 0.5f;                      // share of a cell covered, 0 to 1
+    std::string Motif;                            // a name of PatternMotifs
+    float Scale = 1.0f;                           // cell side, board units
+    float Angle = 0.0f;                           // degrees, counter-clockwise
+    engine::Vec2 Offset;                          // shift of the repeat, in cells
+    float Weight = 0.5f;                          // share of a cell covered, 0 to 1
     engine::Color _Tint = engine::Color::White(); // the layer's own colour, kept when Invariant
-    float Stagger = 0.0f;                     // 1 shifts every other row by half a cell
-    float Param = 0.0f;                       // the motif's own number (see PatternMotifs)
+    float Stagger = 0.0f;                         // 1 shifts every other row by half a cell
+    float Param = 0.0f;                           // the motif's own number (see PatternMotifs)
 
     void Read(ConfigReader& reader);
     bool operator==(const PatternLayer&) const = default;

@@ -9,10 +9,10 @@
 // "_readme" says the same for whoever edits it.
 #pragma once
 
-#include <string>
-
 #include "board/PatternMaterial.h"
 #include "board/TintVariationEnum.h"
+
+#include <string>
 
 namespace odlet {
 

@@ -32,7 +32,8 @@ engine::Vec2 PhylloPatchworkController::Setup(bool isMultitheme, bool isStarterF
     }
     const float angle = PhyllotaxisGeometry::ChooseDivergenceAngle(_desiredShapeNumber, Random());
     const float bias = Random().Range(0.0f, std::numbers::pi_v<float>);
-    PhyllotaxisLayout layout = PhyllotaxisGeometry::PlaceSeeds(_desiredShapeNumber, _screenRatio, angle, bias, Parameters());
+    PhyllotaxisLayout layout =
+        PhyllotaxisGeometry::PlaceSeeds(_desiredShapeNumber, _screenRatio, angle, bias, Parameters());
     CopyToFill = layout.CopyToFill;
     PercentNbShapeReductionOnCopy = layout.PercentNbShapeReductionOnCopy;
     _phylloPoints = std::move(layout.Points);

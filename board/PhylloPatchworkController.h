@@ -29,10 +29,10 @@ public:
     const std::vector<engine::Vec2>& PhylloPoints() const { return _phylloPoints; }
 
     // Scene values.
-    float Scale = 1.0f;                  // spiral distance unit for boards of 60 shapes or more
-    float PercentYSpacingOnCopy = 0.2f;  // extra distance between a spiral and its copies, share of its height
-    float BoardHeightSpacing = 0.0f;     // top and bottom margin copies keep clear of, share of half the height
-    float BoardWidthSpacing = 0.0f;      // margin around the spiral, share of its half width
+    float Scale = 1.0f;                 // spiral distance unit for boards of 60 shapes or more
+    float PercentYSpacingOnCopy = 0.2f; // extra distance between a spiral and its copies, share of its height
+    float BoardHeightSpacing = 0.0f;    // top and bottom margin copies keep clear of, share of half the height
+    float BoardWidthSpacing = 0.0f;     // margin around the spiral, share of its half width
     // Set by Setup: whether the spiral is copied, and the share of n its first pass held.
     bool CopyToFill = false;
     float PercentNbShapeReductionOnCopy = 0.6f;

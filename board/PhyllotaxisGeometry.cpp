@@ -16,10 +16,9 @@ namespace {
 
 // Divergence angles, in degrees, that line the seeds up into straight arms or
 // few-armed stars instead of an even scatter.
-constexpr int ExcludedAngles[] = {30,  36,  40,  45,  60,  71,  72,  73,  80,  89,  90,  91,  119,
-                                  120, 121, 135, 143, 144, 145, 160, 177, 178, 179, 180, 181, 182,
-                                  183, 200, 215, 216, 217, 225, 238, 239, 240, 241, 242, 252, 269,
-                                  270, 271, 280, 287, 288, 289, 300, 315, 320, 324, 360};
+constexpr int ExcludedAngles[] = {30,  36,  40,  45,  60,  71,  72,  73,  80,  89,  90,  91,  119, 120, 121, 135, 143,
+                                  144, 145, 160, 177, 178, 179, 180, 181, 182, 183, 200, 215, 216, 217, 225, 238, 239,
+                                  240, 241, 242, 252, 269, 270, 271, 280, 287, 288, 289, 300, 315, 320, 324, 360};
 
 // Small boards keep their angle away from 0 and 360 degrees by more, so that
 // their few seeds do not bunch on one side.
@@ -57,8 +56,9 @@ PhyllotaxisLayout SingleSpiral(int n, float screenRatio, float angle, float bias
     const float scale = PhyllotaxisGeometry::SpiralScale(n, p.Scale);
     layout.Points = PhyllotaxisGeometry::CreatePhylloPoints(scale, angle, bias, n);
     layout.Size = BoardAroundSpiral(ExtentOf(layout.Points), screenRatio, p.BoardWidthSpacing);
-    DebugHelper::Log(engine::Format("PatchworkSize {0} x {1}. DesiredShapeNumber {2}. PhylloPoints {3}. Angle {4}. BiasAngle {5}",
-                                    layout.Size.x, layout.Size.y, n, static_cast<int>(layout.Points.size()), angle, bias));
+    DebugHelper::Log(
+        engine::Format("PatchworkSize {0} x {1}. DesiredShapeNumber {2}. PhylloPoints {3}. Angle {4}. BiasAngle {5}",
+                       layout.Size.x, layout.Size.y, n, static_cast<int>(layout.Points.size()), angle, bias));
     for (engine::Vec2& point : layout.Points) point += layout.Size * 0.5f;
     return layout;
 }
@@ -83,7 +83,8 @@ PhyllotaxisLayout CopiedSpiralPass(int n, int k, float screenRatio, float angle,
         points.push_back(point);
         if (!copying) continue;
         auto roomLeft = [&] { return n >= static_cast<int>(points.size()) + k - i; };
-        if (roomLeft() && point.y + copyDistance < height - margin) points.emplace_back(point.x, point.y + copyDistance);
+        if (roomLeft() && point.y + copyDistance < height - margin)
+            points.emplace_back(point.x, point.y + copyDistance);
         if (!roomLeft()) {
             copying = false;
             continue;
@@ -102,9 +103,10 @@ PhyllotaxisLayout CopiedSpiral(int n, float reduction, float screenRatio, float 
         k = k + (n - static_cast<int>(layout.Points.size())) / 2 + 1;
         layout = CopiedSpiralPass(n, k, screenRatio, angle, bias, p);
     }
-    DebugHelper::Log(engine::Format(
-        "PatchworkSize {0} x {1}. DesiredShapeNumber {2}. ReducedPhylloPoints {3}. CopyPhylloPoints {4}. Angle {5}. BiasAngle {6}",
-        layout.Size.x, layout.Size.y, n, k, static_cast<int>(layout.Points.size()), angle, bias));
+    DebugHelper::Log(engine::Format("PatchworkSize {0} x {1}. DesiredShapeNumber {2}. ReducedPhylloPoints {3}. "
+                                    "CopyPhylloPoints {4}. Angle {5}. BiasAngle {6}",
+                                    layout.Size.x, layout.Size.y, n, k, static_cast<int>(layout.Points.size()), angle,
+                                    bias));
     return layout;
 }
 
@@ -123,7 +125,8 @@ ClipperLib::Path NewPolygonPathFromRegion(const std::vector<engine::Vec2>& cell)
 }
 
 ClipperLib::Path ShrunkCell(const ClipperLib::Path& path, const PhyllotaxisParameters& p) {
-    return WithoutSpecks(PolygonHelper::FirstPath(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100)));
+    return WithoutSpecks(
+        PolygonHelper::FirstPath(PolygonHelper::Offset({path}, -p.OffsetInwardx100, p.OffsetInwardx100)));
 }
 
 BoardBackgroundGeometry BoardBackground(engine::Vec2 size, const PhyllotaxisParameters& p) {
@@ -166,7 +169,8 @@ std::vector<engine::Vec2> PhyllotaxisGeometry::CreatePhylloPoints(float scale, f
     for (int i = 0; i < polygonNumber; ++i) {
         const double distance = scale * std::sqrt(static_cast<double>(i));
         const double turn = biasStartAngle + i * angleInRadians;
-        points.emplace_back(static_cast<float>(distance * std::cos(turn)), static_cast<float>(distance * std::sin(turn)));
+        points.emplace_back(static_cast<float>(distance * std::cos(turn)),
+                            static_cast<float>(distance * std::sin(turn)));
     }
     return points;
 }
@@ -186,7 +190,8 @@ BoardGeometry PhyllotaxisGeometry::Generate(const PhyllotaxisLayout& layout, int
                                             const PhyllotaxisParameters& parameters, engine::Random& random) {
     BoardGeometry geometry;
     geometry.Size = layout.Size;
-    const std::vector<std::vector<engine::Vec2>> cells = VoronoiRegions::Build(layout.Points, layout.Size.x, layout.Size.y);
+    const std::vector<std::vector<engine::Vec2>> cells =
+        VoronoiRegions::Build(layout.Points, layout.Size.x, layout.Size.y);
     geometry.Background.push_back(BoardBackground(layout.Size, parameters));
 
     // Cells are taken in a random order, which gives the shape ids.
@@ -204,8 +209,8 @@ BoardGeometry PhyllotaxisGeometry::Generate(const PhyllotaxisLayout& layout, int
         }
         const bool isShape = !layout.CopyToFill || static_cast<int>(geometry.Shapes.size()) < nbShapes;
         if (isShape)
-            geometry.Shapes.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(shrunk),
-                                       PolygonHelper::Vector2ArrayFromPolygonPath(path)});
+            geometry.Shapes.push_back(
+                {PolygonHelper::Vector2ArrayFromPolygonPath(shrunk), PolygonHelper::Vector2ArrayFromPolygonPath(path)});
         else
             geometry.Background.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(shrunk), true});
     }

@@ -23,9 +23,9 @@ struct PhyllotaxisParameters {
 
 // Where the seeds are: what the board's set-up decides.
 struct PhyllotaxisLayout {
-    engine::Vec2 Size;                 // W x H
-    std::vector<engine::Vec2> Points;  // the seeds in board coordinates
-    bool CopyToFill = false;           // more seeds than shapes may exist; the rest become holes
+    engine::Vec2 Size;                          // W x H
+    std::vector<engine::Vec2> Points;           // the seeds in board coordinates
+    bool CopyToFill = false;                    // more seeds than shapes may exist; the rest become holes
     float PercentNbShapeReductionOnCopy = 1.0f; // share of n the first spiral held when copying
 };
 

@@ -41,8 +41,7 @@ bool ShapeController::ShowsItsPattern() const {
     case UniquenessEnum::FlippedToGenerateFalseOdlet:          // the pattern stays under its overlay
     case UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet: // likewise
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

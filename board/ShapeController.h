@@ -8,9 +8,6 @@
 // states, collider and timing as the window's.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "board/BoardGeometry.h"
 #include "board/IShapeStateObserver.h"
 #include "board/IShapeView.h"
@@ -18,6 +15,9 @@
 #include "engine/base/Vector.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+
+#include <memory>
+#include <string>
 
 namespace odlet {
 
@@ -27,9 +27,9 @@ class ThemeSO;
 class ShapeController {
 public:
     // How long the routines wait before their visual half, in scaled seconds.
-    static constexpr float FlipHalfDuration = 0.25f;         // the animator is edge-on
-    static constexpr float TemporaryFlipAppearDelay = 0.5f;  // the appear effect plays first
-    static constexpr float FoundOdletAnimationDelay = 0.4f;  // the found effect plays first
+    static constexpr float FlipHalfDuration = 0.25f;        // the animator is edge-on
+    static constexpr float TemporaryFlipAppearDelay = 0.5f; // the appear effect plays first
+    static constexpr float FoundOdletAnimationDelay = 0.4f; // the found effect plays first
 
     ShapeController() = default;
     // A routine of this shape still waiting ends at its next step without
@@ -97,14 +97,14 @@ public:
     // Routines, started by the caller on its own host component. The state
     // and collider change when the routine starts (for the temporary flip:
     // after its delay), the visual half after the wait.
-    engine::Routine DoFlipDoublon();                      // Flipped; waits 0.25 s
-    engine::Routine DoUnFlipDoublon();                    // Doublon, collider on; waits 0.25 s
+    engine::Routine DoFlipDoublon();   // Flipped; waits 0.25 s
+    engine::Routine DoUnFlipDoublon(); // Doublon, collider on; waits 0.25 s
     // Waits 0.5 s, then FlippedToGenerateTemporaryFalseOdlet, but only when
     // the shape is still the doublon twin of a temporary false Odlet: a pair
     // repaired, cleared or turned during the delay keeps its new state.
     engine::Routine FlipToGenerateTemporaryFalseOdlet();
-    engine::Routine FlipTrueOdletFound();                 // FlippedTrueOdletFound; waits 0.25 s
-    engine::Routine DoFoundOdletAnimation();              // waits 0.4 s, then one frame
+    engine::Routine FlipTrueOdletFound();    // FlippedTrueOdletFound; waits 0.25 s
+    engine::Routine DoFoundOdletAnimation(); // waits 0.4 s, then one frame
 
     // Immediate flips.
     void FlipToGenerateTrueOdlet();

@@ -85,7 +85,8 @@ CatalogueProblem CheckLibrary(const SpriteLibrarySO& library) {
             if (!first) first = CheckSprite(name, key);
         },
         [&first](const char* key, const std::vector<std::string>& names) {
-            for (size_t i = 0; i < names.size() && !first; ++i) first = CheckSprite(names[i], ConfigReader::IndexPath(key, i));
+            for (size_t i = 0; i < names.size() && !first; ++i)
+                first = CheckSprite(names[i], ConfigReader::IndexPath(key, i));
             int wanted = BoardSettings().NbSlotInDeck;
             if (!first && static_cast<int>(names.size()) != wanted)
                 first = std::string(key) + ": expected one sprite per deck level (" + std::to_string(wanted) +

@@ -5,12 +5,12 @@
 // (ConfigRegistry::SpriteLibrary).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/config/ConfigRegistry.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/ProgressEnums.h"
+
+#include <string>
+#include <vector>
 
 namespace odlet {
 

@@ -1,13 +1,13 @@
 // The theme catalogue: drawing a theme, reading and checking the file.
 #include "board/ThemeLibrarySO.h"
 
-#include <set>
-
 #include "board/CatalogueCheck.h"
 #include "core/config/ConfigReader.h"
 #include "core/util/DebugHelper.h"
 #include "engine/base/Random.h"
 #include "progress/PatternPackSO.h"
+
+#include <set>
 
 namespace odlet {
 
@@ -16,8 +16,8 @@ namespace {
 CatalogueProblem CheckTheme(const ThemeSO& theme, const std::string& path) {
     if (theme.Name.empty()) return path + ".Name: missing";
     if (static_cast<int>(theme.Colors.size()) < ThemeSO::NbColors)
-        return path + ".Colors: expected " + std::to_string(ThemeSO::NbColors) + " colours (ultra light, light, base, dark), found " +
-               std::to_string(theme.Colors.size());
+        return path + ".Colors: expected " + std::to_string(ThemeSO::NbColors) +
+               " colours (ultra light, light, base, dark), found " + std::to_string(theme.Colors.size());
     for (size_t i = 0; i < theme.Colors.size(); ++i)
         if (CatalogueProblem problem = CheckColor(theme.Colors[i], ConfigReader::IndexPath(path + ".Colors", i)))
             return problem;

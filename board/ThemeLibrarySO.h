@@ -3,15 +3,15 @@
 // once loaded (ConfigRegistry::ThemeLibrary).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "board/ThemeSO.h"
 #include "core/config/ConfigRegistry.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Random;
-}
+} // namespace engine
 
 namespace odlet {
 

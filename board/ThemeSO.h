@@ -2,10 +2,10 @@
 // Authored in assets/config/ThemeLibrarySO.json. Copies are shallow and cheap.
 #pragma once
 
+#include "engine/base/Vector.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/base/Vector.h"
 
 namespace odlet {
 

@@ -3,10 +3,10 @@
 // share one material; the board owns it.
 #pragma once
 
-#include <optional>
-
 #include "board/AvailablePatternController.h"
 #include "board/PatternMaterial.h"
+
+#include <optional>
 
 namespace odlet {
 

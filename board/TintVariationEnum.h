@@ -1,11 +1,11 @@
 // How one layer of a pattern takes its colour from the board's theme.
 #pragma once
 
+#include "core/config/ConfigReader.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
-
-#include "core/config/ConfigReader.h"
 
 namespace odlet {
 

@@ -13,7 +13,9 @@ void Remove(std::vector<int>& list, int value) {
     if (it != list.end()) list.erase(it);
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 } // namespace
 
@@ -26,7 +28,8 @@ float TriangleGeometry::CombinationOdd(float settingOdd, TrianglePatchworkSize s
     return settingOdd + static_cast<float>(size.NbTile()) / static_cast<float>(std::max(nbShapes, 1)) * 0.1f;
 }
 
-void TriangleGeometry::BuildPatchworkVerticesAndTriangles(TrianglePatchworkSize size, const TriangleParameters& parameters) {
+void TriangleGeometry::BuildPatchworkVerticesAndTriangles(TrianglePatchworkSize size,
+                                                          const TriangleParameters& parameters) {
     _size = size;
     _parameters = parameters;
     const int b = size.NbBaseTriangle, l = size.NbLine;
@@ -127,10 +130,11 @@ BoardGeometry TriangleGeometry::DrawSomeRandomShapes(int nbShapes, float combina
                                    PolygonHelper::Vector2ArrayFromPolygonPath(PolygonHelper::FirstPath(outline))});
     }
 
-    const ClipperLib::Paths background = PolygonHelper::Offset(PolygonHelper::Union(allClusters),
-                                                               _parameters.OffsetOutwardx100, _parameters.OffsetOutwardx100);
+    const ClipperLib::Paths background = PolygonHelper::Offset(
+        PolygonHelper::Union(allClusters), _parameters.OffsetOutwardx100, _parameters.OffsetOutwardx100);
     for (const ClipperLib::Path& path : background)
-        geometry.Background.push_back({PolygonHelper::Vector2ArrayFromPolygonPath(path), !ClipperLib::Orientation(path)});
+        geometry.Background.push_back(
+            {PolygonHelper::Vector2ArrayFromPolygonPath(path), !ClipperLib::Orientation(path)});
     return geometry;
 }
 

@@ -53,8 +53,8 @@ public:
 
 private:
     struct Cluster;
-    void GrowCluster(Cluster& cluster, int current, std::vector<int>& available, int shapesToDraw,
-                     float combinationOdd, engine::Random& random) const;
+    void GrowCluster(Cluster& cluster, int current, std::vector<int>& available, int shapesToDraw, float combinationOdd,
+                     engine::Random& random) const;
     std::vector<int> AvailableTriangles() const;
 
     TrianglePatchworkSize _size;

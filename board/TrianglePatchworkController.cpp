@@ -18,8 +18,8 @@ engine::Vec2 TrianglePatchworkController::Setup(bool isMultitheme, bool isStarte
     _lineCount = size.NbLine;
     _combinationOdd =
         TriangleGeometry::CombinationOdd(BoardSettings().TrianglePatchworkCombinationOdd, size, _desiredShapeNumber);
-    DebugHelper::Log(engine::Format("PatchworkSize {0}x{1}, odds to combine {2}", _nbBaseTriangles, _lineCount,
-                                    _combinationOdd));
+    DebugHelper::Log(
+        engine::Format("PatchworkSize {0}x{1}, odds to combine {2}", _nbBaseTriangles, _lineCount, _combinationOdd));
     BuildPatchworkVerticesAndTriangles();
     SetPatchworkSize({static_cast<float>(_nbBaseTriangles * XShift), static_cast<float>(_lineCount * YShift)});
     return PatchworkSize();

@@ -1,7 +1,6 @@
 // Writes the fuzzer's starting corpus: one valid file of each record, whole
 // and as a bare payload. Usage: record_fuzz_seeds <folder>
 #include "RecordFuzzTargets.h"
-
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "engine/base/Files.h"
@@ -16,14 +15,16 @@ using namespace odlet;
 void Write(const std::string& folder, const std::string& name, uint8_t selector, const std::vector<uint8_t>& bytes) {
     std::vector<uint8_t> seed{selector};
     seed.insert(seed.end(), bytes.begin(), bytes.end());
-    if (!engine::Files::WriteBytesAtomic(folder + "/" + name, seed)) std::fprintf(stderr, "could not write %s\n", name.c_str());
+    if (!engine::Files::WriteBytesAtomic(folder + "/" + name, seed))
+        std::fprintf(stderr, "could not write %s\n", name.c_str());
 }
 
 template <typename T>
 void WriteBoth(const std::string& folder, const std::string& name, uint8_t kind, const T& record) {
     auto file = SaveGameHelper::EncodeBinary(record);
     Write(folder, name, kind, file);
-    std::vector<uint8_t> payload(file.begin() + SaveFileFormat::kHeaderSize, file.end() - SaveFileFormat::kChecksumSize);
+    std::vector<uint8_t> payload(file.begin() + SaveFileFormat::kHeaderSize,
+                                 file.end() - SaveFileFormat::kChecksumSize);
     Write(folder, name + "-payload", uint8_t(kind | fuzzing::kBarePayload), payload);
 }
 

@@ -1,7 +1,6 @@
 // libFuzzer target: any bytes given to the save-file reader must come back as
 // a record or a read failure, never a crash, a hang or a huge allocation.
 #include "RecordFuzzTargets.h"
-
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "engine/base/Log.h"

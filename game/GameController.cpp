@@ -2,8 +2,6 @@
 // camera forwards of the game controller.
 #include "game/GameController.h"
 
-#include <string>
-
 #include "board/BasePatchworkController.h"
 #include "board/IPatchworkController.h"
 #include "board/PatchworkPickerController.h"
@@ -18,6 +16,8 @@
 #include "progress/GameConfigSO.h"
 #include "progress/Level.h"
 #include "services/AnalyticsManager.h"
+
+#include <string>
 
 namespace odlet {
 
@@ -53,7 +53,7 @@ void GameController::Awake() {
 // --- reports ----------------------------------------------------------------------------------
 
 void GameController::ShapeStateForwarder::OnShapeStateChanged(const ShapeController& shape, UniquenessEnum from,
-                                                               UniquenessEnum to) {
+                                                              UniquenessEnum to) {
     if (!_observer) return;
     // The delayed half turn of hard mode is a decision of its own.
     if (to == UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet) _observer->OnTemporaryTurn(shape);
@@ -122,7 +122,8 @@ void GameController::LoadCurrentGame() {
 }
 
 bool GameController::PickBoard() {
-    if (_boardSource) _patchworkController = _boardSource(_context.PatchworkType);
+    if (_boardSource)
+        _patchworkController = _boardSource(_context.PatchworkType);
     else if (_patchworkPicker)
         _patchworkController = _patchworkPicker->SetActivePatchworkController(_context.PatchworkType);
     if (_patchworkController) return true;
@@ -254,8 +255,10 @@ void GameController::AttemptInputSelectMatchingShape(ShapeController* firstShape
     if (!IsUsable(firstShape, "a pair") || !IsUsable(secondShape, "a pair")) return;
     bool match = firstShape->Doublon == secondShape;
     Observe([&](IGameObserver& o) { o.OnPair(*firstShape, *secondShape, match); });
-    if (match) PairMatching(firstShape, secondShape);
-    else PairMismatching(firstShape, secondShape);
+    if (match)
+        PairMatching(firstShape, secondShape);
+    else
+        PairMismatching(firstShape, secondShape);
 }
 
 void GameController::PairMatching(ShapeController* first, ShapeController* second) {
@@ -287,8 +290,10 @@ void GameController::PairMismatching(ShapeController* first, ShapeController* se
         return;
     }
     SpoilOrMakeFalseOdlet(second);
-    if (firstIsTrueOdlet) StartRoutine(DoWillHaveToSpoilTrueOdlet());
-    else if (CheckIfHasJustReachedOdletRush()) StopInputAndStartOdletRush();
+    if (firstIsTrueOdlet)
+        StartRoutine(DoWillHaveToSpoilTrueOdlet());
+    else if (CheckIfHasJustReachedOdletRush())
+        StopInputAndStartOdletRush();
 }
 
 void GameController::SpoilOrMakeFalseOdlet(ShapeController* shape) {

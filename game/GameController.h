@@ -11,10 +11,6 @@
 // outside the scene comes in its GameContext.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "board/IShapeStateObserver.h"
 #include "engine/base/Vector.h"
 #include "engine/routine/Routine.h"
@@ -25,6 +21,10 @@
 #include "game/IGameSound.h"
 #include "game/TimeMolusController.h"
 #include "progress/ProgressEnums.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace odlet {
 
@@ -200,10 +200,12 @@ private:
     bool IsUsable(const ShapeController* shape, const char* request) const;
 
     // Sounds and reports, silent without a sound or an observer.
-    template <typename Play> void Sound(Play play) const {
+    template <typename Play>
+    void Sound(Play play) const {
         if (_context.Sound) play(*_context.Sound);
     }
-    template <typename Report> void Observe(Report report) const {
+    template <typename Report>
+    void Observe(Report report) const {
         if (_context.Observer) report(*_context.Observer);
     }
 

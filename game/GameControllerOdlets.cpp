@@ -1,19 +1,18 @@
 // Resolving the true Odlet: finds, the making of the next true Odlet with the
 // unlimited-flip pair balance, skips and spoils, and the hard-mode temporary
 // flips.
-#include "game/GameController.h"
-
-#include <string>
-
 #include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
 #include "core/util/DebugHelper.h"
 #include "engine/routine/Waits.h"
+#include "game/GameController.h"
 #include "game/IGameUI.h"
 #include "game/IGameView.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
+
+#include <string>
 
 namespace odlet {
 
@@ -80,8 +79,10 @@ engine::Routine GameController::DoGenerateNewTrueOdlet() {
     Observe([&](IGameObserver& o) { o.OnNewOdlet(*next, _nbOdletFoundSkipOrSpoiled); });
     next->SetAsTrueOdlet();
     co_await DoWaitAnimationGenerateNewTrueOdlet(next);
-    if (_currentGameMode == GameModeEnum::UnlimitedFlip) co_await DoGoOnWithUnlimitedFlipOdlet();
-    else co_await DoGoOnWithOtherModeOdlet();
+    if (_currentGameMode == GameModeEnum::UnlimitedFlip)
+        co_await DoGoOnWithUnlimitedFlipOdlet();
+    else
+        co_await DoGoOnWithOtherModeOdlet();
 }
 
 engine::Routine GameController::DoWaitAnimationGenerateNewTrueOdlet(ShapeController* shape) {
@@ -119,8 +120,10 @@ engine::Routine GameController::DoGoOnWithOtherModeOdlet() {
     }
     // In the rush the step timer goes on; the next Odlet needs no call-back.
     if (_hasReachedOdletRushMode) co_return;
-    if (_currentGameMode == GameModeEnum::Normal && TutorialStep() > 0) co_await DoWaitSetupNextDualTimer();
-    else if (_currentGameMode != GameModeEnum::Multiplayer) co_await engine::WaitSeconds(NextOdletPause);
+    if (_currentGameMode == GameModeEnum::Normal && TutorialStep() > 0)
+        co_await DoWaitSetupNextDualTimer();
+    else if (_currentGameMode != GameModeEnum::Multiplayer)
+        co_await engine::WaitSeconds(NextOdletPause);
     MakeOdletReady();
 }
 
@@ -145,8 +148,10 @@ void GameController::BalanceUnlimitedFlipPairs() {
     int have = static_cast<int>(_patchworkController->GetFlippedDoublonShapes().size()) +
                _patchworkController->GetNumberOfIncorrectFlippedDoublon();
     Observe([&](IGameObserver& o) { o.OnBalance(target, have); });
-    if (have < target) TurnMissingPairs(target - have);
-    else if (have > target) TurnBackExtraPairs(have, target);
+    if (have < target)
+        TurnMissingPairs(target - have);
+    else if (have > target)
+        TurnBackExtraPairs(have, target);
 }
 
 void GameController::TurnMissingPairs(int nbMissing) {
@@ -204,8 +209,10 @@ void GameController::SkipOdlet(bool isSpoiled) {
     odlet->StopOdletShowEffect();
     _gameView->DoSkipAnimation();
     int cost = game_rules::SkipCost(*_context.Settings, _currentGameMode, isSpoiled);
-    if (isSpoiled) odlet->FlipTrueOdletSpoiled();
-    else odlet->FlipTrueOdletSkipped();
+    if (isSpoiled)
+        odlet->FlipTrueOdletSpoiled();
+    else
+        odlet->FlipTrueOdletSkipped();
     Sound([](IGameSound& s) { s.PlaySkipSound(); });
     // Saved with the skipper stock's end date, not by a transaction.
     SkipperStock& skippers = _context.Completion->SkipperStock();
@@ -218,7 +225,8 @@ void GameController::SkipOdlet(bool isSpoiled) {
 // --- hard-mode temporary flips -----------------------------------------------------------------
 
 void GameController::AttemptInputWaitingForNextTemporaryFlipHasReachedEnd() {
-    ShapeController* shape = _patchworkController ? _patchworkController->GetRandomNextAvailableDoublonShape() : nullptr;
+    ShapeController* shape =
+        _patchworkController ? _patchworkController->GetRandomNextAvailableDoublonShape() : nullptr;
     ShapeController* twin = shape ? shape->Doublon : nullptr;
     Observe([&](IGameObserver& o) {
         o.OnTemporaryFlip(shape, twin);

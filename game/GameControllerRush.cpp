@@ -1,18 +1,17 @@
 // The Odlet rush, the starter hints, time over and the start of the end.
-#include "game/GameController.h"
-
-#include <string>
-
 #include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
 #include "core/util/DebugHelper.h"
 #include "engine/routine/Waits.h"
+#include "game/GameController.h"
 #include "game/IGameEndScoring.h"
 #include "game/IGameUI.h"
 #include "game/IGameView.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
+
+#include <string>
 
 namespace odlet {
 
@@ -108,8 +107,8 @@ void GameController::AttemptInputHiddenOdletRushTimerHasReachedEnd() {
 }
 
 void GameController::CrushCurrentOdletIfBehind(int index) {
-    bool behind = game_rules::IsRushStepCrushing(RushTrigger(), index, _odletRushFoundCounter,
-                                                 _odletRushMissedCounter, _odletRushShrinkedByErrorCounter);
+    bool behind = game_rules::IsRushStepCrushing(RushTrigger(), index, _odletRushFoundCounter, _odletRushMissedCounter,
+                                                 _odletRushShrinkedByErrorCounter);
     // While a find is animating the board holds no true Odlet: the next one
     // is still to be made, and there is nothing to crush.
     ShapeController* odlet = behind ? _patchworkController->GetOdletShape() : nullptr;
@@ -156,9 +155,9 @@ void GameController::SetupStarterHints() {
 void GameController::DisplayStarterHintIfAny() {
     DebugHelper::Log("DisplayStarterHintIfAny (" + std::to_string(_starterHintCounter) + ")");
     const GameCompletion& record = *_context.Completion;
-    game_rules::StarterHintSituation situation{_starterHintCounter,          record.AutoBoostHint(),
-                                               record.HintBoostStock(),      NumberOfDoublonOrTemporaryFalseLeft(),
-                                               RushTrigger(),                _hasDisplayedFinalStarterHint};
+    game_rules::StarterHintSituation situation{_starterHintCounter,     record.AutoBoostHint(),
+                                               record.HintBoostStock(), NumberOfDoublonOrTemporaryFalseLeft(),
+                                               RushTrigger(),           _hasDisplayedFinalStarterHint};
     ApplyStarterHintAction(game_rules::StarterHintStep(situation));
     SetStarterHintCounter(game_rules::BudgetAfterStarterHintStep(_starterHintCounter));
 }

@@ -119,9 +119,9 @@ void GameEndScoring::ReportScore(GameController& controller, const EndOfGameScor
         ui->OnGameControllerReStartNewGame();
         return;
     }
-    ui->OnGameControllerReadyToDisplayScore(score.EndMode, score.BaseXP, score.XP, score.BoosterXP,
-                                            score.PreviousCoins, score.CoinGain, score.WholeCoins, score.Wood,
-                                            score.Gold, score.HasReceivedDailyBonus);
+    ui->OnGameControllerReadyToDisplayScore(score.EndMode, score.BaseXP, score.XP, score.BoosterXP, score.PreviousCoins,
+                                            score.CoinGain, score.WholeCoins, score.Wood, score.Gold,
+                                            score.HasReceivedDailyBonus);
 }
 
 } // namespace odlet

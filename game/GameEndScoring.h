@@ -4,12 +4,12 @@
 // reveal and the results and starts a new game.
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/routine/Routine.h"
 #include "game/GameScoring.h"
 #include "game/IGameEndScoring.h"
+
+#include <functional>
+#include <optional>
 
 namespace odlet {
 

@@ -1,12 +1,12 @@
 #include "game/GameRules.h"
 
-#include <algorithm>
-#include <string>
-
 #include "core/config/SettingsSO.h"
 #include "core/util/DebugHelper.h"
 #include "game/TimeMolusController.h"
 #include "progress/GameConfigSO.h"
+
+#include <algorithm>
+#include <string>
 
 namespace odlet::game_rules {
 
@@ -119,7 +119,7 @@ StarterHintActionEnum StarterHintStep(const StarterHintSituation& s) {
     if (s.Budget == -1) return StarterHintActionEnum::StarterUnlimitedFlip;
     if (s.Budget > 1)
         return s.AutoBoostHint && s.HintBoostStock > 0 ? StarterHintActionEnum::Conversion
-                                                        : StarterHintActionEnum::Starter;
+                                                       : StarterHintActionEnum::Starter;
     if (s.Budget == 1)
         return s.AutoBoostHint && s.PairsLeft > s.RushTrigger + 1 ? StarterHintActionEnum::AutoOrLast
                                                                   : StarterHintActionEnum::Last;

@@ -5,9 +5,9 @@
 // from its context.
 #pragma once
 
-#include <vector>
-
 #include "progress/ProgressEnums.h"
+
+#include <vector>
 
 namespace odlet {
 
@@ -85,8 +85,7 @@ OdletRushTimer CalculateOdletRushTimer(const GameConfigSO& config, int nbDeckIte
 bool IsRushStepCrushing(int rushTrigger, int index, int found, int missed, int shrinkedByError);
 
 // The starter-hint budget of a game at mode start; -1 means every Odlet.
-int StarterHintBudget(int tutorialStep, GameModeEnum mode, int nbDeckItems, int nbLockedPatterns,
-                      bool odletRushExists);
+int StarterHintBudget(int tutorialStep, GameModeEnum mode, int nbDeckItems, int nbLockedPatterns, bool odletRushExists);
 // The hint step of one Odlet.
 StarterHintActionEnum StarterHintStep(const StarterHintSituation& situation);
 // The budget after that step (it falls by one above 0 and stays at -1).

@@ -2,10 +2,6 @@
 // share, and the end-of-game transaction.
 #include "game/GameScoring.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/Dailies.h"
 #include "core/savedata/UserDataManager.h"
@@ -16,6 +12,10 @@
 #include "progress/GameConfigSO.h"
 #include "progress/ProgressContext.h"
 #include "services/AnalyticsManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace odlet {
 
@@ -346,9 +346,9 @@ void GameScoring::CommitTokenGame(const GameOutcome& outcome, EndOfGameScore& sc
         daily.SetHasReceivedUnlimitedFlipGameBonus(true);
         score.HasReceivedDailyBonus = true;
     }
-    score.WholeCoins = Record().TransacEndOfTokenGame(outcome.Mode, score.CoinGain, &score.Gifts,
-                                                      score.CountTowardActiveObjective,
-                                                      score.ActiveObjectiveCounterOffset);
+    score.WholeCoins =
+        Record().TransacEndOfTokenGame(outcome.Mode, score.CoinGain, &score.Gifts, score.CountTowardActiveObjective,
+                                       score.ActiveObjectiveCounterOffset);
     DebugHelper::Log(engine::Format("END OF TOKEN GAME: nbWood {0} | nbGold {1} | gain in coin {2}", score.Wood,
                                     score.Gold, score.CoinGain));
     score.EndMode = outcome.Mode == GameModeEnum::UnlimitedTime ? EndOfGameModeEnum::UnlimitedTimeDoesNotGrantXP
@@ -358,12 +358,11 @@ void GameScoring::CommitTokenGame(const GameOutcome& outcome, EndOfGameScore& sc
 
 void GameScoring::CommitNormalGame(EndOfGameScore& score) {
     const LevelCollection& levels = Record().LevelCollection();
-    score.EndMode = levels.WillCurrentDeckGrantXP()     ? EndOfGameModeEnum::Normal
+    score.EndMode = levels.WillCurrentDeckGrantXP()   ? EndOfGameModeEnum::Normal
                     : levels.IsCurrentDeckPlatinium() ? EndOfGameModeEnum::PlatiniumDoesNotGrantXP
                                                       : EndOfGameModeEnum::NbDeckItemDoesNotGrantXP;
-    score.WholeCoins = Record().TransacEndOfNormalGame(score.XP, score.CoinGain, &score.Gifts,
-                                                       score.CountTowardActiveObjective,
-                                                       score.ActiveObjectiveCounterOffset);
+    score.WholeCoins = Record().TransacEndOfNormalGame(
+        score.XP, score.CoinGain, &score.Gifts, score.CountTowardActiveObjective, score.ActiveObjectiveCounterOffset);
     DebugHelper::Log(engine::Format("END OF NORMAL GAME: baseXP {0} | trueXP {1} | boosterPartXP {2} | previous coin "
                                     "{3} | gain in coin {4} | nbWood {5} | nbGold {6} ",
                                     score.BaseXP, score.XP, score.BoosterXP, score.PreviousCoins, score.CoinGain,

@@ -9,17 +9,17 @@
 // game controller.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "game/GameEnums.h"
 #include "progress/Gifts.h"
 #include "progress/ProgressEnums.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace engine {
 class Random;
-}
+} // namespace engine
 
 namespace odlet {
 

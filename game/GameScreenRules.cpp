@@ -32,7 +32,8 @@ BoosterPermissionEnum StartPermission(BoosterTypeEnum booster, bool boostersAreD
     if (booster == BoosterTypeEnum::TimeFreeze && mode == GameModeEnum::UnlimitedTime)
         return BoosterPermissionEnum::NonApplicable;
     if (booster == BoosterTypeEnum::FlipBunch)
-        return mode == GameModeEnum::UnlimitedFlip ? BoosterPermissionEnum::NonApplicable : BoosterPermissionEnum::Pending;
+        return mode == GameModeEnum::UnlimitedFlip ? BoosterPermissionEnum::NonApplicable
+                                                   : BoosterPermissionEnum::Pending;
     return BoosterPermissionEnum::Applicable;
 }
 

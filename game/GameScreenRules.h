@@ -56,8 +56,7 @@ int TimeOverSkipCost(const SettingsSO& settings, GameModeEnum mode);
 // or on the last Odlet the game ends; an automatic time freeze (its switch
 // on, its button Applicable, one taken from the stock here); a skip when the
 // stock holds its cost; otherwise the out-of-skippers panel.
-TimeOverCaseEnum DecideTimeOver(GameCompletion& record, const SettingsSO& settings,
-                                const TimeOverSituation& situation);
+TimeOverCaseEnum DecideTimeOver(GameCompletion& record, const SettingsSO& settings, const TimeOverSituation& situation);
 
 } // namespace game_rules
 

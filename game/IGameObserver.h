@@ -6,11 +6,11 @@
 // from it, so a recorder can write the lines in the order they happened.
 #pragma once
 
-#include <vector>
-
 #include "board/UniquenessEnum.h"
 #include "game/GameEnums.h"
 #include "progress/ProgressEnums.h"
+
+#include <vector>
 
 namespace odlet {
 
@@ -64,7 +64,15 @@ struct GaugeChange {
 };
 
 // The per-game counters of the screen.
-enum class GameCounterEnum { Continue = 0, TimeFreeze = 1, Hint = 2, AutoHint = 3, OdletBomb = 4, FlipBunch = 5, Videos = 6 };
+enum class GameCounterEnum {
+    Continue = 0,
+    TimeFreeze = 1,
+    Hint = 2,
+    AutoHint = 3,
+    OdletBomb = 4,
+    FlipBunch = 5,
+    Videos = 6
+};
 
 class IGameObserver {
 public:
@@ -108,9 +116,7 @@ public:
     virtual void OnHint(HintKindEnum kind) { (void)kind; }
     // shape: the doublon half turned (null when none was left); twin: the new
     // temporary decoy.
-    virtual void OnTemporaryFlip(const ShapeController* shape, const ShapeController* twin) {
-        (void)shape, (void)twin;
-    }
+    virtual void OnTemporaryFlip(const ShapeController* shape, const ShapeController* twin) { (void)shape, (void)twin; }
     // The delayed half turn of a shape that is still the twin of the temporary decoy.
     virtual void OnTemporaryTurn(const ShapeController& shape) { (void)shape; }
     // The unrepaired half-turned shape, or null.

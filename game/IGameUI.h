@@ -9,10 +9,10 @@
 // starts them on its own host without waiting, as each rule says.
 #pragma once
 
-#include <vector>
-
 #include "engine/routine/Routine.h"
 #include "game/GameEnums.h"
+
+#include <vector>
 
 namespace odlet {
 
@@ -87,10 +87,9 @@ public:
     // --- the end ----------------------------------------------------------------------
     // Hides the game panels and shows the vignette. Awaited before the reveal.
     virtual engine::Routine DoOnGameControllerHasReachedEndOfGame() = 0;
-    virtual void OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP,
-                                                     float trueXPGain, float boosterXPGain,
-                                                     float currentLevelPreviousGainInCoins, float coinGain,
-                                                     int nbFullCoins, int nbWood, int nbGold,
+    virtual void OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP, float trueXPGain,
+                                                     float boosterXPGain, float currentLevelPreviousGainInCoins,
+                                                     float coinGain, int nbFullCoins, int nbWood, int nbGold,
                                                      bool hasReceivedADailyBonus) = 0;
     // Reloads the game scene (the first tutorial game ends so).
     virtual void OnGameControllerReStartNewGame() = 0;

@@ -28,8 +28,7 @@ float TimeMolusController::RetrieveTimeBonus(float maxNeeded) {
 }
 
 void TimeMolusController::Report(TimeBankOpEnum op, float value) const {
-    if (_observer)
-        _observer->OnTimeBankChanged(op, value, _totalTimeBonus, PreviousMalus);
+    if (_observer) _observer->OnTimeBankChanged(op, value, _totalTimeBonus, PreviousMalus);
 }
 
 } // namespace odlet

@@ -2,15 +2,21 @@
 // the event argument of a virtual-money purchase that has just succeeded.
 #pragma once
 
-#include <string>
-
 #include "progress/ProgressEnums.h"
+
+#include <string>
 
 namespace odlet {
 
 class VirtualMoneyPurchaseSO;
 
-enum class AnimateMenuPanelEventArgsEnum { None = 0, Chest = 1, VirtualMoney = 2, UnlockDeckSlot = 3, ForcePatternPackInDeck = 4 };
+enum class AnimateMenuPanelEventArgsEnum {
+    None = 0,
+    Chest = 1,
+    VirtualMoney = 2,
+    UnlockDeckSlot = 3,
+    ForcePatternPackInDeck = 4
+};
 
 struct AnimateMenuPanelEventArgs {
     AnimateMenuPanelEventArgs(AnimateMenuPanelEventArgsEnum type, VirtualMoneyTypeEnum moneyType, int addedValue,

@@ -2,12 +2,12 @@
 // the waits across a restart.
 #include "progress/ChestCollection.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "progress/GameConfigSO.h"
 #include "progress/ProgressContext.h"
 #include "progress/RealTimeClock.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace odlet {
 

@@ -4,11 +4,11 @@
 // which each chest opens, and rebuilt from them after loading.
 #pragma once
 
-#include <optional>
-
 #include "engine/base/WallClock.h"
 #include "progress/ProgressEnums.h"
 #include "progress/SaveFormat.h"
+
+#include <optional>
 
 namespace odlet {
 

@@ -2,10 +2,10 @@
 // its parts and then applied once, in a fixed order. Transient.
 #pragma once
 
+#include "progress/ShardCollection.h"
+
 #include <optional>
 #include <string>
-
-#include "progress/ShardCollection.h"
 
 namespace odlet {
 

@@ -10,10 +10,6 @@
 // so; their change reaches the file with the next saving transaction.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "progress/ChestCollection.h"
 #include "progress/CompletionOffset.h"
 #include "progress/GameModeTokenCollection.h"
@@ -25,6 +21,10 @@
 #include "progress/ShardCollection.h"
 #include "progress/SkipperStock.h"
 #include "progress/Tutorial.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace odlet {
 

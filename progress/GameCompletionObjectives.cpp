@@ -1,8 +1,7 @@
 // The progress record's objective transactions: the tutorial chain, the
 // regular cycle and redeeming rewards.
-#include "progress/GameCompletion.h"
-
 #include "core/util/DebugHelper.h"
+#include "progress/GameCompletion.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/ProgressContext.h"
 #include "services/AnalyticsManager.h"
@@ -72,7 +71,8 @@ std::shared_ptr<IGiftPart> GameCompletion::PayoutToGiftPart(const VirtualMoneyPa
     switch (payout.PayoutType()) {
     case VirtualMoneyPayoutType::Booster_TimeFreeze:
         return std::make_shared<BoosterGiftPart>(BoosterTypeEnum::TimeFreeze, quantity);
-    case VirtualMoneyPayoutType::Booster_Hint: return std::make_shared<BoosterGiftPart>(BoosterTypeEnum::Hint, quantity);
+    case VirtualMoneyPayoutType::Booster_Hint:
+        return std::make_shared<BoosterGiftPart>(BoosterTypeEnum::Hint, quantity);
     case VirtualMoneyPayoutType::Booster_OdletBomb:
         return std::make_shared<BoosterGiftPart>(BoosterTypeEnum::OdletBomb, quantity);
     case VirtualMoneyPayoutType::Booster_FlipBunch:

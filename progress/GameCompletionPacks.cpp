@@ -1,13 +1,12 @@
 // The progress record's pickers of packs and shards for gifts and the first deck.
-#include "progress/GameCompletion.h"
-
-#include <algorithm>
-
 #include "core/util/DebugHelper.h"
 #include "engine/base/Random.h"
+#include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/PatternPackSO.h"
 #include "progress/ProgressContext.h"
+
+#include <algorithm>
 
 namespace odlet {
 
@@ -31,7 +30,8 @@ bool GameCompletion::IsPackMysterious(const std::string& packID) const {
 std::string GameCompletion::GetRandomMysteriousStarterPack() const {
     std::vector<std::string> candidates;
     for (const PatternPackSO& pack : progress_context::PatternPackLibrary().Packs())
-        if (!pack.IsObsolete() && pack.CanBeStarterPack() && IsPackMysterious(pack.ID())) candidates.push_back(pack.ID());
+        if (!pack.IsObsolete() && pack.CanBeStarterPack() && IsPackMysterious(pack.ID()))
+            candidates.push_back(pack.ID());
     if (candidates.empty()) return {};
     return TakeRandom(candidates);
 }
@@ -39,7 +39,8 @@ std::string GameCompletion::GetRandomMysteriousStarterPack() const {
 std::vector<const PatternPackSO*> GameCompletion::DiscoverableCandidates() const {
     std::vector<const PatternPackSO*> candidates;
     for (const PatternPackSO& pack : progress_context::PatternPackLibrary().Packs())
-        if (!pack.IsObsolete() && pack.UnlockableWithShard() && IsPackMysterious(pack.ID())) candidates.push_back(&pack);
+        if (!pack.IsObsolete() && pack.UnlockableWithShard() && IsPackMysterious(pack.ID()))
+            candidates.push_back(&pack);
     return candidates;
 }
 

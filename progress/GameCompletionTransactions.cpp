@@ -1,18 +1,17 @@
 // The progress record's reward and collection transactions: applying deltas,
 // opening gifts and chests, the end of a game, buying packs and items, the
 // tutorial's boosters, deck slots and owned packs.
-#include "progress/GameCompletion.h"
-
-#include <algorithm>
-#include <limits>
-
 #include "core/util/DebugHelper.h"
+#include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/PatternPackSO.h"
 #include "progress/ProgressContext.h"
 #include "progress/VirtualMoneyPurchaseSO.h"
 #include "services/AchievementsManager.h"
 #include "services/AnalyticsManager.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace odlet {
 
@@ -21,7 +20,8 @@ namespace {
 // Stocks have no cap, but a sum past the int range would wrap into debt.
 void AddTo(int& stock, int offset) {
     int64_t sum = int64_t{stock} + offset;
-    stock = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    stock =
+        static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -105,7 +105,8 @@ void GameCompletion::TransacPopGift() {
     Save();
 }
 
-void GameCompletion::TransacUpdateShardGiftWhenPlayerHasChosen(const IGift* gift, const CollectedShard& collectedShard) {
+void GameCompletion::TransacUpdateShardGiftWhenPlayerHasChosen(const IGift* gift,
+                                                               const CollectedShard& collectedShard) {
     _giftCollection.UpdateShardGiftWhenPlayerHasChosen(gift, collectedShard);
     Save();
 }
@@ -159,7 +160,8 @@ void GameCompletion::TransacOpenChests(bool openWoodChest, bool openGoldChest) {
     // One opening counts once, even when both chests open together.
     if (auto* chestObjective = dynamic_cast<OpenChestObjective*>(_objectiveCollection.ActiveObjective())) {
         VirtualMoneyTypeEnum type = chestObjective->ChestType();
-        if ((type == VirtualMoneyTypeEnum::Wood && openWoodChest) || (type == VirtualMoneyTypeEnum::Gold && openGoldChest))
+        if ((type == VirtualMoneyTypeEnum::Wood && openWoodChest) ||
+            (type == VirtualMoneyTypeEnum::Gold && openGoldChest))
             chestObjective->OffsetCounter(1);
     }
     _chestCollection.EmptyChests(openWoodChest, openGoldChest);
@@ -227,8 +229,12 @@ AttemptTransacResultEnum GameCompletion::AttemptTransacPurchaseVirtualMoneyItem(
         case VirtualMoneyPayoutType::Booster_Hint: offset.HintBoostOffset += payout.Quantity(); break;
         case VirtualMoneyPayoutType::Booster_OdletBomb: offset.OdletBombBoostOffset += payout.Quantity(); break;
         case VirtualMoneyPayoutType::Booster_FlipBunch: offset.FlipBunchBoostOffset += payout.Quantity(); break;
-        case VirtualMoneyPayoutType::GameModeToken_UnlimitedTime: offset.UnlimitedTimeOffset += payout.Quantity(); break;
-        case VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip: offset.UnlimitedFlipOffset += payout.Quantity(); break;
+        case VirtualMoneyPayoutType::GameModeToken_UnlimitedTime:
+            offset.UnlimitedTimeOffset += payout.Quantity();
+            break;
+        case VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip:
+            offset.UnlimitedFlipOffset += payout.Quantity();
+            break;
         default:
             // The player pays for it and gets nothing: the catalogue must not
             // offer it, and the log says which item does.

@@ -1,12 +1,12 @@
 // Reading the game rules from their file, and the lookups over them.
 #include "progress/GameConfigSO.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "progress/GameCompletion.h"
 #include "progress/ProgressConfigEnumNames.h"
 #include "progress/ProgressContext.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace odlet {
 
@@ -157,9 +157,11 @@ float GameConfigSO::GetNormalTimer(int nbDeckItem, int nbDoublonLeft, float& nex
 int GameConfigSO::GetAccelerateChestPriceInCoin(VirtualMoneyTypeEnum chestType, int nbMinuteLeft) const {
     switch (chestType) {
     case VirtualMoneyTypeEnum::Wood:
-        return static_cast<int>(std::trunc(AccelerateChest_Wood_TimeLeftToNbCoin.Evaluate(static_cast<float>(nbMinuteLeft))));
+        return static_cast<int>(
+            std::trunc(AccelerateChest_Wood_TimeLeftToNbCoin.Evaluate(static_cast<float>(nbMinuteLeft))));
     case VirtualMoneyTypeEnum::Gold:
-        return static_cast<int>(std::trunc(AccelerateChest_Gold_TimeLeftToNbCoin.Evaluate(static_cast<float>(nbMinuteLeft))));
+        return static_cast<int>(
+            std::trunc(AccelerateChest_Gold_TimeLeftToNbCoin.Evaluate(static_cast<float>(nbMinuteLeft))));
     default: return 2;
     }
 }

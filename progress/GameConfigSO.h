@@ -4,12 +4,12 @@
 // rest of the game asks of it live here too.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/config/ConfigCurve.h"
 #include "progress/ProgressEnums.h"
 #include "progress/VirtualMoneyPayout.h"
+
+#include <string>
+#include <vector>
 
 namespace odlet {
 

@@ -1,10 +1,10 @@
 // Game-mode token stocks.
 #include "progress/GameModeTokenCollection.h"
 
-#include <algorithm>
-
 #include "progress/GameConfigSO.h"
 #include "progress/ProgressContext.h"
+
+#include <algorithm>
 
 namespace odlet {
 

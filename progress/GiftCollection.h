@@ -2,10 +2,10 @@
 // record and saved with it.
 #pragma once
 
+#include "progress/Gifts.h"
+
 #include <memory>
 #include <vector>
-
-#include "progress/Gifts.h"
 
 namespace odlet {
 

@@ -61,7 +61,9 @@ GiftText VirtualMoneyGiftPart::GetTip() const {
 
 AnimateMenuPanelEventArgs VirtualMoneyGiftPart::GetAnimateMenuPanelEventArgs() const {
     return {_skipChest ? AnimateMenuPanelEventArgsEnum::VirtualMoney : AnimateMenuPanelEventArgsEnum::Chest,
-            _virtualMoneyType, _count, {}};
+            _virtualMoneyType,
+            _count,
+            {}};
 }
 
 void VirtualMoneyGiftPart::UpdateCompletionOffset(CompletionOffset& offset) const {
@@ -182,7 +184,8 @@ AnimateMenuPanelEventArgs PatternPackGiftPart::GetAnimateMenuPanelEventArgs() co
 void PatternPackGiftPart::UpdateCompletionOffset(CompletionOffset& offset) const {
     if (!offset.PatternPackID.empty())
         DebugHelper::Log("ERROR: Trying to add multiple Pattern Pack in the same Completion Update Transaction ! "
-                         "Previous Pattern Pack (ID:" + offset.PatternPackID + ") will be ignored and replaced");
+                         "Previous Pattern Pack (ID:" +
+                         offset.PatternPackID + ") will be ignored and replaced");
     offset.PatternPackID = _patternPackID;
 }
 

@@ -4,14 +4,14 @@
 // their gift in the progress record, each behind a type tag.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "progress/AnimateMenuPanelEventArgs.h"
 #include "progress/CompletionOffset.h"
 #include "progress/ProgressEnums.h"
 #include "progress/SavedFields.h"
 #include "progress/ShardCollection.h"
+
+#include <memory>
+#include <string>
 
 namespace odlet {
 

@@ -4,10 +4,10 @@
 // each gift behind its type tag, then its parts behind theirs.
 #pragma once
 
+#include "progress/GiftParts.h"
+
 #include <memory>
 #include <vector>
-
-#include "progress/GiftParts.h"
 
 namespace odlet {
 

@@ -1,12 +1,12 @@
 // One level's rules: rush, hard mode, flips, locked patterns, and crediting.
 #include "progress/Level.h"
 
-#include <sstream>
-
 #include "core/util/DebugHelper.h"
 #include "progress/GameConfigSO.h"
 #include "progress/ProgressContext.h"
 #include "services/AnalyticsManager.h"
+
+#include <sstream>
 
 namespace odlet {
 
@@ -28,7 +28,8 @@ bool Level::HasOdletRush() const {
     if (_index < config.OdletRushUnlock_LevelIndex) return false;
     float progress = XPProgressInPercent();
     std::ostringstream message;
-    message << "Obtain Odlet Rush at " << config.OdletRushUnlock_LevelXPPercent << "%, currently at " << progress << "%";
+    message << "Obtain Odlet Rush at " << config.OdletRushUnlock_LevelXPPercent << "%, currently at " << progress
+            << "%";
     DebugHelper::Log(message.str());
     return progress > config.OdletRushUnlock_LevelXPPercent;
 }

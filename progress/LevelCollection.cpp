@@ -1,13 +1,13 @@
 // The global rank and the crediting of games to the current deck's level.
 #include "progress/LevelCollection.h"
 
-#include <cmath>
-#include <sstream>
-#include <utility>
-
 #include "core/util/DebugHelper.h"
 #include "progress/GameConfigSO.h"
 #include "progress/ProgressContext.h"
+
+#include <cmath>
+#include <sstream>
+#include <utility>
 
 namespace odlet {
 
@@ -49,7 +49,9 @@ const Level* LevelCollection::CurrentDeckLevel() const {
     return &_levels[static_cast<size_t>(filled - 1)];
 }
 
-Level* LevelCollection::MutableCurrentDeckLevel() { return const_cast<Level*>(std::as_const(*this).CurrentDeckLevel()); }
+Level* LevelCollection::MutableCurrentDeckLevel() {
+    return const_cast<Level*>(std::as_const(*this).CurrentDeckLevel());
+}
 
 bool LevelCollection::IsCurrentDeckPlatinium() const {
     const Level* level = CurrentDeckLevel();

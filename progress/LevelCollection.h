@@ -3,11 +3,11 @@
 // saved but recomputed after loading and after each credited normal game.
 #pragma once
 
-#include <vector>
-
 #include "progress/Level.h"
 #include "progress/ProgressEnums.h"
 #include "progress/SaveFormat.h"
+
+#include <vector>
 
 namespace odlet {
 

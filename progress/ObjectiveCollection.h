@@ -1,10 +1,10 @@
 // The holder of the player's one objective. Part of the progress record.
 #pragma once
 
+#include "progress/Objectives.h"
+
 #include <memory>
 #include <vector>
-
-#include "progress/Objectives.h"
 
 namespace odlet {
 

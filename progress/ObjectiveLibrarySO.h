@@ -3,12 +3,12 @@
 // loaded (ConfigRegistry::ObjectiveLibrary).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "progress/ObjectiveTypeEnum.h"
 #include "progress/ProgressEnums.h"
 #include "progress/VirtualMoneyPayout.h"
+
+#include <string>
+#include <vector>
 
 namespace odlet {
 

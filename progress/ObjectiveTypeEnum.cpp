@@ -5,8 +5,8 @@ namespace odlet {
 
 const char* ToString(ObjectiveTypeEnum type) {
     static const char* const names[NbObjectiveTypeEnum] = {
-        "CollectVirtualMoney", "FinishAGame", "CompleteAPack", "BuyAPack", "ConsumeBooster",
-        "DoFlip", "OpenAChest", "FlawlessOdletRush", "CollectMissingShards"};
+        "CollectVirtualMoney", "FinishAGame",       "CompleteAPack",       "BuyAPack", "ConsumeBooster", "DoFlip",
+        "OpenAChest",          "FlawlessOdletRush", "CollectMissingShards"};
     int index = static_cast<int>(type);
     return index >= 0 && index < NbObjectiveTypeEnum ? names[index] : "Unknown";
 }

@@ -1,13 +1,13 @@
 // Objective creation, progress and description.
 #include "progress/Objectives.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "core/util/DebugHelper.h"
 #include "progress/PatternPackSO.h"
 #include "progress/ProgressContext.h"
 #include "services/AnalyticsManager.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace odlet {
 
@@ -81,7 +81,8 @@ const VirtualMoneyPayout* BaseObjective::GetReward(int index) const {
 void BaseObjective::OffsetCounter(int counterOffset) {
     // Progress stays between 0 and the target: a reset streak cannot go below
     // nothing done, and a large gain cannot wrap around.
-    _currentCounter = static_cast<int>(std::clamp<int64_t>(int64_t{_currentCounter} + counterOffset, 0, std::max(_count, 0)));
+    _currentCounter =
+        static_cast<int>(std::clamp<int64_t>(int64_t{_currentCounter} + counterOffset, 0, std::max(_count, 0)));
     if (_currentCounter == _count && !_isComplete) {
         _isComplete = true;
         progress_context::IncreaseCompletedObjectiveCounter();
@@ -182,7 +183,8 @@ CollectMissingShardsObjective::CollectMissingShardsObjective(const ObjectiveBase
                                                              int collectedShards, int rankRow)
     : BaseObjective(config, false, Target, rankRow) {
     if (!packID) {
-        DebugHelper::Log("ERROR: Trying to Add the CollectMissingShardObjective while there is no Collecting Pack !!!!");
+        DebugHelper::Log(
+            "ERROR: Trying to Add the CollectMissingShardObjective while there is no Collecting Pack !!!!");
         _currentCounter = Target;
         _isComplete = true;
         _isRedeemed = true;

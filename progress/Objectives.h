@@ -4,14 +4,14 @@
 // behind its kind's tag.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/base/WallClock.h"
 #include "progress/GiftParts.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/SavedFields.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace odlet {
 
@@ -116,7 +116,8 @@ private:
 class CompletePatternPackObjective final : public BaseObjective {
 public:
     CompletePatternPackObjective() : BaseObjective(ObjectiveTypeEnum::CompleteAPack) {}
-    CompletePatternPackObjective(const ObjectiveBaseSO& config, int rankRow) : BaseObjective(config, true, 1, rankRow) {}
+    CompletePatternPackObjective(const ObjectiveBaseSO& config, int rankRow)
+        : BaseObjective(config, true, 1, rankRow) {}
     std::vector<GiftText> GetDescriptionArguments() const override { return {}; }
 };
 

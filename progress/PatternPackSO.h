@@ -4,10 +4,10 @@
 // themes and pictures are named here and resolved by the board and the views.
 #pragma once
 
+#include "progress/ProgressEnums.h"
+
 #include <string>
 #include <vector>
-
-#include "progress/ProgressEnums.h"
 
 namespace odlet {
 

@@ -2,14 +2,14 @@
 // so that a designer writes "Booster_Hint" rather than 1.
 #pragma once
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include "core/config/ConfigReader.h"
 #include "progress/ObjectiveTypeEnum.h"
 #include "progress/ProgressEnums.h"
 #include "progress/VirtualMoneyPayout.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace odlet {
 

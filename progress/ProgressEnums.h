@@ -34,8 +34,7 @@ enum class ShopFilterEnum { NoFilter = 0, SkippersOnly = 2, Boosters = 3 };
 
 // An unlimited mode maps to its own token; every other mode to the flip token.
 constexpr GameModeTokenEnum TokenOfGameMode(GameModeEnum mode) {
-    return mode == GameModeEnum::UnlimitedTime ? GameModeTokenEnum::UnlimitedTime
-                                               : GameModeTokenEnum::UnlimitedFlip;
+    return mode == GameModeEnum::UnlimitedTime ? GameModeTokenEnum::UnlimitedTime : GameModeTokenEnum::UnlimitedFlip;
 }
 
 // Names as the analytics events spell them.

@@ -4,6 +4,8 @@
 // every length read from a file is checked against a cap before anything grows.
 #pragma once
 
+#include "engine/base/WallClock.h"
+
 #include <cereal/cereal.hpp>
 #include <cereal/types/string.hpp>
 
@@ -12,8 +14,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/base/WallClock.h"
 
 namespace odlet {
 

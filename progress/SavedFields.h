@@ -3,13 +3,13 @@
 // through a SavedFields visitor, which the archive adapter reads or writes.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/base/WallClock.h"
 #include "progress/SaveFormat.h"
 #include "progress/VirtualMoneyPayout.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace odlet {
 

@@ -1,11 +1,11 @@
 // Queries over the collected and collecting packs.
 #include "progress/ShardCollection.h"
 
-#include <algorithm>
-
 #include "engine/base/Random.h"
 #include "progress/PatternPackSO.h"
 #include "progress/ProgressContext.h"
+
+#include <algorithm>
 
 namespace odlet {
 

@@ -3,10 +3,10 @@
 // mysterious; owning a pack takes it off both lists here.
 #pragma once
 
+#include "progress/SaveFormat.h"
+
 #include <string>
 #include <vector>
-
-#include "progress/SaveFormat.h"
 
 namespace odlet {
 

@@ -2,13 +2,13 @@
 // carries the refill across a restart.
 #include "progress/SkipperStock.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "core/util/DebugHelper.h"
 #include "progress/ProgressContext.h"
 #include "progress/RealTimeClock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace odlet {
 
@@ -29,8 +29,7 @@ double RefillPeriod() {
 
 } // namespace
 
-SkipperStock::SkipperStock()
-    : _stockSize(progress_context::NbSkipperStockSize()), _currentStock(_stockSize) {}
+SkipperStock::SkipperStock() : _stockSize(progress_context::NbSkipperStockSize()), _currentStock(_stockSize) {}
 
 void SkipperStock::RefillSkippers() {
     _currentStock = _stockSize;

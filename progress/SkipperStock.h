@@ -4,10 +4,10 @@
 // stock will be full, and rebuilt from it after loading.
 #pragma once
 
+#include "engine/base/WallClock.h"
+
 #include <chrono>
 #include <optional>
-
-#include "engine/base/WallClock.h"
 
 // The skipper stock's end date, saved in its own file at focus loss and quit.
 

@@ -58,10 +58,10 @@ namespace odlet {
 template <class Archive>
 void Tutorial::serialize(Archive& ar) {
     ar(_step, HasGivenFreeBoosters, Level2GivenShardCounter, HasGivenCollectGoldObjective,
-       HasRedeemedCollectGoldObjective, HasGivenCollectMissingShardsObjective,
-       HasRedeemedCollectMissingShardsObjective, HasGivenUnlockDeckSlotObjective, HasUnlockedRegularObjectives,
-       HasLearnedAboutOdletRush, HasLearnedToSwapPackInDeck, HasLearnedToAddPackInDeck, HasLearnedAboutCrazyFlip,
-       HasLearnedAboutTemporaryFlip, HasLearnedToOpenGoldChest, HasBeenRemindedOfFlip);
+       HasRedeemedCollectGoldObjective, HasGivenCollectMissingShardsObjective, HasRedeemedCollectMissingShardsObjective,
+       HasGivenUnlockDeckSlotObjective, HasUnlockedRegularObjectives, HasLearnedAboutOdletRush,
+       HasLearnedToSwapPackInDeck, HasLearnedToAddPackInDeck, HasLearnedAboutCrazyFlip, HasLearnedAboutTemporaryFlip,
+       HasLearnedToOpenGoldChest, HasBeenRemindedOfFlip);
     // A damaged step would make the tutorial replay or skip whole games.
     if constexpr (save_format::IsLoading<Archive>) {
         if (_step < 0 || _step > LastStep) throw cereal::Exception("Tutorial step out of range");

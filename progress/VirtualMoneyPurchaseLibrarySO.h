@@ -5,10 +5,10 @@
 // built in code, so they reach each purchase by its id here.
 #pragma once
 
+#include "progress/VirtualMoneyPurchaseSO.h"
+
 #include <string>
 #include <vector>
-
-#include "progress/VirtualMoneyPurchaseSO.h"
 
 namespace odlet {
 

@@ -2,12 +2,12 @@
 // with the purchase library from assets/config/VirtualMoneyPurchaseLibrarySO.json.
 #pragma once
 
+#include "progress/ProgressEnums.h"
+#include "progress/VirtualMoneyPayout.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "progress/ProgressEnums.h"
-#include "progress/VirtualMoneyPayout.h"
 
 namespace odlet {
 

@@ -37,8 +37,8 @@ void CompleteUpTo(int nb, const std::array<std::pair<int, AchievementEnum>, N>& 
     }
 }
 
-[[maybe_unused]] const bool kProcessReset = engine::ProcessState::RegisterReset(
-    engine::ResetStageEnum::GameOwners, "odlet::AchievementsManager", [] {
+[[maybe_unused]] const bool kProcessReset =
+    engine::ProcessState::RegisterReset(engine::ResetStageEnum::GameOwners, "odlet::AchievementsManager", [] {
         S() = State{};
         AchievementsManager::IdLookup = {};
         AchievementsManager::KnownIds = {};

@@ -63,8 +63,8 @@ void AdsManager::OnPrimaryLoadEnded(bool loaded) {
 }
 
 void AdsManager::GiveVideoNetworkConsent(bool isDataPrivacyEnabled) {
-    LocalAdNetwork::LogLine(
-        {{"network", VideoNetworkName}, {"metadata", {{"gdpr", {{"consent", isDataPrivacyEnabled ? "false" : "true"}}}}}});
+    LocalAdNetwork::LogLine({{"network", VideoNetworkName},
+                             {"metadata", {{"gdpr", {{"consent", isDataPrivacyEnabled ? "false" : "true"}}}}}});
 }
 
 void AdsManager::ApplyVideoSettings() {

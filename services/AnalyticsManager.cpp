@@ -67,8 +67,9 @@ void SetProperty(const std::string& key, const AnalyticsValue& value) {
 void LogAdReport(const char* event, AnalyticsManager::AdType type, const std::string& network) {
     // Ad reports go to the engine service whatever its flag; none for banners.
     if (type == AnalyticsManager::AdType::Banner) return;
-    LocalAnalyticsSinks::Write(AnalyticsSinkEnum::Engine, event,
-                               json{{"rewarded", type == AnalyticsManager::AdType::RewardedVideo}, {"network", network}});
+    LocalAnalyticsSinks::Write(
+        AnalyticsSinkEnum::Engine, event,
+        json{{"rewarded", type == AnalyticsManager::AdType::RewardedVideo}, {"network", network}});
 }
 
 const char* PrivacyPageText = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Odlet and your data</title>"
@@ -213,7 +214,10 @@ void AnalyticsManager::LogVirtualCurrencySpendEvent(const std::string& itemName,
     ToBackend("spend_virtual_currency",
               json{{"item_name", itemName}, {"virtual_currency_name", virtualCurrency}, {"value", amount}});
     ToGame("resource", "sink",
-           json{{"flow", "sink"}, {"currency", virtualCurrency}, {"amount", amount}, {"itemType", "VirtualCurrency"},
+           json{{"flow", "sink"},
+                {"currency", virtualCurrency},
+                {"amount", amount},
+                {"itemType", "VirtualCurrency"},
                 {"itemId", itemName}});
 }
 
@@ -247,7 +251,9 @@ void AnalyticsManager::LogAdCompleteEvent(AdType type, const std::string& networ
     LogAdReport("ad_complete", type, network);
 }
 
-void AnalyticsManager::LogAdUnavailable(AdType type) { LogEvent("ad_unavailable", "type", std::string(ToString(type))); }
+void AnalyticsManager::LogAdUnavailable(AdType type) {
+    LogEvent("ad_unavailable", "type", std::string(ToString(type)));
+}
 
 const char* AnalyticsManager::ToString(AdType type) {
     switch (type) {

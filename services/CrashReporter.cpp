@@ -42,7 +42,9 @@ void CrashReporter::Awake() {
                      true);
 }
 
-bool CrashReporter::IsEnabled() const { return _remoteConfigManager == nullptr || _remoteConfigManager->IsCrashReporterEnabled; }
+bool CrashReporter::IsEnabled() const {
+    return _remoteConfigManager == nullptr || _remoteConfigManager->IsCrashReporterEnabled;
+}
 
 std::optional<CrashReporterSettings> CrashReporter::Settings() const {
     return SettingsSource ? SettingsSource() : std::nullopt;
@@ -96,8 +98,7 @@ void CrashReporter::AddCommonParts(UserReport& report, bool attachLog) const {
     if (report.ProjectIdentifier.empty())
         DebugHelper::LogWarning("(CrashReporter) The user report's project identifier is not set");
     if (attachLog && engine::Files::Exists(_logFilePath))
-        report.Attachments.insert(report.Attachments.begin(),
-                                  {"Log", LogFilename, "text/plain", _logFilePath});
+        report.Attachments.insert(report.Attachments.begin(), {"Log", LogFilename, "text/plain", _logFilePath});
     report.Dimensions.emplace_back("Platform.Version", MetadataOr(report.DeviceMetadata, "Platform", "Unknown") + "." +
                                                            MetadataOr(report.DeviceMetadata, "Version", "0.0"));
 }
@@ -114,8 +115,10 @@ void CrashReporter::SendUserReport(std::vector<ReportAttachment> attachments) {
         report.Attachments = attachments;
         AddCommonParts(report, _isLoggingToFile);
         _client.SendUserReport(report, [](bool sent) {
-            if (sent) DebugHelper::Log("(CrashReporter) Report sent successfully", true);
-            else DebugHelper::LogError("(CrashReporter) Error sending report");
+            if (sent)
+                DebugHelper::Log("(CrashReporter) Report sent successfully", true);
+            else
+                DebugHelper::LogError("(CrashReporter) Error sending report");
             AnalyticsManager::SetUserProperty("has_submitted_crash", true);
         });
     });
@@ -124,8 +127,8 @@ void CrashReporter::SendUserReport(std::vector<ReportAttachment> attachments) {
 void CrashReporter::SendFeedbackReport(const std::string& description, const std::string& email, bool attachLog,
                                        std::function<void(bool)> onSent) {
     std::optional<CrashReporterSettings> settings = Settings();
-    std::vector<ReportAttachment> files = settings ? SaveFileAttachments(settings->FeedbackReportFiles)
-                                                   : std::vector<ReportAttachment>{};
+    std::vector<ReportAttachment> files =
+        settings ? SaveFileAttachments(settings->FeedbackReportFiles) : std::vector<ReportAttachment>{};
     _client.Process();
     _client.CreateUserReport("feedback", [this, description, email, attachLog, files,
                                           onSent = std::move(onSent)](UserReport& report) mutable {

@@ -17,7 +17,10 @@ void LocalAdNetwork::LogLine(nlohmann::json line) {
 
 void LocalAdNetwork::Request(const std::vector<std::string>& testDevices, const nlohmann::json& extras) {
     if (_state == StateEnum::Loading) return;
-    LogLine({{"network", Name}, {"request", "rewardedVideo"}, {"unit", UnitId}, {"testDevices", testDevices},
+    LogLine({{"network", Name},
+             {"request", "rewardedVideo"},
+             {"unit", UnitId},
+             {"testDevices", testDevices},
              {"extras", extras}});
     _state = StateEnum::Loading;
     _remaining = LoadDelaySeconds;

@@ -43,7 +43,8 @@ void LocalAnalyticsSinks::SetUserProperty(const std::string& key, const std::str
     std::string path = LocalServiceFiles::InDataFolder(LocalServiceFiles::UserProperties);
     nlohmann::json properties = ReadObject(path);
     properties[key] = text;
-    engine::Files::WriteTextAtomic(path, properties.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    engine::Files::WriteTextAtomic(path,
+                                   properties.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 } // namespace odlet

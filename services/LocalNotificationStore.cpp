@@ -13,10 +13,16 @@ namespace {
 using nlohmann::json;
 
 json ToJson(const LocalReminder& r) {
-    return {{"id", r.Id},         {"owner", r.Owner},         {"fireAt", engine::WallClock::ToUnixMillis(r.FireAt)},
-            {"fireAtText", engine::WallClock::ToLocalText(r.FireAt)},   {"title", r.Title},
-            {"body", r.Body},     {"smallIcon", r.SmallIcon}, {"largeIcon", r.LargeIcon},
-            {"sound", r.Sound},   {"channel", r.Channel}};
+    return {{"id", r.Id},
+            {"owner", r.Owner},
+            {"fireAt", engine::WallClock::ToUnixMillis(r.FireAt)},
+            {"fireAtText", engine::WallClock::ToLocalText(r.FireAt)},
+            {"title", r.Title},
+            {"body", r.Body},
+            {"smallIcon", r.SmallIcon},
+            {"largeIcon", r.LargeIcon},
+            {"sound", r.Sound},
+            {"channel", r.Channel}};
 }
 
 LocalReminder FromJson(const json& j) {
@@ -51,7 +57,8 @@ LocalNotificationStore::Contents LocalNotificationStore::Load() const {
         json j = json::parse(*text);
         for (const json& r : j.at("reminders")) contents.Reminders.push_back(FromJson(r));
         if (j.contains("waiter") && !j["waiter"].is_null())
-            contents.Waiter = ReminderWaiterRecord{j["waiter"].at("pid").get<int>(), j["waiter"].at("program").get<std::string>()};
+            contents.Waiter =
+                ReminderWaiterRecord{j["waiter"].at("pid").get<int>(), j["waiter"].at("program").get<std::string>()};
         contents.NextId = j.value("nextId", 1LL);
     } catch (const json::exception& e) {
         SetAside(_path, e.what());

@@ -48,9 +48,8 @@ void LocalRemoteConfigService::SetDefaults(RemoteConfigValues defaults) {
     _active = _defaults;
 }
 
-std::optional<RemoteConfigValues> LocalRemoteConfigService::ReadServerFile(const std::string& path,
-                                                                          const RemoteConfigValues& known,
-                                                                          std::string& error) {
+std::optional<RemoteConfigValues>
+LocalRemoteConfigService::ReadServerFile(const std::string& path, const RemoteConfigValues& known, std::string& error) {
     if (!engine::Files::Exists(path)) return RemoteConfigValues{};
     std::error_code notRegular;
     std::optional<std::string> text;

@@ -53,7 +53,7 @@ public:
 
     // Reads a server file's values; nullopt and the error's place on bad input.
     static std::optional<RemoteConfigValues> ReadServerFile(const std::string& path, const RemoteConfigValues& known,
-                                                           std::string& error);
+                                                            std::string& error);
 
 private:
     RemoteConfigValues _defaults;

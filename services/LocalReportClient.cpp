@@ -36,7 +36,8 @@ json Manifest(const UserReport& report, const std::string& id) {
         attachments.push_back({{"name", a.Name}, {"fileName", a.FileName}, {"contentType", a.ContentType}});
     json screenshot = nullptr;
     if (report.Screenshot)
-        screenshot = {{"file", "screenshot.png"}, {"width", report.Screenshot->Width}, {"height", report.Screenshot->Height}};
+        screenshot = {
+            {"file", "screenshot.png"}, {"width", report.Screenshot->Width}, {"height", report.Screenshot->Height}};
     return {{"id", id},
             {"kind", report.Kind},
             {"projectIdentifier", report.ProjectIdentifier},
@@ -53,7 +54,8 @@ bool WriteContents(const UserReport& report, const std::string& id, const fs::pa
         std::optional<std::string> name = CopyName(a.FileName);
         if (!name || !engine::Files::Copy(a.SourcePath, (folder / "attachments" / *name).string())) return false;
     }
-    if (report.Screenshot && !(report.Screenshot->SavePng && report.Screenshot->SavePng((folder / "screenshot.png").string())))
+    if (report.Screenshot &&
+        !(report.Screenshot->SavePng && report.Screenshot->SavePng((folder / "screenshot.png").string())))
         return false;
     std::string manifest = Manifest(report, id).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     return engine::Files::WriteTextAtomic((folder / "report.json").string(), manifest);

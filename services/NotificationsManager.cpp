@@ -12,16 +12,17 @@ namespace odlet {
 
 void NotificationsManager::Awake() { _store.SetPath(LocalServiceFiles::InDataFolder(LocalServiceFiles::Reminders)); }
 
-std::string NotificationsManager::SpoolFolder() { return LocalServiceFiles::InDataFolder(LocalServiceFiles::PushSpool); }
+std::string NotificationsManager::SpoolFolder() {
+    return LocalServiceFiles::InDataFolder(LocalServiceFiles::PushSpool);
+}
 
 void NotificationsManager::Init() {
     if (_isInitialized) {
         DebugHelper::LogWarning("(NotificationsManager) Already initialized.");
         return;
     }
-    DebugHelper::Log("(NotificationsManager) Local reminders in " + _store.Path() + ", push messages from " +
-                         SpoolFolder(),
-                     true);
+    DebugHelper::Log(
+        "(NotificationsManager) Local reminders in " + _store.Path() + ", push messages from " + SpoolFolder(), true);
     auto* backend = GetComponent<BackendManager>();
     if (backend != nullptr && backend->IsInitialized()) {
         _spool.Start(SpoolFolder(), [this](const PushMessage& message) { OnBackendMessageReceived(message); });

@@ -2,8 +2,9 @@
 
 #include "engine/base/Files.h"
 
-#include <cstdlib>
 #include <spawn.h>
+
+#include <cstdlib>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -67,7 +67,8 @@ void PushSpoolWatcher::TakeAll(const std::string& folder, const std::function<vo
         std::string error;
         std::optional<PushMessage> message = Parse(*text, error);
         if (!message) {
-            DebugHelper::LogWarning("(NotificationsManager) Push file " + file.filename().string() + " set aside: " + error);
+            DebugHelper::LogWarning("(NotificationsManager) Push file " + file.filename().string() +
+                                    " set aside: " + error);
             engine::Files::MoveNoOverwrite(file.string(), file.string() + ".bad");
             engine::Files::Delete(file.string());
             continue;

@@ -26,9 +26,8 @@ void RemoteConfigManager::Init() {
         return;
     }
     // The local defaults: the installed version never asks for an update.
-    _service.SetDefaults({{MinimumVersionKey, int64_t(AppVersion::AsInt())},
-                          {CrashReporterKey, true},
-                          {FeedbackFormKey, false}});
+    _service.SetDefaults(
+        {{MinimumVersionKey, int64_t(AppVersion::AsInt())}, {CrashReporterKey, true}, {FeedbackFormKey, false}});
     _service.ServerFile = LocalServiceFiles::InDataFolder(LocalServiceFiles::RemoteConfig);
     DebugHelper::Log("(RemoteConfigManager) Local service: fetches read " + _service.ServerFile, true);
     DebugHelper::Log("(RemoteConfigManager) Initialized");

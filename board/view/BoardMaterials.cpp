@@ -105,9 +105,7 @@ std::shared_ptr<engine::Material> MakeOutline() {
     m->SetColor("_Color", engine::Color::White());
     return m;
 }
-std::shared_ptr<engine::Material> MakeBackground() {
-    return std::make_shared<engine::Material>("PatchworkBackground");
-}
+std::shared_ptr<engine::Material> MakeBackground() { return std::make_shared<engine::Material>("PatchworkBackground"); }
 std::shared_ptr<engine::Material> MakeBackgroundHoles() {
     return std::make_shared<engine::Material>("PatchworkBackgroundHoles");
 }
@@ -190,11 +188,14 @@ std::shared_ptr<engine::Texture> BoardMaterials::OverlayTexture(ShapeOverlayEnum
     // The catalogue's picture when it names one that loads; painted here otherwise.
     const MaterialLibrarySO* library = ConfigRegistry::MaterialLibrary;
     std::string file = !library ? std::string()
-                       : overlay == ShapeOverlayEnum::TemporaryFalseOdlet ? library->TexFlippedToGenerateTemporaryFalseOdlet
-                                                                          : library->TexFlippedToGenerateFalseOdlet;
+                       : overlay == ShapeOverlayEnum::TemporaryFalseOdlet
+                           ? library->TexFlippedToGenerateTemporaryFalseOdlet
+                           : library->TexFlippedToGenerateFalseOdlet;
     if (!file.empty()) slot = PatternMaterialFactory::LoadTexture(file);
-    if (slot) slot->SetWrap(engine::WrapModeEnum::Repeat);
-    else slot = PaintOverlay(overlay);
+    if (slot)
+        slot->SetWrap(engine::WrapModeEnum::Repeat);
+    else
+        slot = PaintOverlay(overlay);
     return slot;
 }
 

@@ -1,13 +1,13 @@
 // The board's templates: particle effects, hint rings and the flip states.
 #include "board/view/BoardTemplates.h"
 
-#include "board/view/BoardMaterials.h"
 #include "board/BoardSettings.h"
-#include "core/config/SettingsSO.h"
+#include "board/view/BoardMaterials.h"
 #include "board/view/HintController.h"
 #include "board/view/OdletFoundEffectController.h"
 #include "board/view/StarterHintController.h"
 #include "core/config/ConfigRegistry.h"
+#include "core/config/SettingsSO.h"
 #include "core/config/TemplateLibrarySO.h"
 #include "engine/animator/Animator.h"
 #include "engine/base/Log.h"

@@ -10,10 +10,10 @@
 
 namespace engine {
 class Animator;
-}
+} // namespace engine
 namespace odlet {
 class TemplateLibrarySO;
-}
+} // namespace odlet
 
 namespace odlet {
 

@@ -95,8 +95,8 @@ engine::TweenPtr GameViewController::TweenSize(float size, float duration) {
 
 engine::TweenPtr GameViewController::TweenPosition(engine::Vec3 position, float duration) {
     engine::Transform* t = GetTransform();
-    return engine::TweenManager::To([t] { return t->Position(); }, [t](engine::Vec3 p) { t->SetPosition(p); },
-                                    position, duration)
+    return engine::TweenManager::To([t] { return t->Position(); }, [t](engine::Vec3 p) { t->SetPosition(p); }, position,
+                                    duration)
         ->SetTarget(t);
 }
 
@@ -153,10 +153,14 @@ bool GameViewController::PanCamera(engine::Vec3 newPosition, engine::Vec3 lastPo
     // A target on a bound counts as out; the vertical overshoot wins when both axes are out.
     bool out = false;
     float overshoot = 0;
-    if (t.x <= _cameraBoundsX.x) overshoot = _cameraBoundsX.x - t.x, out = true;
-    else if (t.x >= _cameraBoundsX.y) overshoot = t.x - _cameraBoundsX.y, out = true;
-    if (t.y <= _cameraBoundsY.x) overshoot = _cameraBoundsY.x - t.y, out = true;
-    else if (t.y >= _cameraBoundsY.y) overshoot = t.y - _cameraBoundsY.y, out = true;
+    if (t.x <= _cameraBoundsX.x)
+        overshoot = _cameraBoundsX.x - t.x, out = true;
+    else if (t.x >= _cameraBoundsX.y)
+        overshoot = t.x - _cameraBoundsX.y, out = true;
+    if (t.y <= _cameraBoundsY.x)
+        overshoot = _cameraBoundsY.x - t.y, out = true;
+    else if (t.y >= _cameraBoundsY.y)
+        overshoot = t.y - _cameraBoundsY.y, out = true;
 
     engine::Vec3 move = out ? d / (1 + overshoot * s.CameraOutOfBoundsPanResist) : d;
     engine::Transform* transform = GetTransform();

@@ -18,7 +18,7 @@ void OdletFoundEffectController::Start() {
         auto* renderer = ray->GetGameObject()->GetComponent<engine::MeshRenderer>();
         if (!renderer) continue;
         MaterialHelper::TweenMaterialProperty(renderer, nullptr, "_Tint", engine::Color{1, 1, 1, 0.25f},
-                                                     engine::Color{1, 1, 1, 0}, fade);
+                                              engine::Color{1, 1, 1, 0}, fade);
     }
 }
 

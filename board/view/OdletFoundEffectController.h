@@ -10,7 +10,7 @@
 
 namespace engine {
 class Transform;
-}
+} // namespace engine
 
 namespace odlet {
 

@@ -70,8 +70,7 @@ ShapeView* PatchworkView::BuildShape(const ShapeBuildInfo& shape) {
 }
 
 engine::GameObject* PatchworkView::BuildBackgroundShape(const std::vector<engine::Vec2>& vertices, bool isHole) {
-    engine::GameObject* object =
-        engine::GameObject::Create(isHole ? "MergedShape (hole)" : "MergedShape", Container());
+    engine::GameObject* object = engine::GameObject::Create(isHole ? "MergedShape (hole)" : "MergedShape", Container());
     if (!object) return nullptr;
     object->GetTransform()->SetLocalPosition({0, 0, BackgroundDepth});
     AddMesh(object, PolygonMesh::Build(vertices, true),

@@ -33,9 +33,9 @@ class ShapeController;
 // What the board knows of one shape when it builds it.
 struct ShapeBuildInfo {
     int Id = 0;
-    bool IsUnique = false;                 // the Odlet made at generation
-    std::vector<engine::Vec2> Polygon;     // the shape, board units
-    std::vector<engine::Vec2> Outline;     // the shape offset outwards
+    bool IsUnique = false;             // the Odlet made at generation
+    std::vector<engine::Vec2> Polygon; // the shape, board units
+    std::vector<engine::Vec2> Outline; // the shape offset outwards
     ThemedPattern* Pattern = nullptr;
 };
 

@@ -28,7 +28,8 @@ int MotifNumber(const std::string& motif) {
 } // namespace
 
 std::shared_ptr<engine::Material> PatternMaterialFactory::Create(const PatternMaterial& pattern) {
-    auto material = std::make_shared<engine::Material>(pattern.Shader.empty() ? std::string("Pattern") : pattern.Shader);
+    auto material =
+        std::make_shared<engine::Material>(pattern.Shader.empty() ? std::string("Pattern") : pattern.Shader);
     material->SetColor("_BackgroundColor", pattern._BackgroundColor);
     int count = std::min(pattern.NbTextures(), PatternMaterial::MaxNbTextures);
     material->SetInt("_NbTextures", count);

@@ -1,8 +1,8 @@
 // Selection, flashes, reveal, flips, overlays and outline effects of a shape.
 #include "board/view/ShapeView.h"
 
-#include "board/view/BoardTemplates.h"
 #include "board/BoardSettings.h"
+#include "board/view/BoardTemplates.h"
 #include "core/config/SettingsSO.h"
 #include "core/util/view/MaterialHelper.h"
 #include "engine/animator/Animator.h"
@@ -44,8 +44,10 @@ void ShapeView::Setup(MaterialSource patternMaterial, engine::GameObject* outlin
 void ShapeView::SetFace(ShapeFaceEnum face) {
     _face = face;
     if (!_shapeMeshRenderer) return;
-    if (face == ShapeFaceEnum::Pattern) _shapeMeshRenderer->SharedMaterial = _patternMaterial ? _patternMaterial() : nullptr;
-    else _shapeMeshRenderer->SharedMaterial = BoardMaterials::Face(face);
+    if (face == ShapeFaceEnum::Pattern)
+        _shapeMeshRenderer->SharedMaterial = _patternMaterial ? _patternMaterial() : nullptr;
+    else
+        _shapeMeshRenderer->SharedMaterial = BoardMaterials::Face(face);
 }
 
 void ShapeView::SetColliderOn(bool on) {
@@ -70,8 +72,8 @@ void ShapeView::SetPivotDepth(float depth) {
 engine::TweenPtr ShapeView::ScalePivot(float scale, float duration) {
     engine::Transform* pivot = _mainTransform;
     return engine::TweenManager::To([pivot] { return pivot->LocalScale(); },
-                                    [pivot](engine::Vec3 s) { pivot->SetLocalScale(s); },
-                                    engine::Vec3{scale, scale, 1}, duration)
+                                    [pivot](engine::Vec3 s) { pivot->SetLocalScale(s); }, engine::Vec3{scale, scale, 1},
+                                    duration)
         ->SetTarget(pivot);
 }
 
@@ -88,8 +90,8 @@ void ShapeView::KillShapeTweens() {
 engine::TweenPtr ShapeView::Flash(bool positive, float duration, float start, float end) {
     _materialPropertyBlock->SetFloat("_IsPositiveFlash", positive ? 1.0f : 0.0f);
     ApplyBlock();
-    return MaterialHelper::TweenMaterialProperty(_shapeMeshRenderer, _materialPropertyBlock, "_FlashAlpha",
-                                                        start, end, duration);
+    return MaterialHelper::TweenMaterialProperty(_shapeMeshRenderer, _materialPropertyBlock, "_FlashAlpha", start, end,
+                                                 duration);
 }
 
 engine::TweenPtr ShapeView::PositiveFlash(float duration, float start, float end) {
@@ -102,8 +104,8 @@ engine::TweenPtr ShapeView::NegativeFlash(float duration, float start, float end
 
 void ShapeView::StartFlashLoop(float maxAlpha, float duration) {
     float current = _shapeMeshRenderer ? _shapeMeshRenderer->PropertyBlock().GetFloat("_FlashAlpha") : FlashAlpha();
-    _flashLoopTween = MaterialHelper::TweenMaterialProperty(_shapeMeshRenderer, _materialPropertyBlock,
-                                                                   "_FlashAlpha", current, maxAlpha, duration)
+    _flashLoopTween = MaterialHelper::TweenMaterialProperty(_shapeMeshRenderer, _materialPropertyBlock, "_FlashAlpha",
+                                                            current, maxAlpha, duration)
                           ->SetDelay(BoardSettings().ShapeSelectFlashLoopDelay)
                           ->SetLoops(-1, engine::LoopTypeEnum::Yoyo);
 }
@@ -114,7 +116,7 @@ void ShapeView::SettleBack() {
     if (FlashAlpha() > 0) {
         auto* renderer = _shapeMeshRenderer;
         MaterialHelper::TweenMaterialProperty(renderer, _materialPropertyBlock, "_FlashAlpha", FlashAlpha(), 0,
-                                                     FlashFadeDuration);
+                                              FlashFadeDuration);
     }
 }
 
@@ -141,11 +143,11 @@ void ShapeView::StartOdletShowEffect() {
     KillShapeTweens();
     if (auto* outline = _outlineSceneObject ? _outlineSceneObject->GetComponent<engine::MeshRenderer>() : nullptr) {
         if (_outlineColorLoop) _outlineColorLoop->Kill();
-        _outlineColorLoop = MaterialHelper::TweenMaterialProperty(
-                                outline, std::make_shared<engine::MaterialPropertyBlock>(), "_Color",
-                                s.OdletShowOutlineFlashStartColor, s.OdletShowOutlineFlashEndColor,
-                                s.OdletShowOutlineFlashDuration)
-                                ->SetLoops(-1, engine::LoopTypeEnum::Yoyo);
+        _outlineColorLoop =
+            MaterialHelper::TweenMaterialProperty(outline, std::make_shared<engine::MaterialPropertyBlock>(), "_Color",
+                                                  s.OdletShowOutlineFlashStartColor, s.OdletShowOutlineFlashEndColor,
+                                                  s.OdletShowOutlineFlashDuration)
+                ->SetLoops(-1, engine::LoopTypeEnum::Yoyo);
     }
     ScalePivot(s.OdletShowScale, s.OdletShowScaleDuration);
     SetPivotDepth(RaisedDepth);
@@ -220,13 +222,12 @@ void ShapeView::GrowOutline(const std::string& sceneObjectPrefix, float duration
                       engine::EaseFromName(ease));
 }
 
-engine::GameObject* ShapeView::GrowOutlineObject(const std::string& sceneObjectPrefix, float duration,
-                                                 float startScale, float endScale, engine::Color startColor,
-                                                 engine::Color endColor, engine::EaseEnum ease) {
+engine::GameObject* ShapeView::GrowOutlineObject(const std::string& sceneObjectPrefix, float duration, float startScale,
+                                                 float endScale, engine::Color startColor, engine::Color endColor,
+                                                 engine::EaseEnum ease) {
     auto* source = _outlineSceneObject ? _outlineSceneObject->GetComponent<engine::MeshRenderer>() : nullptr;
     if (!source) return nullptr;
-    engine::GameObject* grower =
-        engine::GameObject::Create(sceneObjectPrefix + " Animation", _mainTransform->Parent());
+    engine::GameObject* grower = engine::GameObject::Create(sceneObjectPrefix + " Animation", _mainTransform->Parent());
     if (!grower) return nullptr;
     grower->GetTransform()->SetPosition(_mainTransform->Position());
     grower->GetTransform()->SetLocalScale({startScale, startScale, 1});
@@ -246,7 +247,7 @@ engine::GameObject* ShapeView::GrowOutlineObject(const std::string& sceneObjectP
         ->SetTarget(t)
         ->OnComplete([grower] { engine::GameObject::Destroy(grower); });
     MaterialHelper::TweenMaterialProperty(renderer, std::make_shared<engine::MaterialPropertyBlock>(), "_Color",
-                                                 startColor, endColor, duration)
+                                          startColor, endColor, duration)
         ->SetEase(ease);
     return grower;
 }

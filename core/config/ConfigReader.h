@@ -59,7 +59,9 @@ class ConfigReader;
 
 // A type that describes its own fields.
 template <typename T>
-concept ConfigRecord = requires(T& record, ConfigReader& reader) { record.Read(reader); };
+concept ConfigRecord = requires(T& record, ConfigReader& reader) {
+    record.Read(reader);
+};
 
 // How one C++ type is read from one JSON value. Reports problems through
 // reader.Fail(path, ...) and leaves the value alone then.
@@ -149,8 +151,10 @@ void ConfigReader::Field(std::string_view key, T& member) {
         Fail(std::string(key), "field described outside a record's Read");
         return;
     }
-    _bindings->push_back({std::string(key), [&member](ConfigReader& reader, const ConfigJson& node,
-                                                      const std::string& path) { reader.ReadValue(node, member, path); }});
+    _bindings->push_back(
+        {std::string(key), [&member](ConfigReader& reader, const ConfigJson& node, const std::string& path) {
+             reader.ReadValue(node, member, path);
+         }});
 }
 
 template <ConfigRecord T>
@@ -167,10 +171,10 @@ void ConfigReader::ReadRecord(const ConfigJson& node, T& record, const std::stri
 }
 
 // Scalars, vectors, colours and curves are read in ConfigReader.cpp.
-#define ODLET_CONFIG_VALUE(Type)                                                                   \
-    template <>                                                                                    \
-    struct ConfigValue<Type> {                                                                     \
-        static void Read(ConfigReader& reader, const ConfigJson& node, Type& value, const std::string& path); \
+#define ODLET_CONFIG_VALUE(Type)                                                                                       \
+    template <>                                                                                                        \
+    struct ConfigValue<Type> {                                                                                         \
+        static void Read(ConfigReader& reader, const ConfigJson& node, Type& value, const std::string& path);          \
     }
 ODLET_CONFIG_VALUE(bool);
 ODLET_CONFIG_VALUE(int);
@@ -191,7 +195,9 @@ struct ConfigValue<T> {
 };
 
 template <typename E>
-concept ConfigNamedEnum = requires { ConfigEnumNames<E>::Names; };
+concept ConfigNamedEnum = requires {
+    ConfigEnumNames<E>::Names;
+};
 
 template <typename E>
 struct ConfigValue<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -226,7 +232,8 @@ struct ConfigValue<E, std::enable_if_t<std::is_enum_v<E>>> {
         if constexpr (ConfigNamedEnum<E>) {
             // A named enumeration accepts only the numbers of its names.
             bool known = false;
-            for (const auto& entry : ConfigEnumNames<E>::Names) known = known || static_cast<int64_t>(entry.second) == number;
+            for (const auto& entry : ConfigEnumNames<E>::Names)
+                known = known || static_cast<int64_t>(entry.second) == number;
             if (!known) {
                 reader.Fail(path, "value " + std::to_string(number) + " names no entry");
                 return;
@@ -253,7 +260,8 @@ template <typename T, size_t N>
 struct ConfigValue<std::array<T, N>> {
     static void Read(ConfigReader& reader, const ConfigJson& node, std::array<T, N>& value, const std::string& path) {
         if (!node.is_array() || node.size() != N) {
-            reader.Fail(path, "expected a list of " + std::to_string(N) + " entries, found " + ConfigReader::Describe(node));
+            reader.Fail(path,
+                        "expected a list of " + std::to_string(N) + " entries, found " + ConfigReader::Describe(node));
             return;
         }
         for (size_t i = 0; i < N; ++i) reader.ReadValue(node[i], value[i], ConfigReader::IndexPath(path, i));
@@ -269,7 +277,8 @@ struct ConfigValue<std::map<std::string, T>> {
             return;
         }
         std::map<std::string, T> entries;
-        for (const auto& [key, child] : node.items()) reader.ReadValue(child, entries[key], ConfigReader::ChildPath(path, key));
+        for (const auto& [key, child] : node.items())
+            reader.ReadValue(child, entries[key], ConfigReader::ChildPath(path, key));
         value = std::move(entries);
     }
 };

@@ -47,7 +47,8 @@ ConfigLoadResult ConfigRegistry::LoadAll(const std::string& folder, const std::v
             return all;
         }
     }
-    DebugHelper::Log("(ConfigRegistry) Loaded " + std::to_string(loaders.size()) + " configuration assets from " + folder);
+    DebugHelper::Log("(ConfigRegistry) Loaded " + std::to_string(loaders.size()) + " configuration assets from " +
+                     folder);
     return all;
 }
 

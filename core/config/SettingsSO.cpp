@@ -111,7 +111,8 @@ void SettingsSO::Read(ConfigReader& reader) {
     reader.Field("TemporaryBackToDoublonAnimationEndScale", TemporaryBackToDoublonAnimationEndScale);
     reader.Field("TemporaryBackToDoublonAnimationOutlineStartColor", TemporaryBackToDoublonAnimationOutlineStartColor);
     reader.Field("TemporaryBackToDoublonAnimationOutlineEndColor", TemporaryBackToDoublonAnimationOutlineEndColor);
-    reader.Field("TemporaryBackToDoublonAnimationOutlineColorEasing", TemporaryBackToDoublonAnimationOutlineColorEasing);
+    reader.Field("TemporaryBackToDoublonAnimationOutlineColorEasing",
+                 TemporaryBackToDoublonAnimationOutlineColorEasing);
 
     // Results panel.
     reader.Field("CoinPopMoveYOffsetEndGame", CoinPopMoveYOffsetEndGame);

@@ -12,7 +12,8 @@ struct LocalizationTerms {
     // Descriptions and refusal messages.
     struct desc {
         static std::string unlimited_game_mode_unlocked(); // {0} packs needed, {1} the mode's title
-        static std::string not_enough_game_mode_token(); // {0} the mode's title, {1} its currency (gold_plural or wood_plural)
+        static std::string
+        not_enough_game_mode_token(); // {0} the mode's title, {1} its currency (gold_plural or wood_plural)
         static std::string timeover_status_picture_send();
         static std::string timeover_status_skipper_refilled();
         static std::string timeover_status_timer_refilled();
@@ -29,7 +30,7 @@ struct LocalizationTerms {
         static std::string refuse_buy_maximumreached();
         static std::string refuse_buy_notenoughcoin();
         static std::string refuse_booster_bunchofflip_flipleft();
-        static std::string refuse_booster_hint_activated(); // may be empty: no toast then
+        static std::string refuse_booster_hint_activated();       // may be empty: no toast then
         static std::string refuse_booster_timefreeze_activated(); // may be empty: no toast then
     };
 
@@ -40,10 +41,12 @@ struct LocalizationTerms {
         // {0} the file kept, {1} its folder; the other variants after it say
         // what became of the progress file when it could not be read.
         static std::string loading_data_desc();
-        static std::string loading_data_desc_not_parked(); // {0} the file, {1} its folder
+        static std::string loading_data_desc_not_parked();        // {0} the file, {1} its folder
         static std::string loading_data_desc_parked_unreadable(); // {0} the parked file, {1} its folder
-        static std::string loading_data_desc_parked_blocked(); // {0} the parked file, {1} the folder, {2} the newer file
-        static std::string loading_data_desc_parked_not_restored(); // {0} the parked file, {1} the folder, {2} the file name it goes back to
+        static std::string
+        loading_data_desc_parked_blocked(); // {0} the parked file, {1} the folder, {2} the newer file
+        static std::string
+        loading_data_desc_parked_not_restored(); // {0} the parked file, {1} the folder, {2} the file name it goes back to
         static std::string loading_data_title();
         static std::string no_ad_available();
         static std::string please_check_connection();

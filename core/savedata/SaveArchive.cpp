@@ -20,8 +20,7 @@ void SaveInputArchive::LoadRaw(void* data, size_t size) {
 void SaveInputArchive::LoadSize(uint64_t& size) {
     LoadNumber(size);
     if (size > _left || size > kMaxElements) {
-        throw cereal::Exception("list of " + std::to_string(size) + " entries in " + std::to_string(_left) +
-                                " bytes");
+        throw cereal::Exception("list of " + std::to_string(size) + " entries in " + std::to_string(_left) + " bytes");
     }
 }
 

@@ -74,16 +74,12 @@ void SaveInputArchive::LoadNumber(T& value) {
 // --- how cereal's building blocks map onto the archives ----------------------
 
 template <typename T>
-    requires std::is_arithmetic_v<T>
-void CEREAL_SAVE_FUNCTION_NAME(SaveOutputArchive& ar, const T& value) {
-    ar.SaveNumber(value);
-}
+requires std::is_arithmetic_v<T>
+void CEREAL_SAVE_FUNCTION_NAME(SaveOutputArchive& ar, const T& value) { ar.SaveNumber(value); }
 
 template <typename T>
-    requires std::is_arithmetic_v<T>
-void CEREAL_LOAD_FUNCTION_NAME(SaveInputArchive& ar, T& value) {
-    ar.LoadNumber(value);
-}
+requires std::is_arithmetic_v<T>
+void CEREAL_LOAD_FUNCTION_NAME(SaveInputArchive& ar, T& value) { ar.LoadNumber(value); }
 
 // A flag is one byte, 0 or 1. Any other byte is a damaged file, and copying
 // it into a bool would give a value that is neither true nor false.
@@ -96,8 +92,10 @@ inline void CEREAL_LOAD_FUNCTION_NAME(SaveInputArchive& ar, bool& value) {
 
 // Field names are not stored: fields are written in declaration order.
 template <typename Archive, typename T>
-    requires(std::is_same_v<Archive, SaveOutputArchive> || std::is_same_v<Archive, SaveInputArchive>)
-void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar, cereal::NameValuePair<T>& pair) {
+requires(
+    std::is_same_v<Archive, SaveOutputArchive> ||
+    std::is_same_v<Archive, SaveInputArchive>) void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar,
+                                                                                   cereal::NameValuePair<T>& pair) {
     ar(pair.value);
 }
 

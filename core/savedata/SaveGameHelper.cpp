@@ -44,9 +44,7 @@ void SaveGameHelper::SuspendSaving(const std::string& reason) {
 
 void SaveGameHelper::ResetState() { State() = HelperState{}; }
 
-std::string SaveGameHelper::GetSavePath(const std::string& filename) {
-    return engine::Paths::DataFilePath(filename);
-}
+std::string SaveGameHelper::GetSavePath(const std::string& filename) { return engine::Paths::DataFilePath(filename); }
 
 const SaveFailure& SaveGameHelper::LastSaveFailure() { return State().lastSaveFailure; }
 

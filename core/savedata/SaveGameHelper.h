@@ -35,10 +35,10 @@ struct SaveFailure {
 // What became of the guarded record's files after a failed guarded load.
 enum class GuardedLoadFailureEnum {
     None = 0,
-    Parked = 1,           // the file could not be read and was set aside under the parked name
-    NotParked = 2,        // it could not be read, nor set aside: it is where it was
-    ParkedUnreadable = 3, // a file set aside at an earlier start still cannot be read
-    ParkedBlocked = 4,    // the parked file reads, but a newer file has taken its place
+    Parked = 1,            // the file could not be read and was set aside under the parked name
+    NotParked = 2,         // it could not be read, nor set aside: it is where it was
+    ParkedUnreadable = 3,  // a file set aside at an earlier start still cannot be read
+    ParkedBlocked = 4,     // the parked file reads, but a newer file has taken its place
     ParkedNotRestored = 5, // the parked file reads, but could not be put back in place
 };
 struct GuardedLoadFailure {
@@ -57,7 +57,7 @@ struct GuardedLoadFailure {
 template <typename T>
 struct SaveRecordTraits {};
 template <typename T>
-    requires requires { T::SaveRecordName; }
+requires requires { T::SaveRecordName; }
 struct SaveRecordTraits<T> {
     static constexpr std::string_view Name = T::SaveRecordName;
 };
@@ -67,7 +67,9 @@ concept BinarySaveRecord = requires {
 };
 // A record saved as JSON has nlohmann to_json / from_json functions.
 template <typename T>
-concept JsonSaveRecord = requires(const T& record, nlohmann::json& json) { to_json(json, record); };
+concept JsonSaveRecord = requires(const T& record, nlohmann::json& json) {
+    to_json(json, record);
+};
 
 // Static owner of the save rules. Binary files carry our envelope
 // (SaveFileFormat): anything truncated, foreign or damaged is a read failure,
@@ -169,8 +171,8 @@ private:
     static bool DecodeIn(FormatTag<SaveGameFormat::Binary>, const std::vector<uint8_t>& bytes,
                          std::unique_ptr<T>& record, std::string& error);
     template <typename T>
-    static bool DecodeIn(FormatTag<SaveGameFormat::JSON>, const std::vector<uint8_t>& bytes,
-                         std::unique_ptr<T>& record, std::string& error);
+    static bool DecodeIn(FormatTag<SaveGameFormat::JSON>, const std::vector<uint8_t>& bytes, std::unique_ptr<T>& record,
+                         std::string& error);
     template <typename T>
     static std::unique_ptr<T> LoadFromFile(SaveGameFormat format, const std::string& name, bool hasBackup,
                                            bool notifyIfException);

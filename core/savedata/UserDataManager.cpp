@@ -95,9 +95,9 @@ void UserDataManager::Load() {
     TheRecords().userStatData = LoadBinaryFile<odlet::UserStatData>(settings.SavedUserStatDataFileName);
     UserStatData();
 
-    TheRecords().userPreferences = SaveGameHelper::Load<odlet::UserPreferences>(
-        SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, settings.UserPreferencesPreferenceStoreKey, false,
-        false);
+    TheRecords().userPreferences =
+        SaveGameHelper::Load<odlet::UserPreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore,
+                                                     settings.UserPreferencesPreferenceStoreKey, false, false);
     UserPreferences();
 }
 
@@ -123,9 +123,9 @@ void UserDataManager::LoadGameCompletionAndTimedStocks() {
 
 void UserDataManager::DeleteProgressFiles() {
     const SettingsSO& s = Settings();
-    for (const std::string* name : {&s.SavedGameCompletionFileName, &s.SavedDeckFileName,
-                                    &s.SavedSkipperStockDateTimesFileName, &s.SavedChestDateTimesFileName,
-                                    &s.SavedDailiesFileName, &s.SavedUserStatDataFileName}) {
+    for (const std::string* name :
+         {&s.SavedGameCompletionFileName, &s.SavedDeckFileName, &s.SavedSkipperStockDateTimesFileName,
+          &s.SavedChestDateTimesFileName, &s.SavedDailiesFileName, &s.SavedUserStatDataFileName}) {
         SaveGameHelper::Delete(SaveGameContainer::File, *name);
     }
 }
@@ -201,8 +201,8 @@ void UserDataManager::ValidateDeckIntegrity() {
             break;
         case DeckItemStateEnum::Packed: {
             const std::string& id = slot.PatternPackID;
-            bool valid = !id.empty() && (library == nullptr || library->Find(id) != nullptr) &&
-                         record.OwnsPack(id) && std::find(kept.begin(), kept.end(), id) == kept.end() && !full;
+            bool valid = !id.empty() && (library == nullptr || library->Find(id) != nullptr) && record.OwnsPack(id) &&
+                         std::find(kept.begin(), kept.end(), id) == kept.end() && !full;
             if (valid) {
                 kept.push_back(id);
             } else {
@@ -308,7 +308,9 @@ bool UserDataManager::SaveChestDateTimes() {
 
 bool UserDataManager::SaveDailies() { return SaveBinaryFile(Dailies(), Settings().SavedDailiesFileName); }
 
-bool UserDataManager::SaveUserStatData() { return SaveBinaryFile(UserStatData(), Settings().SavedUserStatDataFileName); }
+bool UserDataManager::SaveUserStatData() {
+    return SaveBinaryFile(UserStatData(), Settings().SavedUserStatDataFileName);
+}
 
 bool UserDataManager::SaveUserPreferences() {
     if (!SaveGameHelper::Save(UserPreferences(), SaveGameFormat::JSON, SaveGameContainer::PreferenceStore,

@@ -6,8 +6,8 @@
 #include "core/startup/Main.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
-#include "core/util/view/ApplicationHelper.h"
 #include "core/util/DebugHelper.h"
+#include "core/util/view/ApplicationHelper.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/base/Paths.h"
@@ -27,7 +27,8 @@ namespace {
 constexpr float ReadyToActivate = 0.9f;
 } // namespace
 
-LoadingScreen::LoadingScreen(const Views& views) : _progressBar(views.ProgressBar), _acceptTOSPanel(views.AcceptTOSPanel) {}
+LoadingScreen::LoadingScreen(const Views& views)
+    : _progressBar(views.ProgressBar), _acceptTOSPanel(views.AcceptTOSPanel) {}
 
 void LoadingScreen::Awake() { _acceptTOSPanel->SetActive(false); }
 
@@ -43,8 +44,8 @@ void LoadingScreen::Update() {
 engine::TweenPtr LoadingScreen::TweenBarTo(float value, float seconds) {
     _progressTargets.push_back(value);
     engine::Slider* bar = _progressBar;
-    return engine::TweenManager::To([bar] { return bar->Value(); }, [bar](float v) { bar->SetValueWithoutNotify(v); }, value,
-                             seconds)
+    return engine::TweenManager::To([bar] { return bar->Value(); }, [bar](float v) { bar->SetValueWithoutNotify(v); },
+                                    value, seconds)
         ->SetTarget(bar);
 }
 

@@ -10,8 +10,8 @@
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/StartupData.h"
-#include "core/util/view/ApplicationHelper.h"
 #include "core/util/DebugHelper.h"
+#include "core/util/view/ApplicationHelper.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
@@ -95,10 +95,9 @@ engine::Routine Main::DoWaitLoad() {
     if (_isLoaded || _hasFailedToLoad) co_return;
     _isLoading = true;
 
-    DebugHelper::Log(std::string(engine::Application::ProductName()) + " - Version: " +
-                         engine::Application::Version() + " - " + engine::Application::PlatformName() +
-                         " - Resolution: " + std::to_string(engine::Screen::Width()) + "x" +
-                         std::to_string(engine::Screen::Height()),
+    DebugHelper::Log(std::string(engine::Application::ProductName()) + " - Version: " + engine::Application::Version() +
+                         " - " + engine::Application::PlatformName() + " - Resolution: " +
+                         std::to_string(engine::Screen::Width()) + "x" + std::to_string(engine::Screen::Height()),
                      true);
     if (!LoadShippedData()) {
         _isLoading = false;

@@ -20,7 +20,9 @@ void PersistenceManager::SetGlobalControllers(engine::GameObject* globalControll
     _globalControllers = globalControllers;
 }
 
-odlet::TransitionUIController* PersistenceManager::TransitionUIController() { return LazyLoad<odlet::TransitionUIController>(); }
+odlet::TransitionUIController* PersistenceManager::TransitionUIController() {
+    return LazyLoad<odlet::TransitionUIController>();
+}
 
 odlet::Main* PersistenceManager::Main() { return LazyLoad<odlet::Main>(); }
 
@@ -28,11 +30,17 @@ odlet::SoundManager* PersistenceManager::SoundManager() { return LazyLoad<odlet:
 
 odlet::AdsManager* PersistenceManager::AdsManager() { return LazyLoad<odlet::AdsManager>(); }
 
-odlet::MessageBoxUIController* PersistenceManager::MessageBoxUIController() { return LazyLoad<odlet::MessageBoxUIController>(); }
+odlet::MessageBoxUIController* PersistenceManager::MessageBoxUIController() {
+    return LazyLoad<odlet::MessageBoxUIController>();
+}
 
-odlet::PleaseWaitUIController* PersistenceManager::PleaseWaitUIController() { return LazyLoad<odlet::PleaseWaitUIController>(); }
+odlet::PleaseWaitUIController* PersistenceManager::PleaseWaitUIController() {
+    return LazyLoad<odlet::PleaseWaitUIController>();
+}
 
-odlet::NotificationsManager* PersistenceManager::NotificationsManager() { return LazyLoad<odlet::NotificationsManager>(); }
+odlet::NotificationsManager* PersistenceManager::NotificationsManager() {
+    return LazyLoad<odlet::NotificationsManager>();
+}
 
 odlet::RemoteConfigManager* PersistenceManager::RemoteConfigManager() { return LazyLoad<odlet::RemoteConfigManager>(); }
 

@@ -78,8 +78,7 @@ std::string StartupChecks::CheckAssetsFolder() {
 
 std::string StartupChecks::CheckBoxAssets() {
     for (const std::string& font : BoxFonts())
-        if (std::string problem = engine::Font::CheckFile(engine::Font::PathOf(font)); !problem.empty())
-            return problem;
+        if (std::string problem = engine::Font::CheckFile(engine::Font::PathOf(font)); !problem.empty()) return problem;
     for (const std::string& shader : BoxShaders())
         if (std::string problem = engine::Shader::CheckFile(engine::Shader::PathOf(shader)); !problem.empty())
             return problem;
@@ -133,7 +132,8 @@ bool StartupChecks::CheckShippedFiles(std::ostream& out) {
         if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
             std::string page = engine::Files::Join(assets, url);
             auto text = engine::Files::ReadText(page);
-            if (!text) errors.push_back("the terms page " + page + " is missing or unreadable");
+            if (!text)
+                errors.push_back("the terms page " + page + " is missing or unreadable");
             else if (text->find("</html>") == std::string::npos)
                 errors.push_back("the terms page " + page + " is not a whole page");
         }

@@ -18,7 +18,8 @@ namespace {
 
 // The fade lengths, from the settings once they are loaded.
 float FadeInSeconds() {
-    return ConfigRegistry::Settings ? ConfigRegistry::Settings->TransitionBetweenScenesFadeIn : SettingsSO{}.TransitionBetweenScenesFadeIn;
+    return ConfigRegistry::Settings ? ConfigRegistry::Settings->TransitionBetweenScenesFadeIn
+                                    : SettingsSO{}.TransitionBetweenScenesFadeIn;
 }
 
 float FadeOutSeconds() {

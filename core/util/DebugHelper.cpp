@@ -43,9 +43,7 @@ void DebugHelper::LogException(const std::exception& exception, const std::strin
 
 bool DebugHelper::IsDebugBuild() { return DebugBuildFlag().load(std::memory_order_relaxed); }
 
-void DebugHelper::SetDebugBuild(bool isDebugBuild) {
-    DebugBuildFlag().store(isDebugBuild, std::memory_order_relaxed);
-}
+void DebugHelper::SetDebugBuild(bool isDebugBuild) { DebugBuildFlag().store(isDebugBuild, std::memory_order_relaxed); }
 
 namespace {
 

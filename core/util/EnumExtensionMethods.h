@@ -10,7 +10,7 @@ class EnumExtensionMethods {
 public:
     // True when every bit of flag is set in keys, both read as unsigned 64-bit.
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static bool HasFlag(E keys, E flag) {
         auto k = static_cast<uint64_t>(static_cast<std::underlying_type_t<E>>(keys));
         auto f = static_cast<uint64_t>(static_cast<std::underlying_type_t<E>>(flag));

@@ -1,9 +1,8 @@
 // Demangling of type names for messages and object names.
 #include "core/util/TypeName.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace odlet {

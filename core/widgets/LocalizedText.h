@@ -10,7 +10,7 @@
 
 namespace engine {
 class TextLabel;
-}
+} // namespace engine
 
 namespace odlet {
 

@@ -79,12 +79,10 @@ MessageBoxUIController* MessageBoxUIController::AddTo(engine::GameObject& owner)
     engine::Transform* root = canvas->GetTransform();
 
     // The backdrop takes every tap, so nothing under a box can be used.
-    engine::Image* background =
-        UIBuilder::CreateImage("Background", root, UIPlacement::FullScreen(), {0, 0, 0, 0});
+    engine::Image* background = UIBuilder::CreateImage("Background", root, UIPlacement::FullScreen(), {0, 0, 0, 0});
 
-    engine::Image* panel =
-        UIBuilder::CreateImage("MessageBox", root, UIPlacement::Centered({0, 0}, {900, 760}), UIColors::Panel,
-                               "round_panel");
+    engine::Image* panel = UIBuilder::CreateImage("MessageBox", root, UIPlacement::Centered({0, 0}, {900, 760}),
+                                                  UIColors::Panel, "round_panel");
     engine::Transform* box = panel->GetTransform();
     UIPlacement titlePlacement = UIPlacement::Centered({0, 250}, {800, 140});
     engine::TextLabel* title = UIBuilder::CreateLabel("Title", box, titlePlacement, "", 64,
@@ -109,8 +107,8 @@ MessageBoxUIController* MessageBoxUIController::AddTo(engine::GameObject& owner)
     engine::Button* discard =
         UIBuilder::CreateButton("ToastDiscardButton", inner->GetTransform(), discardPlacement, "X", {});
 
-    Views views{canvas->GetGameObject(), background, panel->GetGameObject(), title, description, close,
-                toast->GetGameObject(), inner->Rect(), discard->GetGameObject(), toastText};
+    Views views{canvas->GetGameObject(), background,    panel->GetGameObject(),   title,    description, close,
+                toast->GetGameObject(),  inner->Rect(), discard->GetGameObject(), toastText};
     auto* controller = owner.AddComponent<MessageBoxUIController>(views);
     close->OnClick.AddListener([controller] { controller->Hide(); });
     discard->OnClick.AddListener([controller] { controller->HideToast(); });

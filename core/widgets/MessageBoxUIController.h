@@ -62,8 +62,7 @@ public:
 
     // The toast. A request while another toast appears, shows or hides is
     // dropped with a log line; the test is made when asked, not after the delay.
-    void Toast(const std::string& message, ToastTypeEnum type, ToastPositionEnum position, float delay,
-               float duration);
+    void Toast(const std::string& message, ToastTypeEnum type, ToastPositionEnum position, float delay, float duration);
     void HideToast();
     void ResetToast();
 

@@ -12,7 +12,7 @@ namespace odlet {
 
 namespace {
 constexpr float HideFadeSeconds = 0.2f;
-}
+} // namespace
 
 PleaseWaitUIController* PleaseWaitUIController::AddTo(engine::GameObject& owner) {
     engine::Canvas* canvas = UIBuilder::CreateCanvas("PleaseWaitCanvas", owner.GetTransform(), UISortOrder::PleaseWait);

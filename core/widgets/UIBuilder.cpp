@@ -60,9 +60,8 @@ engine::RectTransform* UIBuilder::CreateRect(const std::string& name, engine::Tr
     return rect;
 }
 
-engine::Image* UIBuilder::CreateImage(const std::string& name, engine::Transform* parent,
-                                      const UIPlacement& placement, engine::Color color,
-                                      const std::string& spriteName) {
+engine::Image* UIBuilder::CreateImage(const std::string& name, engine::Transform* parent, const UIPlacement& placement,
+                                      engine::Color color, const std::string& spriteName) {
     engine::RectTransform* rect = CreateRect(name, parent, placement);
     auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
     image->SetColor(color);

@@ -44,9 +44,8 @@ public:
     static engine::RectTransform* CreateRect(const std::string& name, engine::Transform* parent,
                                              const UIPlacement& placement);
     // A plain coloured rectangle (or the named sprite, when it loads).
-    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent,
-                                      const UIPlacement& placement, engine::Color color,
-                                      const std::string& spriteName = {});
+    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent, const UIPlacement& placement,
+                                      engine::Color color, const std::string& spriteName = {});
     static engine::TextLabel* CreateLabel(const std::string& name, engine::Transform* parent,
                                           const UIPlacement& placement, const std::string& text, float fontSize,
                                           engine::TextAnchorEnum alignment, engine::Color color);

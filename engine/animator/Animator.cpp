@@ -83,8 +83,10 @@ void Animator::Apply(const AnimationClip& clip, float t) {
     }
     if (!clip.Alpha.IsEmpty()) {
         float alpha = clip.Alpha.Evaluate(t);
-        if (auto* group = GetComponent<CanvasGroup>()) group->Alpha = alpha;
-        else if (auto* graphic = GetComponent<Graphic>()) graphic->SetAlpha(alpha);
+        if (auto* group = GetComponent<CanvasGroup>())
+            group->Alpha = alpha;
+        else if (auto* graphic = GetComponent<Graphic>())
+            graphic->SetAlpha(alpha);
     }
 }
 

@@ -19,8 +19,6 @@
 // to every live component first, then every scene is torn down.
 #include "engine/app/App.h"
 
-#include <thread>
-
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadDispatcher.h"
@@ -28,14 +26,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
+#include <thread>
+
 namespace engine {
 
 namespace {
 App* gCurrent = nullptr;
 } // namespace
 
-App::App(AppConfig config, std::unique_ptr<IAppPlatform> platform)
-    : _config(config), _platform(std::move(platform)) {
+App::App(AppConfig config, std::unique_ptr<IAppPlatform> platform) : _config(config), _platform(std::move(platform)) {
     if (!_platform) _platform = std::make_unique<NullAppPlatform>();
     if (gCurrent) Log::Warning("(App) A second App replaces the running one");
     gCurrent = this;
@@ -75,13 +74,11 @@ bool App::Step() {
 }
 
 void App::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 void App::RunFrames(int count) {
-    for (int i = 0; i < count && Step(); ++i) {
-    }
+    for (int i = 0; i < count && Step(); ++i) {}
 }
 
 bool App::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
@@ -125,8 +122,10 @@ void App::HandlePlatformEvents() {
     _events.insert(_events.end(), _injected.begin(), _injected.end());
     _injected.clear();
     for (const AppEvent& event : _events) {
-        if (event.Kind == AppEventKindEnum::Focus) SceneManager::BroadcastFocus(event.Value);
-        else SceneManager::BroadcastPause(event.Value);
+        if (event.Kind == AppEventKindEnum::Focus)
+            SceneManager::BroadcastFocus(event.Value);
+        else
+            SceneManager::BroadcastPause(event.Value);
     }
     if (_platform->IsQuitRequested()) _quitRequested = true;
 }
@@ -141,8 +140,8 @@ void App::RunHooks(AppPhaseEnum phase) {
 void App::PaceFrame() {
     if (_config.Headless || _config.TargetFrameRate <= 0) return;
     // Sleep rather than spin: a phone on battery should idle between frames.
-    const auto frame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / _config.TargetFrameRate));
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _config.TargetFrameRate));
     std::this_thread::sleep_until(_lastFrameStart + frame);
 }
 

@@ -4,13 +4,13 @@
 // the same every time for the same seeds.
 #pragma once
 
+#include "engine/app/IAppPlatform.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/app/IAppPlatform.h"
 
 namespace engine {
 

@@ -27,9 +27,7 @@ std::function<bool(const std::string&)>& SystemOpener() {
     return opener;
 }
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
+bool IsWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 } // namespace
 
@@ -77,8 +75,8 @@ namespace {
 
 int exitStatus = 0;
 
-[[maybe_unused]] const bool kProcessReset = ProcessState::RegisterReset(
-    ResetStageEnum::EngineServices, "engine::Application", [] { exitStatus = 0; });
+[[maybe_unused]] const bool kProcessReset =
+    ProcessState::RegisterReset(ResetStageEnum::EngineServices, "engine::Application", [] { exitStatus = 0; });
 
 } // namespace
 

@@ -1,13 +1,13 @@
 // The game's clocks, advanced by the App at the start of each frame.
 #include "engine/app/Time.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -27,8 +27,7 @@ uint64_t Time::FrameCount() { return _frameCount; }
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f)) {
-        Log::Warning("(Time) Refused time scale " + std::to_string(scale) + ", kept " +
-                     std::to_string(_timeScale));
+        Log::Warning("(Time) Refused time scale " + std::to_string(scale) + ", kept " + std::to_string(_timeScale));
         return;
     }
     _timeScale = scale;

@@ -6,11 +6,10 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels)
-    : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate),
-      _channels(channels), _frameCount(static_cast<int>(_samples.size()) / channels) {}
+    : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate), _channels(channels),
+      _frameCount(static_cast<int>(_samples.size()) / channels) {}
 
-AudioClipPtr AudioClip::FromPcm(std::string name, std::vector<float> samples, int sampleRate,
-                                int channels) {
+AudioClipPtr AudioClip::FromPcm(std::string name, std::vector<float> samples, int sampleRate, int channels) {
     if (channels != 1 && channels != 2) {
         Log::Error("AudioClip " + name + ": unsupported channel count " + std::to_string(channels));
         return nullptr;
@@ -26,9 +25,7 @@ AudioClipPtr AudioClip::FromPcm(std::string name, std::vector<float> samples, in
     return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), sampleRate, channels));
 }
 
-float AudioClip::Length() const {
-    return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate);
-}
+float AudioClip::Length() const { return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate); }
 
 float AudioClip::Sample(int frame, int channel) const {
     if (frame < 0 || frame >= _frameCount) return 0.0f;

@@ -17,8 +17,7 @@ public:
     // Build a clip from interleaved samples in [-1, 1]. Mono and stereo are
     // supported; anything else, a rate of 0 or a sample count that is not a
     // whole number of frames is logged and gives no clip.
-    static AudioClipPtr FromPcm(std::string name, std::vector<float> samples, int sampleRate,
-                                int channels);
+    static AudioClipPtr FromPcm(std::string name, std::vector<float> samples, int sampleRate, int channels);
 
     // What the clip is.
     const std::string& Name() const { return _name; }

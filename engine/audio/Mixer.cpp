@@ -14,8 +14,19 @@ namespace engine {
 namespace {
 
 enum class CommandKind {
-    SetGroups, Play, Stop, StopGroup, StopClip, StopAll, PauseGroup, ResumeGroup,
-    SetGroupVolume, SetClipVolume, FadeOutClip, FadeOutGroup, FadeInGroup
+    SetGroups,
+    Play,
+    Stop,
+    StopGroup,
+    StopClip,
+    StopAll,
+    PauseGroup,
+    ResumeGroup,
+    SetGroupVolume,
+    SetClipVolume,
+    FadeOutClip,
+    FadeOutGroup,
+    FadeInGroup
 };
 
 // Frames mixed per inner block: small enough for a stack buffer of group gains.
@@ -170,8 +181,7 @@ struct Mixer::RenderState {
     Voice* PickVoice(GroupState& group) {
         for (auto& v : group.Voices)
             if (!v.Active) return &v;
-        if (static_cast<int>(group.Voices.size()) < group.Settings.MaxSources)
-            return &group.Voices.emplace_back();
+        if (static_cast<int>(group.Voices.size()) < group.Settings.MaxSources) return &group.Voices.emplace_back();
         if (!group.Settings.ReuseWhenBusy) return nullptr;
         // Prefer a source already faded to silence: taking it over is inaudible.
         Voice* best = nullptr;
@@ -238,27 +248,39 @@ struct Mixer::RenderState {
         case CommandKind::SetGroups: SetGroups(c.Groups); break;
         case CommandKind::Play: Play(c); break;
         case CommandKind::Stop:
-            ForEachVoice([&](GroupState&, Voice& v) { if (v.Handle == c.Handle) Deactivate(v); });
+            ForEachVoice([&](GroupState&, Voice& v) {
+                if (v.Handle == c.Handle) Deactivate(v);
+            });
             break;
         case CommandKind::StopGroup:
-            ForEachVoice([&](GroupState& g, Voice& v) { if (g.Settings.Id == c.Group) Deactivate(v); });
+            ForEachVoice([&](GroupState& g, Voice& v) {
+                if (g.Settings.Id == c.Group) Deactivate(v);
+            });
             break;
         case CommandKind::StopClip:
-            ForEachVoice([&](GroupState&, Voice& v) { if (v.Clip == c.Clip) Deactivate(v); });
+            ForEachVoice([&](GroupState&, Voice& v) {
+                if (v.Clip == c.Clip) Deactivate(v);
+            });
             break;
         case CommandKind::StopAll: ForEachVoice([](GroupState&, Voice& v) { Deactivate(v); }); break;
         case CommandKind::PauseGroup:
-            ForEachVoice([&](GroupState& g, Voice& v) { if (g.Settings.Id == c.Group) v.Paused = true; });
+            ForEachVoice([&](GroupState& g, Voice& v) {
+                if (g.Settings.Id == c.Group) v.Paused = true;
+            });
             break;
         case CommandKind::ResumeGroup:
-            ForEachVoice([&](GroupState& g, Voice& v) { if (g.Settings.Id == c.Group) v.Paused = false; });
+            ForEachVoice([&](GroupState& g, Voice& v) {
+                if (g.Settings.Id == c.Group) v.Paused = false;
+            });
             break;
         case CommandKind::SetGroupVolume:
             if (GroupState* g = Find(c.Group)) g->Volume.Set(c.Volume);
             break;
         case CommandKind::SetClipVolume: ClipVolumes[c.Clip] = c.Volume; break;
         case CommandKind::FadeOutClip:
-            ForEachVoice([&](GroupState&, Voice& v) { if (v.Clip == c.Clip) StartFade(v, c.Seconds, c.End); });
+            ForEachVoice([&](GroupState&, Voice& v) {
+                if (v.Clip == c.Clip) StartFade(v, c.Seconds, c.End);
+            });
             break;
         case CommandKind::FadeOutGroup:
             ForEachVoice([&](GroupState& g, Voice& v) {
@@ -297,14 +319,16 @@ struct Mixer::RenderState {
         };
         for (int i = 0; i < frames; ++i) {
             float target = v.Volume * clipVolume * groupGain[i] * v.Fade.Next();
-            if (v.Gain < 0.0f) v.Gain = target;
-            else v.Gain += std::clamp(target - v.Gain, -kGainSlewPerFrame, kGainSlewPerFrame);
+            if (v.Gain < 0.0f)
+                v.Gain = target;
+            else
+                v.Gain += std::clamp(target - v.Gain, -kGainSlewPerFrame, kGainSlewPerFrame);
 
             int index = static_cast<int>(std::floor(v.Position));
             float t = static_cast<float>(v.Position - index);
             for (int ch = 0; ch < OutputChannels; ++ch) {
-                float s = Hermite(fetch(index - 1, ch), fetch(index, ch), fetch(index + 1, ch),
-                                  fetch(index + 2, ch), t);
+                float s =
+                    Hermite(fetch(index - 1, ch), fetch(index, ch), fetch(index + 1, ch), fetch(index + 2, ch), t);
                 out[i * OutputChannels + ch] += s * v.Gain;
             }
 
@@ -330,8 +354,10 @@ struct Mixer::RenderState {
             for (int i = 0; i < frames; ++i) groupGain[i] = g.Volume.Next();
             for (auto& v : g.Voices) {
                 if (!v.Active) continue;
-                if (v.Paused) AdvancePaused(v, frames);
-                else MixVoice(v, groupGain.data(), out, frames);
+                if (v.Paused)
+                    AdvancePaused(v, frames);
+                else
+                    MixVoice(v, groupGain.data(), out, frames);
             }
             for (auto& t : g.Tails)
                 if (t.Active) MixVoice(t, groupGain.data(), out, frames);
@@ -342,9 +368,7 @@ struct Mixer::RenderState {
 
 Mixer::Mixer() : _render(std::make_unique<RenderState>()) {
     auto start = std::chrono::steady_clock::now();
-    _recordClock = [start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    _recordClock = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 }
 
 Mixer::~Mixer() = default;
@@ -391,12 +415,16 @@ SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, fl
         return 0;
     }
     if (!FindGroup(groupId)) {
-        Log::Warning("Mixer: unknown audio group " + std::to_string(groupId) + " for clip " +
-                     clip->Name());
+        Log::Warning("Mixer: unknown audio group " + std::to_string(groupId) + " for clip " + clip->Name());
         return 0;
     }
-    Command c{.Kind = CommandKind::Play, .Handle = _nextHandle++, .Clip = clip, .Group = groupId,
-              .Volume = SafeVolume(volume), .Pitch = SafePitch(pitch), .Loop = loop};
+    Command c{.Kind = CommandKind::Play,
+              .Handle = _nextHandle++,
+              .Clip = clip,
+              .Group = groupId,
+              .Volume = SafeVolume(volume),
+              .Pitch = SafePitch(pitch),
+              .Loop = loop};
     if (_recording) {
         std::lock_guard lock(_mutex);
         _plays.push_back({clip->Name(), groupId, _recordClock(), c.Volume, c.Pitch, loop});
@@ -411,26 +439,18 @@ void Mixer::Stop(SourceHandle handle) {
     Push({.Kind = CommandKind::Stop, .Handle = handle});
 }
 
-void Mixer::StopGroup(int groupId) {
-    Push({.Kind = CommandKind::StopGroup, .Group = groupId});
-}
+void Mixer::StopGroup(int groupId) { Push({.Kind = CommandKind::StopGroup, .Group = groupId}); }
 
 void Mixer::StopClip(const AudioClipPtr& clip) {
     if (!clip) return;
     Push({.Kind = CommandKind::StopClip, .Clip = clip});
 }
 
-void Mixer::StopAll() {
-    Push({.Kind = CommandKind::StopAll});
-}
+void Mixer::StopAll() { Push({.Kind = CommandKind::StopAll}); }
 
-void Mixer::PauseGroup(int groupId) {
-    Push({.Kind = CommandKind::PauseGroup, .Group = groupId});
-}
+void Mixer::PauseGroup(int groupId) { Push({.Kind = CommandKind::PauseGroup, .Group = groupId}); }
 
-void Mixer::ResumeGroup(int groupId) {
-    Push({.Kind = CommandKind::ResumeGroup, .Group = groupId});
-}
+void Mixer::ResumeGroup(int groupId) { Push({.Kind = CommandKind::ResumeGroup, .Group = groupId}); }
 
 void Mixer::SetGroupVolume(int groupId, float volume) {
     Push({.Kind = CommandKind::SetGroupVolume, .Group = groupId, .Volume = SafeVolume(volume)});
@@ -451,7 +471,9 @@ void Mixer::FadeOutGroup(int groupId, float seconds, FadeEndEnum end) {
 }
 
 void Mixer::FadeInGroup(int groupId, float endVolume, float seconds) {
-    Push({.Kind = CommandKind::FadeInGroup, .Group = groupId, .Volume = SafeVolume(endVolume),
+    Push({.Kind = CommandKind::FadeInGroup,
+          .Group = groupId,
+          .Volume = SafeVolume(endVolume),
           .Seconds = SafeSeconds(seconds)});
 }
 
@@ -483,8 +505,7 @@ void Mixer::Publish() {
         _publishedGroupVolumes.emplace_back(g.Settings.Id, g.Volume.Value);
         for (auto& v : g.Voices) {
             if (!v.Active) continue;
-            _published.push_back(
-                {v.Handle, v.Clip, g.Settings.Id, v.Volume, v.Pitch, v.Loop, v.Paused, v.Fade.Value});
+            _published.push_back({v.Handle, v.Clip, g.Settings.Id, v.Volume, v.Pitch, v.Loop, v.Paused, v.Fade.Value});
         }
     }
 }
@@ -513,8 +534,8 @@ std::vector<SourceState> Mixer::Sources() const {
 
 int Mixer::ActiveSourceCount(int groupId) const {
     std::lock_guard lock(_mutex);
-    return static_cast<int>(std::count_if(_published.begin(), _published.end(),
-                                          [&](const SourceState& s) { return s.Group == groupId; }));
+    return static_cast<int>(
+        std::count_if(_published.begin(), _published.end(), [&](const SourceState& s) { return s.Group == groupId; }));
 }
 
 float Mixer::GroupVolume(int groupId) const {

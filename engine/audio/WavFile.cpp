@@ -30,8 +30,7 @@ void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
 
 } // namespace
 
-bool WavFile::Write(const std::string& path, const std::vector<float>& interleaved, int channels,
-                    int sampleRate) {
+bool WavFile::Write(const std::string& path, const std::vector<float>& interleaved, int channels, int sampleRate) {
     if (channels <= 0 || sampleRate <= 0) {
         Log::Error("WavFile: invalid format for " + path);
         return false;

@@ -11,8 +11,7 @@ class WavFile {
 public:
     // Interleaved samples in [-1, 1] (clipped beyond). False when the file
     // cannot be written; the write is atomic like every file we produce.
-    static bool Write(const std::string& path, const std::vector<float>& interleaved, int channels,
-                      int sampleRate);
+    static bool Write(const std::string& path, const std::vector<float>& interleaved, int channels, int sampleRate);
 };
 
 } // namespace engine

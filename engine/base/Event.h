@@ -36,8 +36,8 @@ public:
         const auto handlers = _handlers;
         auto snapshot = *handlers;
         for (const Entry& entry : snapshot) {
-            bool stillThere = std::any_of(handlers->begin(), handlers->end(),
-                                          [&](const Entry& e) { return e.id == entry.id; });
+            bool stillThere =
+                std::any_of(handlers->begin(), handlers->end(), [&](const Entry& e) { return e.id == entry.id; });
             if (stillThere) (*entry.handler)(sender, args);
         }
     }

@@ -38,8 +38,8 @@ int SystemRenameNoReplace(const char* from, const char* to) {
 #endif
 }
 
-const FileSystemCalls kSystemCalls{SystemOpen, ::read,   ::write, ::fsync, ::close,
-                                   ::rename,   SystemRenameNoReplace, ::link, ::unlink};
+const FileSystemCalls kSystemCalls{SystemOpen, ::read,  ::write, ::fsync, ::close, ::rename, SystemRenameNoReplace,
+                                   ::link,     ::unlink};
 
 } // namespace
 
@@ -295,8 +295,8 @@ bool Files::MoveNoOverwrite(const std::string& from, const std::string& to) {
     int number = errno;
     // EINVAL: the file system cannot do it; ENOSYS: the kernel cannot;
     // EXDEV: another file system, where no rename works.
-    bool cannotRename = number == EINVAL || number == ENOSYS || number == ENOTSUP || number == EOPNOTSUPP ||
-                        number == EXDEV;
+    bool cannotRename =
+        number == EINVAL || number == ENOSYS || number == ENOTSUP || number == EOPNOTSUPP || number == EXDEV;
     if (!cannotRename) return Fail("moving " + from + " to " + to, number);
     return CopyThenRemove(from, to);
 }

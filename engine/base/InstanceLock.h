@@ -16,9 +16,9 @@ public:
     static constexpr const char* FileName = "instance.lock";
 
     enum class Result {
-        Acquired,    // this process holds the folder now
+        Acquired,      // this process holds the folder now
         HeldElsewhere, // another process holds it
-        Failed,      // the lock file could not be opened or locked (Error says why)
+        Failed,        // the lock file could not be opened or locked (Error says why)
     };
 
     InstanceLock() = default;

@@ -86,9 +86,8 @@ bool LogCapture::Contains(const std::string& text) const {
 }
 
 bool LogCapture::Contains(LogKind kind, const std::string& text) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-        return e.Kind == kind && e.Message.find(text) != std::string::npos;
-    });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const LogEntry& e) { return e.Kind == kind && e.Message.find(text) != std::string::npos; });
 }
 
 size_t LogCapture::Count(LogKind kind) const {

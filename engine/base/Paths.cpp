@@ -3,9 +3,10 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
+#include <pwd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <unistd.h>
 #include <vector>
 

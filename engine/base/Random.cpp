@@ -20,7 +20,7 @@ uint64_t& BaseSeed() {
 }
 
 uint64_t StreamSeed(uint64_t base, const std::string& name) {
-    return base ^ (std::hash<std::string>{}(name) * 0x9E3779B97F4A7C15ull);
+    return base ^ (std::hash<std::string>{}(name)*0x9E3779B97F4A7C15ull);
 }
 
 } // namespace

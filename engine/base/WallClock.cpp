@@ -44,8 +44,8 @@ CalendarDate WallClock::UtcDate(SystemTime when) {
 }
 
 SystemTime WallClock::AddSeconds(SystemTime when, double seconds) {
-    auto delta = std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(seconds));
+    auto delta =
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     return when + delta;
 }
 
@@ -69,8 +69,8 @@ SystemTime WallClock::FromUnixMillis(int64_t millis) {
 std::string WallClock::ToLocalText(SystemTime when) {
     std::tm tm = LocalTm(when);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
     return text;
 }
 

@@ -104,8 +104,10 @@ void Input::InjectTouch(int fingerId, TouchPhaseEnum phase, Vec2 position) {
         if (!t) return;
         t->State.DeltaPosition += position - t->State.Position;
         t->State.Position = position;
-        if (t->State.Phase == TouchPhaseEnum::Began) t->EndPending = true;
-        else t->State.Phase = phase;
+        if (t->State.Phase == TouchPhaseEnum::Began)
+            t->EndPending = true;
+        else
+            t->State.Phase = phase;
         UpdatePrimaryFromTouches();
         // The mouse button follows the last finger lifted.
         bool others = std::any_of(_touches.begin(), _touches.end(), [&](const TrackedTouch& o) {
@@ -119,8 +121,10 @@ void Input::InjectTouch(int fingerId, TouchPhaseEnum phase, Vec2 position) {
 
 void Input::InjectMouseButton(int button, bool down, Vec2 position) {
     _mouse = position;
-    if (down) MouseDown(button);
-    else MouseUp(button);
+    if (down)
+        MouseDown(button);
+    else
+        MouseUp(button);
     if (_mouseActsAsTouch && button == 0)
         InjectTouch(MouseFingerId, down ? TouchPhaseEnum::Began : TouchPhaseEnum::Ended, position);
 }
@@ -199,11 +203,8 @@ void Input::HandleEvent(const SDL_Event& event, int windowPixelHeight, float den
             SDL_free(clip);
         }
         return;
-    case SDL_TEXTINPUT:
-        InjectText(event.text.text);
-        return;
-    default:
-        return;
+    case SDL_TEXTINPUT: InjectText(event.text.text); return;
+    default: return;
     }
 }
 

@@ -57,8 +57,10 @@ void Round(Decimal& d, size_t places) {
         std::string digits = d.intDigits + d.fracDigits;
         size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(digits.begin(), '1');
-        else ++digits[i - 1];
+        if (i == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[i - 1];
         d.intDigits = digits.substr(0, digits.size() - places);
         d.fracDigits = digits.substr(digits.size() - places);
     }
@@ -161,10 +163,8 @@ std::optional<std::string> StandardFormat(const FormatArg::Value& value, const D
     case 'D':
         if (!IsWhole(value)) return std::nullopt;
         return Render(d, Layout{precision.value_or(1), 0, 0, false});
-    case 'F':
-        return Render(d, Layout{1, precision.value_or(2), precision.value_or(2), false});
-    case 'N':
-        return Render(d, Layout{1, precision.value_or(2), precision.value_or(2), true});
+    case 'F': return Render(d, Layout{1, precision.value_or(2), precision.value_or(2), false});
+    case 'N': return Render(d, Layout{1, precision.value_or(2), precision.value_or(2), true});
     default: return std::nullopt;
     }
 }
@@ -194,8 +194,10 @@ std::string Literal(std::string_view text) {
 std::string CustomFormat(const Decimal& d, std::string_view formatText) {
     size_t start = 0;
     while (start < formatText.size() && !IsNumericChar(formatText[start])) {
-        if (formatText[start] == '\\') ++start;
-        else if (formatText[start] == '\'' || formatText[start] == '"') start = formatText.find(formatText[start], start + 1);
+        if (formatText[start] == '\\')
+            ++start;
+        else if (formatText[start] == '\'' || formatText[start] == '"')
+            start = formatText.find(formatText[start], start + 1);
         if (start == std::string_view::npos) return Literal(formatText);
         ++start;
     }
@@ -215,9 +217,8 @@ std::string CustomFormat(const Decimal& d, std::string_view formatText) {
             if (c == '0' || c == '#') ++layout.minInt;
     // A comma between digit placeholders asks for thousands groups.
     size_t comma = intSpec.find(',');
-    layout.grouped = comma != std::string_view::npos &&
-                     intSpec.find_first_of("0#") < comma &&
-                     intSpec.find_last_of("0#") > comma;
+    layout.grouped =
+        comma != std::string_view::npos && intSpec.find_first_of("0#") < comma && intSpec.find_last_of("0#") > comma;
     for (size_t i = 0; i < fracSpec.size(); ++i) {
         if (fracSpec[i] != '0' && fracSpec[i] != '#') continue;
         ++layout.maxFrac;
@@ -228,15 +229,14 @@ std::string CustomFormat(const Decimal& d, std::string_view formatText) {
 
 std::string FormatValue(const FormatArg& arg, std::string_view formatText, std::string_view pattern) {
     const FormatArg::Value& value = arg.Get();
-    if (formatText.empty() || std::holds_alternative<std::string>(value) ||
-        std::holds_alternative<bool>(value))
+    if (formatText.empty() || std::holds_alternative<std::string>(value) || std::holds_alternative<bool>(value))
         return ToInvariantString(arg);
     std::optional<Decimal> d = ToDecimal(value);
     if (!d) return ToInvariantString(arg);
     if (!IsStandardFormat(formatText)) return CustomFormat(*d, formatText);
     if (auto standard = StandardFormat(value, *d, formatText)) return *standard;
-    Log::Warning("(Format) Unsupported number format \"" + std::string(formatText) + "\" in \"" +
-                 std::string(pattern) + "\"");
+    Log::Warning("(Format) Unsupported number format \"" + std::string(formatText) + "\" in \"" + std::string(pattern) +
+                 "\"");
     return ToInvariantString(arg);
 }
 
@@ -278,8 +278,7 @@ void SkipSpaces(std::string_view pattern, size_t& pos) {
 std::optional<Item> ParseItem(std::string_view pattern, size_t open) {
     Item item;
     size_t pos = open + 1;
-    if (pos >= pattern.size() || !std::isdigit(static_cast<unsigned char>(pattern[pos])))
-        return std::nullopt;
+    if (pos >= pattern.size() || !std::isdigit(static_cast<unsigned char>(pattern[pos]))) return std::nullopt;
     if (!ReadNumber(pattern, pos, item.index)) return std::nullopt;
     SkipSpaces(pattern, pos);
     if (pos < pattern.size() && pattern[pos] == ',') {
@@ -304,8 +303,8 @@ std::optional<Item> ParseItem(std::string_view pattern, size_t open) {
 }
 
 void WarnBroken(std::string_view pattern, size_t at, const char* what) {
-    Log::Warning("(Format) " + std::string(what) + " at character " + std::to_string(at) +
-                 " of \"" + std::string(pattern) + "\"");
+    Log::Warning("(Format) " + std::string(what) + " at character " + std::to_string(at) + " of \"" +
+                 std::string(pattern) + "\"");
 }
 
 } // namespace

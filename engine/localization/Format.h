@@ -27,10 +27,11 @@ public:
     FormatArg(float number) : _value(number) {}
     FormatArg(double number) : _value(number) {}
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T number) {
-        if constexpr (std::is_signed_v<T>) _value = static_cast<int64_t>(number);
-        else _value = static_cast<uint64_t>(number);
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T number) {
+        if constexpr (std::is_signed_v<T>)
+            _value = static_cast<int64_t>(number);
+        else
+            _value = static_cast<uint64_t>(number);
     }
 
     const Value& Get() const { return _value; }

@@ -38,17 +38,18 @@ void Localization::SetTable(LocalizationTable table) {
 bool Localization::StartUp() {
     bool ok = LoadFile(ShippedTablePath());
     ChooseInitialLanguage(SystemLocale::LanguageCode());
-    Log::Info("(Localization) " + std::to_string(_table.NbTerm()) + " terms, language " +
-              CurrentLanguageCode());
+    Log::Info("(Localization) " + std::to_string(_table.NbTerm()) + " terms, language " + CurrentLanguageCode());
     return ok;
 }
 
 void Localization::ChooseInitialLanguage(const std::string& systemLanguage) {
-    std::string remembered =
-        _preferenceKey.empty() ? std::string() : PreferenceStore::GetString(_preferenceKey);
-    if (_table.IsLanguageEnabled(remembered)) ChangeLanguage(remembered);
-    else if (_table.IsLanguageEnabled(systemLanguage)) ChangeLanguage(systemLanguage);
-    else ChangeLanguage({});
+    std::string remembered = _preferenceKey.empty() ? std::string() : PreferenceStore::GetString(_preferenceKey);
+    if (_table.IsLanguageEnabled(remembered))
+        ChangeLanguage(remembered);
+    else if (_table.IsLanguageEnabled(systemLanguage))
+        ChangeLanguage(systemLanguage);
+    else
+        ChangeLanguage({});
 }
 
 std::string Localization::Translate(const std::string& key) const {
@@ -61,8 +62,8 @@ std::string Localization::Translate(const std::string& key) const {
     // A text not yet translated: better the first language than a blank label.
     const std::string& fallback = _table.Languages().front();
     if (language == fallback) {
-        ReportOnce(key + "|" + language, "(Localization) Term \"" + key + "\" has no \"" + language +
-                                             "\" text; its text is empty");
+        ReportOnce(key + "|" + language,
+                   "(Localization) Term \"" + key + "\" has no \"" + language + "\" text; its text is empty");
         return {};
     }
     ReportOnce(key + "|" + language, "(Localization) Term \"" + key + "\" has no \"" + language +
@@ -77,8 +78,7 @@ std::string Localization::CurrentLanguageCode() const {
 
 bool Localization::SetCurrentLanguageCode(const std::string& code) {
     if (!_table.IsLanguageEnabled(code)) {
-        Log::Warning("(Localization) Language \"" + code + "\" is not enabled; staying in " +
-                     CurrentLanguageCode());
+        Log::Warning("(Localization) Language \"" + code + "\" is not enabled; staying in " + CurrentLanguageCode());
         return false;
     }
     ChangeLanguage(code);

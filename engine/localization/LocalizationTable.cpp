@@ -37,12 +37,13 @@ std::string LineAndColumn(const std::string& text, size_t byte) {
 
 // Parses the JSON, warning about keys written twice in one object: the parser
 // would silently keep the last one, which hides a copy-paste slip in the texts.
-std::optional<Json> Parse(const std::string& text, const std::string& sourceName,
-                          TableError& error) {
+std::optional<Json> Parse(const std::string& text, const std::string& sourceName, TableError& error) {
     std::vector<std::set<std::string>> seen;
     auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) seen.emplace_back();
-        else if (event == Json::parse_event_t::object_end && !seen.empty()) seen.pop_back();
+        if (event == Json::parse_event_t::object_start)
+            seen.emplace_back();
+        else if (event == Json::parse_event_t::object_end && !seen.empty())
+            seen.pop_back();
         else if (event == Json::parse_event_t::key && !seen.empty() && parsed.is_string()) {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!seen.back().insert(key).second)
@@ -110,22 +111,20 @@ std::vector<std::string> LocalizationTable::Keys() const {
 LocalizationTable LocalizationTable::FromFile(const std::string& path, bool* ok) {
     std::optional<std::string> text = Files::ReadText(path);
     if (!text) {
-        Log::Error("(Localization) Can't read the localization table " + path +
-                   "; every text will be empty");
+        Log::Error("(Localization) Can't read the localization table " + path + "; every text will be empty");
         if (ok) *ok = false;
         return {};
     }
     return FromText(*text, path, ok);
 }
 
-LocalizationTable LocalizationTable::FromText(const std::string& text, const std::string& sourceName,
-                                              bool* ok) {
+LocalizationTable LocalizationTable::FromText(const std::string& text, const std::string& sourceName, bool* ok) {
     if (ok) *ok = false;
     TableError error;
     LocalizationTable table;
     auto fail = [&] {
-        Log::Error("(Localization) Malformed localization table " + sourceName + " at " +
-                   error.place + ": " + error.message + "; every text will be empty");
+        Log::Error("(Localization) Malformed localization table " + sourceName + " at " + error.place + ": " +
+                   error.message + "; every text will be empty");
         return LocalizationTable{};
     };
 
@@ -157,8 +156,8 @@ LocalizationTable LocalizationTable::FromText(const std::string& text, const std
                 return fail();
             }
             if (!table.IsLanguageEnabled(language)) {
-                Log::Warning("(Localization) " + sourceName + ": " + place + " has a text for \"" +
-                             language + "\", which is not an enabled language; it is ignored");
+                Log::Warning("(Localization) " + sourceName + ": " + place + " has a text for \"" + language +
+                             "\", which is not an enabled language; it is ignored");
                 continue;
             }
             entry[language] = value.get<std::string>();
@@ -166,8 +165,7 @@ LocalizationTable LocalizationTable::FromText(const std::string& text, const std
     }
     for (const auto& [key, value] : root->items())
         if (key != "languages" && key != "terms")
-            Log::Warning("(Localization) " + sourceName + ": unknown top-level key \"" + key +
-                         "\" is ignored");
+            Log::Warning("(Localization) " + sourceName + ": unknown top-level key \"" + key + "\" is ignored");
     if (ok) *ok = true;
     return table;
 }

@@ -22,8 +22,7 @@ public:
     // error naming the source and the place is logged and the result is the
     // empty table; `ok`, when given, tells which happened.
     static LocalizationTable FromFile(const std::string& path, bool* ok = nullptr);
-    static LocalizationTable FromText(const std::string& text, const std::string& sourceName,
-                                      bool* ok = nullptr);
+    static LocalizationTable FromText(const std::string& text, const std::string& sourceName, bool* ok = nullptr);
 
     // Enabled language codes, never empty.
     const std::vector<std::string>& Languages() const { return _languages; }

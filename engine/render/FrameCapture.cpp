@@ -44,7 +44,8 @@ CapturedImage FrameCapture::Downscale(const CapturedImage& image, int width, int
             for (int c = 0; c < image.Channels; ++c) {
                 int sum = 0;
                 for (int sy = y0; sy < y1; ++sy)
-                    for (int sx = x0; sx < x1; ++sx) sum += image.Pixels[(size_t(sy) * image.Width + sx) * image.Channels + c];
+                    for (int sx = x0; sx < x1; ++sx)
+                        sum += image.Pixels[(size_t(sy) * image.Width + sx) * image.Channels + c];
                 out.Pixels[(size_t(y) * width + x) * image.Channels + c] = uint8_t(sum / ((y1 - y0) * (x1 - x0)));
             }
         }
@@ -65,9 +66,9 @@ bool FrameCapture::SavePng(const CapturedImage& image, const std::string& path) 
         return false;
     }
     Uint32 format = image.Channels == 4 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_RGB24;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.Pixels.data()), image.Width, image.Height, image.Channels * 8,
-        image.Width * image.Channels, format);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Pixels.data()), image.Width, image.Height,
+                                           image.Channels * 8, image.Width * image.Channels, format);
     if (!surface) {
         Log::Error(std::string("Could not wrap the picture for ") + path + ": " + SDL_GetError());
         return false;

@@ -11,7 +11,7 @@ namespace engine {
 struct CapturedImage {
     int Width = 0;
     int Height = 0;
-    int Channels = 3; // RGB24, or 4 for RGBA
+    int Channels = 3;            // RGB24, or 4 for RGBA
     std::vector<uint8_t> Pixels; // rows top-down
     bool IsEmpty() const { return Pixels.empty(); }
 };

@@ -12,10 +12,22 @@ MaterialProperties& MaterialProperties::operator=(const MaterialProperties& othe
     return *this;
 }
 
-void MaterialProperties::SetFloat(const std::string& name, float value) { _values[name] = value; ++_version; }
-void MaterialProperties::SetInt(const std::string& name, int value) { _values[name] = value; ++_version; }
-void MaterialProperties::SetColor(const std::string& name, Color value) { _values[name] = value; ++_version; }
-void MaterialProperties::SetVector(const std::string& name, Vec4 value) { _values[name] = value; ++_version; }
+void MaterialProperties::SetFloat(const std::string& name, float value) {
+    _values[name] = value;
+    ++_version;
+}
+void MaterialProperties::SetInt(const std::string& name, int value) {
+    _values[name] = value;
+    ++_version;
+}
+void MaterialProperties::SetColor(const std::string& name, Color value) {
+    _values[name] = value;
+    ++_version;
+}
+void MaterialProperties::SetVector(const std::string& name, Vec4 value) {
+    _values[name] = value;
+    ++_version;
+}
 
 void MaterialProperties::SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
     _values[name] = std::move(value);

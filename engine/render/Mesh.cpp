@@ -28,10 +28,22 @@ Mesh::~Mesh() {
     if (_ebo) glDeleteBuffers(1, &_ebo);
 }
 
-void Mesh::SetVertices(std::vector<Vec3> vertices) { _vertices = std::move(vertices); Touch(); }
-void Mesh::SetUVs(std::vector<Vec2> uvs) { _uvs = std::move(uvs); Touch(); }
-void Mesh::SetColors(std::vector<Color> colors) { _colors = std::move(colors); Touch(); }
-void Mesh::SetTriangles(std::vector<uint32_t> indices) { _indices = std::move(indices); Touch(); }
+void Mesh::SetVertices(std::vector<Vec3> vertices) {
+    _vertices = std::move(vertices);
+    Touch();
+}
+void Mesh::SetUVs(std::vector<Vec2> uvs) {
+    _uvs = std::move(uvs);
+    Touch();
+}
+void Mesh::SetColors(std::vector<Color> colors) {
+    _colors = std::move(colors);
+    Touch();
+}
+void Mesh::SetTriangles(std::vector<uint32_t> indices) {
+    _indices = std::move(indices);
+    Touch();
+}
 
 void Mesh::Clear() {
     _vertices.clear();
@@ -57,8 +69,8 @@ void Mesh::Upload() {
     for (size_t i = 0; i < _vertices.size(); ++i) {
         Vec2 uv = i < _uvs.size() ? _uvs[i] : Vec2{};
         Color c = i < _colors.size() ? _colors[i] : Color::White();
-        packed[i] = {_vertices[i].x, _vertices[i].y, _vertices[i].z, uv.x, uv.y,
-                     ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        packed[i] = {_vertices[i].x, _vertices[i].y, _vertices[i].z, uv.x,       uv.y,
+                     ToByte(c.r),    ToByte(c.g),    ToByte(c.b),    ToByte(c.a)};
     }
     // Indices that point past the vertices would read garbage on the GPU; drop
     // the whole triangle instead.
@@ -106,8 +118,10 @@ void Mesh::Upload() {
 
 int Mesh::Bind() {
     if (!Gl::HasContext()) return 0;
-    if (!_uploaded) Upload();
-    else glBindVertexArray(_vao);
+    if (!_uploaded)
+        Upload();
+    else
+        glBindVertexArray(_vao);
     return _uploadedIndexCount;
 }
 

@@ -45,7 +45,10 @@ public:
 
 private:
     void Upload();
-    void Touch() { ++_version; _uploaded = false; }
+    void Touch() {
+        ++_version;
+        _uploaded = false;
+    }
 
     std::vector<Vec3> _vertices;
     std::vector<Vec2> _uvs;

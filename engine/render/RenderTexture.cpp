@@ -17,7 +17,8 @@ RenderTexture::RenderTexture(int width, int height)
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
     _valid = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (!_valid) Log::Error("Render texture " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
+    if (!_valid)
+        Log::Error("Render texture " + std::to_string(width) + "x" + std::to_string(height) + " is incomplete");
     glBindFramebuffer(GL_FRAMEBUFFER, _active ? _active->_framebuffer : 0);
 }
 

@@ -11,14 +11,22 @@ namespace engine {
 namespace {
 
 GLenum BlendFactor(int n) {
-    static const GLenum factors[] = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR,
-                                     GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-                                     GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+    static const GLenum factors[] = {GL_ZERO,
+                                     GL_ONE,
+                                     GL_DST_COLOR,
+                                     GL_SRC_COLOR,
+                                     GL_ONE_MINUS_DST_COLOR,
+                                     GL_SRC_ALPHA,
+                                     GL_ONE_MINUS_SRC_COLOR,
+                                     GL_DST_ALPHA,
+                                     GL_ONE_MINUS_DST_ALPHA,
+                                     GL_SRC_ALPHA_SATURATE,
+                                     GL_ONE_MINUS_SRC_ALPHA};
     return n >= 0 && n <= 10 ? factors[n] : GL_ONE;
 }
 
 GLenum CompareFunc(int n) {
-    static const GLenum funcs[] = {GL_ALWAYS, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL,
+    static const GLenum funcs[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
                                    GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
     return n >= 0 && n <= 8 ? funcs[n] : GL_ALWAYS;
 }
@@ -39,7 +47,10 @@ struct Hasher {
         auto p = static_cast<const uint8_t*>(data);
         for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     }
-    template <typename T> void Add(const T& v) { Bytes(&v, sizeof v); }
+    template <typename T>
+    void Add(const T& v) {
+        Bytes(&v, sizeof v);
+    }
 };
 
 // Looks a value up in the block first, then in the material, then in the
@@ -67,9 +78,7 @@ float NumberOf(const MaterialValue* v, float fallback) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::BeginFrame() {
-    _passes.clear();
-}
+void Renderer::BeginFrame() { _passes.clear(); }
 
 void Renderer::AddPass(RenderPass pass) { _passes.push_back(std::move(pass)); }
 
@@ -234,7 +243,8 @@ void Renderer::ApplyUniforms(Shader& shader, const DrawItem& item, const RenderP
         }
         if (uniform.type == GL_SAMPLER_2D) {
             std::shared_ptr<Texture> texture;
-            if (name == "_MainTex" && item.MainTexture) texture = item.MainTexture;
+            if (name == "_MainTex" && item.MainTexture)
+                texture = item.MainTexture;
             else if (const MaterialValue* v = FindValue(name, *item.Mat, item.Block))
                 if (auto t = std::get_if<std::shared_ptr<Texture>>(v)) texture = *t;
             if (!texture) texture = Texture::White();
@@ -249,12 +259,16 @@ void Renderer::ApplyUniforms(Shader& shader, const DrawItem& item, const RenderP
         case GL_INT:
         case GL_BOOL: glUniform1i(uniform.location, int(NumberOf(value, 0))); break;
         case GL_FLOAT_VEC4:
-            if (auto c = std::get_if<Color>(value)) glUniform4f(uniform.location, c->r, c->g, c->b, c->a);
-            else if (auto v = std::get_if<Vec4>(value)) glUniform4f(uniform.location, v->x, v->y, v->z, v->w);
+            if (auto c = std::get_if<Color>(value))
+                glUniform4f(uniform.location, c->r, c->g, c->b, c->a);
+            else if (auto v = std::get_if<Vec4>(value))
+                glUniform4f(uniform.location, v->x, v->y, v->z, v->w);
             break;
         case GL_FLOAT_VEC3:
-            if (auto c = std::get_if<Color>(value)) glUniform3f(uniform.location, c->r, c->g, c->b);
-            else if (auto v = std::get_if<Vec4>(value)) glUniform3f(uniform.location, v->x, v->y, v->z);
+            if (auto c = std::get_if<Color>(value))
+                glUniform3f(uniform.location, c->r, c->g, c->b);
+            else if (auto v = std::get_if<Vec4>(value))
+                glUniform3f(uniform.location, v->x, v->y, v->z);
             break;
         case GL_FLOAT_VEC2:
             if (auto v = std::get_if<Vec4>(value)) glUniform2f(uniform.location, v->x, v->y);

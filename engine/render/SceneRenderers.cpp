@@ -17,10 +17,14 @@ std::vector<MeshRenderer*> renderers;
 std::vector<MeshCollider*> colliders;
 uint64_t nextSequence = 0;
 
-template <typename T> void Register(std::vector<T*>& list, T* item) {
+template <typename T>
+void Register(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
-template <typename T> void Unregister(std::vector<T*>& list, T* item) { std::erase(list, item); }
+template <typename T>
+void Unregister(std::vector<T*>& list, T* item) {
+    std::erase(list, item);
+}
 
 } // namespace
 
@@ -101,8 +105,8 @@ std::optional<PhysicsHit> Physics::Raycast(const Ray& ray, uint32_t layerMask) {
         if (!mesh)
             if (auto* r = object->GetComponent<MeshRenderer>()) mesh = r->SharedMesh;
         if (!mesh) continue;
-        auto hit = Raycast::AgainstMesh(ray, mesh->Vertices(), mesh->Triangles(),
-                                        LocalToWorldMatrix(*object->GetTransform()));
+        auto hit =
+            Raycast::AgainstMesh(ray, mesh->Vertices(), mesh->Triangles(), LocalToWorldMatrix(*object->GetTransform()));
         if (hit && (!best || hit->Distance < best->Distance))
             best = PhysicsHit{collider, object, hit->Point, hit->Distance};
     }

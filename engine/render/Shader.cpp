@@ -149,8 +149,10 @@ void Shader::ParseHeader(const std::string& source) {
             std::vector<float> v;
             words >> name;
             for (float f; words >> f;) v.push_back(f);
-            if (v.size() == 1) _defaults.SetFloat(name, v[0]);
-            else if (v.size() == 4) _defaults.SetColor(name, {v[0], v[1], v[2], v[3]});
+            if (v.size() == 1)
+                _defaults.SetFloat(name, v[0]);
+            else if (v.size() == 4)
+                _defaults.SetColor(name, {v[0], v[1], v[2], v[3]});
         }
     }
 }

@@ -43,9 +43,7 @@ ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Creat
     }
 }
 
-ViewPlatform::~ViewPlatform() {
-    Shader::ReleaseAll();
-}
+ViewPlatform::~ViewPlatform() { Shader::ReleaseAll(); }
 
 std::unique_ptr<App> ViewPlatform::CreateApp(AppConfig config, const WindowOptions& options) {
     auto platform = std::make_unique<ViewPlatform>(options);

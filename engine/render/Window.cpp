@@ -104,15 +104,11 @@ bool Window::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT || !_window) return false;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
-        RefreshSize();
-        return true;
+    case SDL_WINDOWEVENT_RESIZED: RefreshSize(); return true;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED:
-        return true;
-    default:
-        return false;
+    case SDL_WINDOWEVENT_RESTORED: return true;
+    default: return false;
     }
 }
 

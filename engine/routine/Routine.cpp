@@ -1,11 +1,11 @@
 // The coroutine return type, its nested-await step and the handle's queries.
 #include "engine/routine/Routine.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/base/Log.h"
 #include "engine/routine/RoutineState.h"
+
+#include <exception>
+#include <string>
 
 namespace engine {
 
@@ -19,8 +19,7 @@ void Routine::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         what = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     Log::Write(LogKind::Exception, "(Routine) A routine threw and was stopped: " + what);
 }
 

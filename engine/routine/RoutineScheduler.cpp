@@ -2,8 +2,6 @@
 // waits, nested frames, and stop semantics that are safe from inside a routine.
 #include "engine/routine/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -11,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -29,9 +29,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     if (!frame) return {};
     if (!host || !host->CanHostRoutines()) {
         const std::string name = host ? host->GetGameObject()->Name() : std::string("no host");
-        Log::Write(LogKind::Warning,
-                   "(RoutineScheduler) Routine not started: its host is inactive or destroyed",
-                   name);
+        Log::Write(LogKind::Warning, "(RoutineScheduler) Routine not started: its host is inactive or destroyed", name);
         frame.destroy();
         return {};
     }
@@ -77,7 +75,7 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
             continue; // the awaiting parent goes on at once
         }
         if (state->Frames.back() != top) continue; // a nested routine was pushed: run its first step
-        break; // suspended on a wait
+        break;                                     // suspended on a wait
     }
     state->Running = false;
     if (state->Stopped) {

@@ -4,12 +4,12 @@
 // engine service; hosts (components) own their routines through it.
 #pragma once
 
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineState.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
-
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineState.h"
 
 namespace engine {
 

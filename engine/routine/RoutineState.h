@@ -3,12 +3,12 @@
 // module and its awaitables touch this.
 #pragma once
 
+#include "engine/routine/Routine.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/routine/Routine.h"
 
 namespace engine {
 
@@ -19,14 +19,14 @@ using TweenPtr = std::shared_ptr<Tween>;
 
 enum class WaitKindEnum {
     None,
-    ScaledTime,   // WaitSeconds, WaitUntilTime: until TimeSinceStart reaches Until
-    RealTime,     // WaitRealSeconds: until RealtimeSinceStartup reaches Until
+    ScaledTime, // WaitSeconds, WaitUntilTime: until TimeSinceStart reaches Until
+    RealTime,   // WaitRealSeconds: until RealtimeSinceStartup reaches Until
     NextFrame,
     EndOfFrame,
     Predicate,
     Tween,
     Async,
-    Routine,      // parked on the awaited routine's Waiters list
+    Routine, // parked on the awaited routine's Waiters list
 };
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
@@ -35,7 +35,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     // top one is the one to resume.
     std::vector<Routine::Handle> Frames;
 
-    bool Running = false;  // inside a resume, somewhere on the call stack
+    bool Running = false; // inside a resume, somewhere on the call stack
     bool Finished = false;
     bool Stopped = false;
 

@@ -5,10 +5,10 @@
 // rendering, and a routine waiting for another resumes the moment it ends.
 #pragma once
 
+#include "engine/routine/Routine.h"
+
 #include <functional>
 #include <memory>
-
-#include "engine/routine/Routine.h"
 
 namespace engine {
 

@@ -75,13 +75,9 @@ void Component::RunStart() {
     if (IsLive()) Start();
 }
 
-bool Component::CanHostRoutines() const {
-    return !_tornDown && _gameObject && _gameObject->ActiveInHierarchy();
-}
+bool Component::CanHostRoutines() const { return !_tornDown && _gameObject && _gameObject->ActiveInHierarchy(); }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
-    return RoutineScheduler::Start(this, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
     const auto& state = handle.State();

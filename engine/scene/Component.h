@@ -18,10 +18,10 @@
 // Deactivating the object stops the component's routines; so does destruction.
 #pragma once
 
+#include "engine/routine/Routine.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/routine/Routine.h"
 
 namespace engine {
 
@@ -53,9 +53,12 @@ public:
     size_t NbRoutines() const { return _routines.size(); }
 
     // Sibling lookups, forwarded to the object.
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
 
     // True once destruction has begun (deferred to the end of the frame).
     bool IsDestroyed() const { return _destroyRequested || _tornDown; }
@@ -106,13 +109,18 @@ private:
 
 namespace engine {
 
-template <typename T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <typename T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
 
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
 
-template <typename T> T* Component::GetComponentInParent() const {
+template <typename T>
+T* Component::GetComponentInParent() const {
     return _gameObject->GetComponentInParent<T>();
 }
 

@@ -1,18 +1,17 @@
 // Objects: creation, activity and its callbacks, components, destruction requests.
 #include "engine/scene/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+
 namespace engine {
 
-GameObject::GameObject(Scene* scene, std::string name)
-    : _name(std::move(name)), _scene(scene), _transform(this) {}
+GameObject::GameObject(Scene* scene, std::string name) : _name(std::move(name)), _scene(scene), _transform(this) {}
 
 GameObject::~GameObject() = default;
 
@@ -72,8 +71,10 @@ void GameObject::SetActive(bool active) {
     const bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
     const bool isActive = ActiveInHierarchy();
-    if (!wasActive && isActive) RunActivation();
-    else if (wasActive && !isActive) RunDeactivation();
+    if (!wasActive && isActive)
+        RunActivation();
+    else if (wasActive && !isActive)
+        RunDeactivation();
 }
 
 std::vector<Component*> GameObject::Components() const {
@@ -119,8 +120,7 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     for (Transform* child : _transform.Children()) child->GetGameObject()->CollectSubtree(out);
 }
 
-bool GameObject::VisitComponents(bool includeInactive,
-                                 const std::function<bool(Component*)>& visit) const {
+bool GameObject::VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     if (!includeInactive && !ActiveInHierarchy()) return false;
     for (const auto& c : _components)
         if (!c->_tornDown && visit(c.get())) return true;

@@ -4,14 +4,14 @@
 // taken during a frame stays valid until that frame ends.
 #pragma once
 
+#include "engine/base/Vector.h"
+#include "engine/scene/Transform.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "engine/base/Vector.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -66,14 +66,20 @@ public:
     // Components. AddComponent attaches and, on an active object, runs
     // creation and enable at once; T's constructor runs before it is attached,
     // so wiring belongs in Awake.
-    template <typename T, typename... Args> T* AddComponent(Args&&... args);
-    template <typename T> T* GetComponent() const;
-    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
     // This object first, then its children depth-first in sibling order.
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its ancestors.
-    template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
     // All components in order (a snapshot, so it may be iterated while callbacks change things).
     std::vector<Component*> Components() const;
 
@@ -95,15 +101,16 @@ private:
     std::string _name;
     int _layer = 0;
     bool _activeSelf = true;
-    bool _pendingBuild = false;     // made inside a scene build or Instantiate that has not finished
+    bool _pendingBuild = false; // made inside a scene build or Instantiate that has not finished
     bool _destroyRequested = false;
-    bool _tornDown = false;         // callbacks done; freed at the end of the frame
+    bool _tornDown = false; // callbacks done; freed at the end of the frame
     Scene* _scene;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <typename T, typename... Args> T* GameObject::AddComponent(Args&&... args) {
+template <typename T, typename... Args>
+T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
@@ -117,7 +124,8 @@ template <typename T, typename... Args> T* GameObject::AddComponent(Args&&... ar
 
 namespace engine {
 
-template <typename T> T* GameObject::GetComponent() const {
+template <typename T>
+T* GameObject::GetComponent() const {
     for (const auto& c : _components) {
         if (c->_tornDown) continue;
         if (T* t = dynamic_cast<T*>(c.get())) return t;
@@ -125,7 +133,8 @@ template <typename T> T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const {
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components) {
         if (c->_tornDown) continue;
@@ -134,7 +143,8 @@ template <typename T> std::vector<T*> GameObject::GetComponents() const {
     return found;
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     VisitComponents(includeInactive, [&](Component* c) {
         found = dynamic_cast<T*>(c);
@@ -153,7 +163,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return found;
 }
 
-template <typename T> T* GameObject::GetComponentInParent(bool includeInactive) const {
+template <typename T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = &_transform; t; t = t->Parent()) {
         const GameObject* object = t->GetGameObject();
         if (!includeInactive && !object->ActiveInHierarchy()) continue;

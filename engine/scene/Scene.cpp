@@ -1,12 +1,12 @@
 // A scene's objects: ownership, roots, lookups, and freeing what was torn down.
 #include "engine/scene/Scene.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -75,8 +75,10 @@ void Scene::FreeTornDown(std::vector<const void*>& freed) {
         if (!object->_tornDown) continue;
         Transform* t = object->GetTransform();
         Transform* parent = t->Parent();
-        if (!parent) std::erase(_roots, t);
-        else if (!parent->GetGameObject()->_tornDown) std::erase(parent->_children, t);
+        if (!parent)
+            std::erase(_roots, t);
+        else if (!parent->GetGameObject()->_tornDown)
+            std::erase(parent->_children, t);
     }
     // Components destroyed on their own, from objects that stay.
     for (const auto& object : _objects) {

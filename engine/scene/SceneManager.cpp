@@ -2,9 +2,6 @@
 // frame, and deferred destruction.
 #include "engine/scene/SceneManager.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -14,6 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -39,9 +39,7 @@ constexpr double kTimeSlack = 1e-6;
 
 // ---- Registry and loading ----
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) {
-    _builders[name] = std::move(builder);
-}
+void SceneManager::Register(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
 
 bool SceneManager::IsRegistered(const std::string& name) { return _builders.count(name) > 0; }
 
@@ -93,8 +91,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
-    auto owned = std::find_if(_scenes.begin(), _scenes.end(),
-                              [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    auto owned =
+        std::find_if(_scenes.begin(), _scenes.end(), [&](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
     if (!scene || owned == _scenes.end() || !scene->IsLoaded()) {
         Log::Warning("(SceneManager) Cannot unload a scene that is not loaded");
         return FailedOperation();
@@ -141,8 +139,8 @@ bool SceneManager::SetActiveScene(Scene* scene) {
 bool SceneManager::IsSceneLoaded(const std::string& name) { return GetSceneByName(name) != nullptr; }
 
 int SceneManager::SceneCount() {
-    return static_cast<int>(std::count_if(_scenes.begin(), _scenes.end(),
-                                          [](const std::unique_ptr<Scene>& s) { return s->IsLoaded(); }));
+    return static_cast<int>(
+        std::count_if(_scenes.begin(), _scenes.end(), [](const std::unique_ptr<Scene>& s) { return s->IsLoaded(); }));
 }
 
 Scene* SceneManager::GetSceneAt(int index) {
@@ -218,8 +216,10 @@ void SceneManager::ProcessSceneOperations() {
             auto target = std::find_if(_scenes.begin(), _scenes.end(), [&](const std::unique_ptr<Scene>& s) {
                 return s->Handle() == op.SceneHandle && s->_isLoaded;
             });
-            if (target == _scenes.end()) op.Operation->Finish(false); // already gone with another unload
-            else _unloading.emplace_back(target->get(), op.Operation);
+            if (target == _scenes.end())
+                op.Operation->Finish(false); // already gone with another unload
+            else
+                _unloading.emplace_back(target->get(), op.Operation);
         }
     }
 }

@@ -1,13 +1,13 @@
 // Local and world placement, and the hierarchy links between objects.
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -16,9 +16,7 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kSingular = 1e-12f;
 } // namespace
 
-Vec3 Transform::Affine::Apply(Vec3 p) const {
-    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
-}
+Vec3 Transform::Affine::Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
 
 Transform::Affine Transform::Affine::Then(const Affine& in) const {
     Affine r;
@@ -62,9 +60,7 @@ Transform::Affine Transform::LocalMatrix() const {
     return m;
 }
 
-Transform::Affine Transform::ParentWorldMatrix() const {
-    return _parent ? _parent->WorldMatrix() : Affine{};
-}
+Transform::Affine Transform::ParentWorldMatrix() const { return _parent ? _parent->WorldMatrix() : Affine{}; }
 
 Transform::Affine Transform::WorldMatrix() const { return ParentWorldMatrix().Then(LocalMatrix()); }
 
@@ -153,8 +149,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorld) {
         return false;
     }
     if (object->_tornDown || (parent && parent->_gameObject->_tornDown)) {
-        Log::Write(LogKind::Warning, "(Transform) Refused to reparent an object being destroyed",
-                   object->Name());
+        Log::Write(LogKind::Warning, "(Transform) Refused to reparent an object being destroyed", object->Name());
         return false;
     }
     const Vec3 worldPosition = Position();
@@ -181,8 +176,10 @@ bool Transform::SetParent(Transform* parent, bool keepWorld) {
     }
 
     const bool isActive = object->ActiveInHierarchy();
-    if (!wasActive && isActive) object->RunActivation();
-    else if (wasActive && !isActive) object->RunDeactivation();
+    if (!wasActive && isActive)
+        object->RunActivation();
+    else if (wasActive && !isActive)
+        object->RunDeactivation();
     return true;
 }
 

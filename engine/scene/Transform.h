@@ -8,10 +8,10 @@
 // what every 2D use here needs.
 #pragma once
 
+#include "engine/base/Vector.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/base/Vector.h"
 
 namespace engine {
 

@@ -88,12 +88,14 @@ std::string Font::CheckFile(const std::string& path) {
 }
 
 Font::Font(TTF_Font* font, int pixelSize)
-    : _font(font), _pixelSize(pixelSize), _ascent(float(TTF_FontAscent(font))),
-      _descent(float(TTF_FontDescent(font))), _lineHeight(float(TTF_FontLineSkip(font))), _madeWithContext(Gl::HasContext()) {
+    : _font(font), _pixelSize(pixelSize), _ascent(float(TTF_FontAscent(font))), _descent(float(TTF_FontDescent(font))),
+      _lineHeight(float(TTF_FontLineSkip(font))), _madeWithContext(Gl::HasContext()) {
     TTF_SetFontKerning(font, 1);
     std::vector<uint8_t> clear(size_t(AtlasSize) * AtlasSize * 4, 0);
-    if (Gl::HasContext()) _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, clear);
-    else _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize);
+    if (Gl::HasContext())
+        _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, clear);
+    else
+        _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize);
 }
 
 Font::~Font() {
@@ -146,7 +148,8 @@ bool Font::PackIntoAtlas(const SDL_Surface* surface, Glyph& glyph) {
         _shelfHeight = 0;
     }
     if (_shelfY + h + 1 > AtlasSize || w + 2 > AtlasSize) {
-        if (!_atlasFullLogged) Log::Warning("Glyph atlas full at size " + std::to_string(_pixelSize) + "; glyphs left out");
+        if (!_atlasFullLogged)
+            Log::Warning("Glyph atlas full at size " + std::to_string(_pixelSize) + "; glyphs left out");
         _atlasFullLogged = true;
         glyph.UVMin = glyph.UVMax = {};
         return false;

@@ -138,7 +138,8 @@ TextLayoutResult TextLayout::Layout(const std::string& text, Font& font, Vec2 bo
             if (g.UVMax.x > g.UVMin.x) {
                 result.Glyphs.push_back({{(x + g.MinX) * scale, (baseline + g.MinY) * scale},
                                          {(x + g.MaxX) * scale, (baseline + g.MaxY) * scale},
-                                         g.UVMin, g.UVMax});
+                                         g.UVMin,
+                                         g.UVMax});
             }
             x += g.Advance;
         }

@@ -30,18 +30,39 @@ struct NamedEase {
 
 constexpr NamedEase Names[] = {
     {EaseEnum::Linear, "linear"},
-    {EaseEnum::InSine, "in-sine"}, {EaseEnum::OutSine, "out-sine"}, {EaseEnum::InOutSine, "in-out-sine"},
-    {EaseEnum::InQuad, "in-quad"}, {EaseEnum::OutQuad, "out-quad"}, {EaseEnum::InOutQuad, "in-out-quad"},
-    {EaseEnum::InCubic, "in-cubic"}, {EaseEnum::OutCubic, "out-cubic"}, {EaseEnum::InOutCubic, "in-out-cubic"},
-    {EaseEnum::InQuart, "in-quart"}, {EaseEnum::OutQuart, "out-quart"}, {EaseEnum::InOutQuart, "in-out-quart"},
-    {EaseEnum::InQuint, "in-quint"}, {EaseEnum::OutQuint, "out-quint"}, {EaseEnum::InOutQuint, "in-out-quint"},
-    {EaseEnum::InExpo, "in-expo"}, {EaseEnum::OutExpo, "out-expo"}, {EaseEnum::InOutExpo, "in-out-expo"},
-    {EaseEnum::InCirc, "in-circ"}, {EaseEnum::OutCirc, "out-circ"}, {EaseEnum::InOutCirc, "in-out-circ"},
-    {EaseEnum::InBack, "in-back"}, {EaseEnum::OutBack, "out-back"}, {EaseEnum::InOutBack, "in-out-back"},
-    {EaseEnum::InBounce, "in-bounce"}, {EaseEnum::OutBounce, "out-bounce"}, {EaseEnum::InOutBounce, "in-out-bounce"},
-    {EaseEnum::InElastic, "in-elastic"}, {EaseEnum::OutElastic, "out-elastic"},
+    {EaseEnum::InSine, "in-sine"},
+    {EaseEnum::OutSine, "out-sine"},
+    {EaseEnum::InOutSine, "in-out-sine"},
+    {EaseEnum::InQuad, "in-quad"},
+    {EaseEnum::OutQuad, "out-quad"},
+    {EaseEnum::InOutQuad, "in-out-quad"},
+    {EaseEnum::InCubic, "in-cubic"},
+    {EaseEnum::OutCubic, "out-cubic"},
+    {EaseEnum::InOutCubic, "in-out-cubic"},
+    {EaseEnum::InQuart, "in-quart"},
+    {EaseEnum::OutQuart, "out-quart"},
+    {EaseEnum::InOutQuart, "in-out-quart"},
+    {EaseEnum::InQuint, "in-quint"},
+    {EaseEnum::OutQuint, "out-quint"},
+    {EaseEnum::InOutQuint, "in-out-quint"},
+    {EaseEnum::InExpo, "in-expo"},
+    {EaseEnum::OutExpo, "out-expo"},
+    {EaseEnum::InOutExpo, "in-out-expo"},
+    {EaseEnum::InCirc, "in-circ"},
+    {EaseEnum::OutCirc, "out-circ"},
+    {EaseEnum::InOutCirc, "in-out-circ"},
+    {EaseEnum::InBack, "in-back"},
+    {EaseEnum::OutBack, "out-back"},
+    {EaseEnum::InOutBack, "in-out-back"},
+    {EaseEnum::InBounce, "in-bounce"},
+    {EaseEnum::OutBounce, "out-bounce"},
+    {EaseEnum::InOutBounce, "in-out-bounce"},
+    {EaseEnum::InElastic, "in-elastic"},
+    {EaseEnum::OutElastic, "out-elastic"},
     {EaseEnum::InOutElastic, "in-out-elastic"},
-    {EaseEnum::Flash, "flash"}, {EaseEnum::InFlash, "in-flash"}, {EaseEnum::OutFlash, "out-flash"},
+    {EaseEnum::Flash, "flash"},
+    {EaseEnum::InFlash, "in-flash"},
+    {EaseEnum::OutFlash, "out-flash"},
     {EaseEnum::InOutFlash, "in-out-flash"},
 };
 
@@ -68,18 +89,30 @@ float BounceOut(float t) {
     constexpr float n = 7.5625f;
     constexpr float d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
 
 float BackIn(float t, float s) { return t * t * ((s + 1) * t - s); }
-float BackOut(float t, float s) { t -= 1; return t * t * ((s + 1) * t + s) + 1; }
+float BackOut(float t, float s) {
+    t -= 1;
+    return t * t * ((s + 1) * t + s) + 1;
+}
 float BackInOut(float t, float s) {
     // The in-out form stretches the overshoot so each half swings about as far.
     s *= 1.525f;
-    if (t < 0.5f) { t *= 2; return t * t * ((s + 1) * t - s) / 2; }
+    if (t < 0.5f) {
+        t *= 2;
+        return t * t * ((s + 1) * t - s) / 2;
+    }
     t = t * 2 - 2;
     return (t * t * ((s + 1) * t + s) + 2) / 2;
 }
@@ -133,7 +166,7 @@ float Blink(float t) {
     return swing % 2 == 0 ? phase : 1 - phase;
 }
 
-float FlashIn(float t) { return t * Blink(t); }                   // swings between 0 and a rising t
+float FlashIn(float t) { return t * Blink(t); }                  // swings between 0 and a rising t
 float FlashOut(float t) { return 1 - (1 - t) * (1 - Blink(t)); } // swings between a rising t and 1
 
 // Progress-only eases, t strictly inside 0..1.
@@ -162,8 +195,7 @@ float EvaluateShape(EaseEnum ease, float t, EaseParams params) {
     case EaseEnum::InCirc: return 1 - std::sqrt(1 - t * t);
     case EaseEnum::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
     case EaseEnum::InOutCirc:
-        return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                        : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+        return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
     case EaseEnum::InBack: return BackIn(t, params.Amplitude);
     case EaseEnum::OutBack: return BackOut(t, params.Amplitude);
     case EaseEnum::InOutBack: return BackInOut(t, params.Amplitude);

@@ -111,8 +111,7 @@ Vec3 PunchTween::Offset(float progress) const {
 ShakeTween::ShakeTween(Getter<Vec3> getter, Setter<Vec3> setter, float duration, Vec3 strength, int vibrato,
                        float randomness, bool fadeOut, EaseEnum ease)
     : Tween(duration, ease), _getter(std::move(getter)), _setter(std::move(setter)), _strength(strength),
-      _nbJumps(CountOver(duration, vibrato, 2)), _randomness(std::clamp(randomness, 0.0f, 180.0f)),
-      _fadeOut(fadeOut) {}
+      _nbJumps(CountOver(duration, vibrato, 2)), _randomness(std::clamp(randomness, 0.0f, 180.0f)), _fadeOut(fadeOut) {}
 
 void ShakeTween::OnStart() { _start = _getter(); }
 

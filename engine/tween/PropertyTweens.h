@@ -25,7 +25,7 @@ protected:
 private:
     Getter<T> _getter;
     Setter<T> _setter;
-    T _given;          // the end value as asked for (an offset when relative, the start with From)
+    T _given; // the end value as asked for (an offset when relative, the start with From)
     T _start{};
     T _end{};
     bool _hasFromEnd = false; // From read the current value as the end
@@ -78,8 +78,8 @@ private:
 // Directions come from the "interface" random stream, new ones for every loop.
 class ShakeTween final : public Tween {
 public:
-    ShakeTween(Getter<Vec3> getter, Setter<Vec3> setter, float duration, Vec3 strength, int vibrato,
-               float randomness, bool fadeOut, EaseEnum ease);
+    ShakeTween(Getter<Vec3> getter, Setter<Vec3> setter, float duration, Vec3 strength, int vibrato, float randomness,
+               bool fadeOut, EaseEnum ease);
 
 protected:
     void OnStart() override;

@@ -62,12 +62,18 @@ SequencePtr Sequence::AppendCallback(std::function<void()> action) {
 
 bool Sequence::Adopt(const TweenPtr& tween, double start) {
     const char* refusal = nullptr;
-    if (!tween) refusal = "no tween";
-    else if (tween.get() == this) refusal = "a sequence cannot hold itself";
-    else if (HasStarted()) refusal = "the sequence is already playing";
-    else if (tween->IsInSequence()) refusal = "the tween is already in a sequence";
-    else if (!tween->IsActive()) refusal = "the tween was killed or completed";
-    else if (tween->HasStarted() && !tween->_isPreviewed) refusal = "the tween is already playing";
+    if (!tween)
+        refusal = "no tween";
+    else if (tween.get() == this)
+        refusal = "a sequence cannot hold itself";
+    else if (HasStarted())
+        refusal = "the sequence is already playing";
+    else if (tween->IsInSequence())
+        refusal = "the tween is already in a sequence";
+    else if (!tween->IsActive())
+        refusal = "the tween was killed or completed";
+    else if (tween->HasStarted() && !tween->_isPreviewed)
+        refusal = "the tween is already playing";
     if (refusal) {
         Log::Error(std::string("Sequence: cannot add a tween: ") + refusal);
         return false;

@@ -118,8 +118,10 @@ void Tween::Complete() {
     // A tween looping for ever ends with its current loop; yoyo waits for the next
     // forward loop so it still lands on its end value.
     int last = _loopIndex;
-    if (_loops > 0) last = _loops - 1;
-    else if (_loopType == LoopTypeEnum::Yoyo && last % 2 == 1) ++last;
+    if (_loops > 0)
+        last = _loops - 1;
+    else if (_loopType == LoopTypeEnum::Yoyo && last % 2 == 1)
+        ++last;
     _loopIndex = last;
     _position = _delay + static_cast<double>(_duration) * (last + 1);
     ApplyAt(last, _duration);

@@ -41,7 +41,9 @@ void GuardAccessors(Getter<T>& getter, Setter<T>& setter) {
 bool IsPlayedByManager(const TweenPtr& tween) { return tween->IsActive() && !tween->IsInSequence(); }
 
 // Drops finished tweens and those a sequence took over.
-void Compact() { std::erase_if(State().Tweens, [](const TweenPtr& t) { return !IsPlayedByManager(t); }); }
+void Compact() {
+    std::erase_if(State().Tweens, [](const TweenPtr& t) { return !IsPlayedByManager(t); });
+}
 
 } // namespace
 
@@ -112,8 +114,8 @@ TweenPtr TweenManager::Punch(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 punc
 TweenPtr TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, Vec3 strength, int vibrato,
                              float randomness, bool fadeOut) {
     GuardAccessors(getter, setter);
-    return RegisterValue(std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration, strength,
-                                                      vibrato, randomness, fadeOut, DefaultEase()));
+    return RegisterValue(std::make_shared<ShakeTween>(std::move(getter), std::move(setter), duration, strength, vibrato,
+                                                      randomness, fadeOut, DefaultEase()));
 }
 
 TweenPtr TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, float strength, int vibrato,

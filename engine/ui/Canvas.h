@@ -6,8 +6,8 @@
 // scene are drawn, and tapped, by sort order.
 #pragma once
 
-#include "engine/render/SceneRenderers.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SceneRenderers.h"
 #include "engine/ui/RectTransform.h"
 
 #include <memory>

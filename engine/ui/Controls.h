@@ -28,8 +28,8 @@ private:
 
 // What UISystem tells the control under the pointer.
 struct PointerEvent {
-    Vec2 Position;    // screen pixels
-    Vec2 Delta;       // since the last event
+    Vec2 Position; // screen pixels
+    Vec2 Delta;    // since the last event
     Vec2 PressPosition;
 };
 

@@ -83,8 +83,10 @@ void Image::PopulateFilled(UIGeometry& out, const UIRect& r, Color color) {
         float& lo = horizontal ? min.x : min.y;
         float& hi = horizontal ? max.x : max.y;
         float length = hi - lo;
-        if (FillFromEnd) lo = hi - length * amount;
-        else hi = lo + length * amount;
+        if (FillFromEnd)
+            lo = hi - length * amount;
+        else
+            hi = lo + length * amount;
         out.AddQuad(min, max, uvAt(min), uvAt(max), color);
         return;
     }

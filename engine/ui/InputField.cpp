@@ -66,8 +66,10 @@ void InputField::Append(const std::string& typed) {
 void InputField::Update() {
     if (!IsFocused() || !IsInteractable()) return;
     for (int i = 0; i < Input::NbBackspaces(); ++i) PopCharacter(_text);
-    if (!Input::TypedText().empty()) Append(Input::TypedText());
-    else if (Input::NbBackspaces() > 0) Refresh();
+    if (!Input::TypedText().empty())
+        Append(Input::TypedText());
+    else if (Input::NbBackspaces() > 0)
+        Refresh();
 }
 
 void InputField::Refresh() {

@@ -42,8 +42,10 @@ std::optional<UIRect> LayoutGroup::FittedRect(bool widthFollowsContent) {
     if (!self) return std::nullopt;
     if (FitToContent) {
         Vec2 size = self->Size();
-        if (widthFollowsContent) size.x = ContentSize().x;
-        else size.y = ContentSize().y;
+        if (widthFollowsContent)
+            size.x = ContentSize().x;
+        else
+            size.y = ContentSize().y;
         self->SetSizeWithCurrentAnchors(size);
     }
     return self->Rect();

@@ -27,7 +27,8 @@ struct PointerState {
     Vec2 LastPosition;
 } pointer;
 
-template <typename T> T* FindUp(GameObject* from) {
+template <typename T>
+T* FindUp(GameObject* from) {
     for (Transform* t = from->GetTransform(); t; t = t->Parent()) {
         if (auto* found = t->GetGameObject()->GetComponent<T>(); found && found->IsActiveAndEnabled()) return found;
         if (t->GetGameObject()->GetComponent<Canvas>()) break;
@@ -255,8 +256,10 @@ void UISystem::ProcessPointer() {
         }
         if (pointer.Dragging) {
             PointerEvent e{p, p - pointer.LastPosition, pointer.PressPosition};
-            if (pointer.DragsPressed && pointer.Pressed) pointer.Pressed->OnDrag(e);
-            else if (pointer.Scroll) pointer.Scroll->OnDrag(e);
+            if (pointer.DragsPressed && pointer.Pressed)
+                pointer.Pressed->OnDrag(e);
+            else if (pointer.Scroll)
+                pointer.Scroll->OnDrag(e);
         }
         pointer.LastPosition = p;
     }
@@ -288,9 +291,9 @@ void UISystem::AddCanvasPasses(Renderer& renderer, Camera* camera, const RenderP
         pass.ClearColor = false;
         pass.ClearStencil = true;
         pass.SortItems = false;
-        pass.ViewProjection = cameraPass ? cameraPass->ViewProjection
-                                         : Matrix4::Orthographic(0, float(pass.PixelWidth), 0,
-                                                                 float(pass.PixelHeight), -1000, 1000);
+        pass.ViewProjection =
+            cameraPass ? cameraPass->ViewProjection
+                       : Matrix4::Orthographic(0, float(pass.PixelWidth), 0, float(pass.PixelHeight), -1000, 1000);
         FillPass(*canvas, pass);
         renderer.AddPass(std::move(pass));
     }

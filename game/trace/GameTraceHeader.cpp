@@ -1,15 +1,15 @@
 // Filling the game log's header from the configuration and the record.
 #include "game/trace/GameTraceHeader.h"
 
-#include <algorithm>
-#include <map>
-
 #include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
 #include "core/savedata/Dailies.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
+
+#include <algorithm>
+#include <map>
 
 namespace odlet {
 

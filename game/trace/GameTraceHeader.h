@@ -4,13 +4,13 @@
 // starts, before any flash-in or timer.
 #pragma once
 
+#include "board/UniquenessEnum.h"
+#include "progress/ProgressEnums.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "board/UniquenessEnum.h"
-#include "progress/ProgressEnums.h"
 
 namespace odlet {
 

@@ -2,12 +2,12 @@
 // their permissions, modes, boards, requests and refusals, end modes.
 #pragma once
 
-#include <string_view>
-
 #include "board/UniquenessEnum.h"
 #include "game/GameEnums.h"
 #include "game/IGameObserver.h"
 #include "progress/ProgressEnums.h"
+
+#include <string_view>
 
 namespace odlet::trace_names {
 

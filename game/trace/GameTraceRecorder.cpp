@@ -8,9 +8,7 @@ namespace odlet {
 
 namespace {
 
-std::optional<int> IdOf(const ShapeController* shape) {
-    return shape ? std::optional<int>(shape->Id()) : std::nullopt;
-}
+std::optional<int> IdOf(const ShapeController* shape) { return shape ? std::optional<int>(shape->Id()) : std::nullopt; }
 
 JsonObject RequestFields(GameRequestEnum what, const ShapeController* shape, BoosterTypeEnum booster, bool on,
                          ContinueReadinessEnum how) {

@@ -5,13 +5,13 @@
 // panel receives it, with the gifts that the game queued.
 #pragma once
 
+#include "game/IGameObserver.h"
+#include "game/trace/GameTraceWriter.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include "game/IGameObserver.h"
-#include "game/trace/GameTraceWriter.h"
 
 namespace odlet {
 

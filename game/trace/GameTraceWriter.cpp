@@ -191,9 +191,7 @@ void GameTraceWriter::Event(std::string_view ev, const JsonObject& fields) {
 
 void GameTraceWriter::Shape(int id, UniquenessEnum from, UniquenessEnum to) {
     JsonObject line = Line("shape");
-    line.Int("shape", id)
-        .String("from", trace_names::ShapeState(from))
-        .String("to", trace_names::ShapeState(to));
+    line.Int("shape", id).String("from", trace_names::ShapeState(from)).String("to", trace_names::ShapeState(to));
     Write(line);
 }
 
@@ -249,7 +247,8 @@ void GameTraceWriter::Bank(TimeBankOpEnum op, float value, float bank, float mal
 }
 
 void GameTraceWriter::TemporaryTimer(HiddenTemporaryFlipTimerStateEnum state, float left, bool on) {
-    Write(Line("temp_timer").String("state", trace_names::TemporaryTimerState(state)).Float("left", left).Bool("on", on));
+    Write(
+        Line("temp_timer").String("state", trace_names::TemporaryTimerState(state)).Float("left", left).Bool("on", on));
 }
 
 void GameTraceWriter::RushTimer(float left, bool on) { Write(Line("rush_timer").Float("left", left).Bool("on", on)); }

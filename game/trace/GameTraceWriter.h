@@ -4,16 +4,16 @@
 // SetClock; the stream is flushed at the end of each frame.
 #pragma once
 
-#include <optional>
-#include <ostream>
-#include <string>
-#include <string_view>
-
 #include "board/UniquenessEnum.h"
 #include "game/GameScoring.h"
 #include "game/IGameObserver.h"
 #include "game/trace/GameTraceHeader.h"
 #include "game/trace/TraceJson.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 namespace odlet {
 

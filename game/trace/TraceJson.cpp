@@ -71,9 +71,7 @@ JsonObject& JsonObject::Null(std::string_view key) {
     return *this;
 }
 
-JsonObject& JsonObject::IdOrNull(std::string_view key, std::optional<int> id) {
-    return id ? Int(key, *id) : Null(key);
-}
+JsonObject& JsonObject::IdOrNull(std::string_view key, std::optional<int> id) { return id ? Int(key, *id) : Null(key); }
 
 JsonObject& JsonObject::Object(std::string_view key, const JsonObject& value) {
     Key(key);

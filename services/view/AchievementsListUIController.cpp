@@ -39,8 +39,8 @@ AchievementsListUIController* AchievementsListUIController::AddTo(engine::GameOb
         LocalizedText::Bind(row.Title, "achievement/" + name);
         views.Rows.push_back(row);
     }
-    views.CloseButton = UIBuilder::CreateButton("CloseButton", panel, UIPlacement::Centered({0, -790}, {520, 120}),
-                                                "Close", {});
+    views.CloseButton =
+        UIBuilder::CreateButton("CloseButton", panel, UIPlacement::Centered({0, -790}, {520, 120}), "Close", {});
     LocalizedText::Bind(views.CloseButton, "ui/close");
     auto* list = owner.AddComponent<AchievementsListUIController>(views);
     views.CloseButton->OnClick.AddListener([list] { list->Hide(); });

@@ -34,8 +34,7 @@ public:
     static AchievementsListUIController* AddTo(engine::GameObject& owner);
 
     // Shows the list with these ids unlocked; idOf gives each row's id.
-    void Show(const std::set<std::string>& unlocked,
-              const std::function<std::optional<std::string>(size_t row)>& idOf);
+    void Show(const std::set<std::string>& unlocked, const std::function<std::optional<std::string>(size_t row)>& idOf);
     void Hide();
     bool IsDisplayed() const;
     bool IsMarked(size_t row) const;

@@ -26,8 +26,8 @@ AdvertPlayerUIController* AdvertPlayerUIController::AddTo(engine::GameObject& ow
                                            engine::TextAnchorEnum::MiddleCenter, UIColors::LightText);
     views.Countdown = UIBuilder::CreateLabel("Countdown", c, UIPlacement::Centered({380, 860}, {140, 140}), "", 72,
                                              engine::TextAnchorEnum::MiddleCenter, UIColors::LightText);
-    views.CloseButton = UIBuilder::CreateButton("CloseButton", c, UIPlacement::Centered({0, -640}, {520, 140}),
-                                                "Close", {});
+    views.CloseButton =
+        UIBuilder::CreateButton("CloseButton", c, UIPlacement::Centered({0, -640}, {520, 140}), "Close", {});
     auto* player = owner.AddComponent<AdvertPlayerUIController>(views);
     views.CloseButton->OnClick.AddListener([player] { player->Close(); });
     return player;

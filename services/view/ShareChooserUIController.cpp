@@ -27,8 +27,8 @@ ShareChooserUIController* ShareChooserUIController::AddTo(engine::GameObject& ow
                                                "Open the picture", {});
     views.CopyButton = UIBuilder::CreateButton("CopyButton", panel, UIPlacement::Centered({0, -50}, {760, 130}),
                                                "Copy the message", {});
-    views.CancelButton = UIBuilder::CreateButton("CancelButton", panel, UIPlacement::Centered({0, -230}, {760, 130}),
-                                                 "Cancel", {});
+    views.CancelButton =
+        UIBuilder::CreateButton("CancelButton", panel, UIPlacement::Centered({0, -230}, {760, 130}), "Cancel", {});
     auto* chooser = owner.AddComponent<ShareChooserUIController>(views);
     views.OpenButton->OnClick.AddListener([chooser] { chooser->Open(); });
     views.CopyButton->OnClick.AddListener([chooser] { chooser->Copy(); });

@@ -23,10 +23,10 @@ SignInPromptUIController* SignInPromptUIController::AddTo(engine::GameObject& ow
                            engine::TextAnchorEnum::MiddleCenter, UIColors::DarkText);
     Views views;
     views.Canvas = canvas->GetGameObject();
-    views.YesButton = UIBuilder::CreateButton("YesButton", panel, UIPlacement::Centered({-210, -270}, {380, 130}),
-                                              "Sign in", {});
-    views.NoButton = UIBuilder::CreateButton("NoButton", panel, UIPlacement::Centered({210, -270}, {380, 130}),
-                                             "Not now", {});
+    views.YesButton =
+        UIBuilder::CreateButton("YesButton", panel, UIPlacement::Centered({-210, -270}, {380, 130}), "Sign in", {});
+    views.NoButton =
+        UIBuilder::CreateButton("NoButton", panel, UIPlacement::Centered({210, -270}, {380, 130}), "Not now", {});
     auto* prompt = owner.AddComponent<SignInPromptUIController>(views);
     views.YesButton->OnClick.AddListener([prompt] { prompt->Answer(true); });
     views.NoButton->OnClick.AddListener([prompt] { prompt->Answer(false); });

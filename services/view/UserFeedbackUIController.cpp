@@ -23,10 +23,9 @@ engine::InputField* CreateInputField(const std::string& name, engine::Transform*
     field->MultiLine = multiLine;
     UIPlacement inner = UIPlacement::FullScreen();
     inner.Size = {-48, -36};
-    field->TextComponent = UIBuilder::CreateLabel("Text", box->GetTransform(), inner, "", 42,
-                                                  multiLine ? engine::TextAnchorEnum::UpperLeft
-                                                            : engine::TextAnchorEnum::MiddleLeft,
-                                                  UIColors::DarkText);
+    field->TextComponent = UIBuilder::CreateLabel(
+        "Text", box->GetTransform(), inner, "", 42,
+        multiLine ? engine::TextAnchorEnum::UpperLeft : engine::TextAnchorEnum::MiddleLeft, UIColors::DarkText);
     return field;
 }
 
@@ -52,14 +51,15 @@ UserFeedbackUIController* UserFeedbackUIController::AddTo(engine::GameObject& ow
     views.DescriptionInputField =
         CreateInputField("DescriptionInputField", panel, UIPlacement::Centered({0, 170}, {860, 600}), true);
     label("EmailLabel", -200, "Your e-mail (optional)", "ui/email", 44);
-    views.EmailInputField = CreateInputField("EmailInputField", panel, UIPlacement::Centered({0, -310}, {860, 110}), false);
+    views.EmailInputField =
+        CreateInputField("EmailInputField", panel, UIPlacement::Centered({0, -310}, {860, 110}), false);
     views.EmailInputField->CharacterLimit = 254;
     views.DescriptionInputField->CharacterLimit = 4000;
-    views.SendButton = UIBuilder::CreateButton("SendButton", panel, UIPlacement::Centered({-220, -580}, {400, 130}),
-                                               "Send", {});
+    views.SendButton =
+        UIBuilder::CreateButton("SendButton", panel, UIPlacement::Centered({-220, -580}, {400, 130}), "Send", {});
     LocalizedText::Bind(views.SendButton, "ui/send");
-    views.CancelButton = UIBuilder::CreateButton("CancelButton", panel, UIPlacement::Centered({220, -580}, {400, 130}),
-                                                 "Cancel", {});
+    views.CancelButton =
+        UIBuilder::CreateButton("CancelButton", panel, UIPlacement::Centered({220, -580}, {400, 130}), "Cancel", {});
     LocalizedText::Bind(views.CancelButton, "ui/cancel");
     auto* form = owner.AddComponent<UserFeedbackUIController>(views, isLoggingToFile);
     views.SendButton->OnClick.AddListener([form] { form->HandleSendButtonClick(); });

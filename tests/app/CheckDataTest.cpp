@@ -13,9 +13,9 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,7 +73,9 @@ TEST(CheckData, ReadsTheMusicGeneratorSettingsToo) {
         std::vector<std::string> said;
     } cases[] = {
         {"a malformed file", "\"Instruments\"", "\"Instruments\" [", {"MusicGeneratorSettingsSO.json"}},
-        {"a clip the game does not make", "\"Pluck\"", "\"Banjo\"",
+        {"a clip the game does not make",
+         "\"Pluck\"",
+         "\"Banjo\"",
          {"MusicGeneratorSettingsSO.json", "no clip named \"Banjo\""}},
         {"a tempo the sequencer would repair", "\"MinTempo\": ", "\"MinTempo\": -", {"MinTempo below 1"}},
     };
@@ -111,8 +113,9 @@ TEST(CheckData, FailsAndNamesThePlaceOfADamagedBoardCatalogue) {
 
     Outcome outcome = RunCheckData(copy.string());
     EXPECT_NE(outcome.ExitCode, 0) << outcome.Output;
-    EXPECT_NE(outcome.Output.find("PatternLibrarySO.json: _patterns[0].Material.Layers[0].Motif: unknown layer art \"dotz\""),
-              std::string::npos)
+    EXPECT_NE(
+        outcome.Output.find("PatternLibrarySO.json: _patterns[0].Material.Layers[0].Motif: unknown layer art \"dotz\""),
+        std::string::npos)
         << outcome.Output;
 }
 

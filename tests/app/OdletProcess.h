@@ -57,8 +57,10 @@ public:
             if (equals != std::string::npos) environment[text.substr(0, equals)] = text.substr(equals + 1);
         }
         for (const auto& [name, value] : _launch.Environment) {
-            if (value) environment[name] = *value;
-            else environment.erase(name);
+            if (value)
+                environment[name] = *value;
+            else
+                environment.erase(name);
         }
         std::vector<std::string> envText;
         for (const auto& [name, value] : environment) envText.push_back(name + "=" + value);

@@ -16,7 +16,6 @@
 #include "engine/app/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/PreferenceStore.h"
-#include "services/AchievementsManager.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
@@ -36,6 +35,7 @@
 #include "game/view/GameUIController.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
+#include "services/AchievementsManager.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -353,18 +353,17 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu)) << "a tap on the results leads back to the menu";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ScriptedGamesTest,
-                         ::testing::Values(Script{"normal", "ChooseNormalModeButton", 2, true, true, false},
-                                           Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false,
-                                                  false, 5},
-                                           Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false,
-                                                  false},
-                                           Script{"time-over", "ChooseNormalModeButton", 3, false, false, true}),
-                         [](const ::testing::TestParamInfo<Script>& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Games, ScriptedGamesTest,
+    ::testing::Values(Script{"normal", "ChooseNormalModeButton", 2, true, true, false},
+                      Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false, false, 5},
+                      Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false, false},
+                      Script{"time-over", "ChooseNormalModeButton", 3, false, false, true}),
+    [](const ::testing::TestParamInfo<Script>& info) {
+        std::string name = info.param.Name;
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
 
 } // namespace

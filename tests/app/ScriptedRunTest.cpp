@@ -2,19 +2,20 @@
 // would: it starts on the loading bar, passes the terms consent, reaches the
 // menu, goes into a game, leaves its mode choice with the back key, and quits. Each step is photographed into
 // the build folder's screenshots/ and checked at a few known pixels.
+#include "app/GameScenes.h"
 #include "core/config/ConfigRegistry.h"
+#include "core/localization/LocalizationTerms.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/savedata/UserDataManager.h"
-#include "app/GameScenes.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
+#include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/UIBuilder.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
 #include "engine/base/ProcessState.h"
-#include "tests/support/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/ViewPlatform.h"
@@ -23,20 +24,19 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "services/AchievementsManager.h"
 #include "services/AdsManager.h"
+#include "services/NotificationsManager.h"
 #include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SignInPromptUIController.h"
 #include "services/view/UserFeedbackUIController.h"
-#include "services/NotificationsManager.h"
-#include "core/widgets/MessageBoxUIController.h"
-#include "core/localization/LocalizationTerms.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Controls.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,9 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb ToRgb(engine::Color c) { return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))}; }
+Rgb ToRgb(engine::Color c) {
+    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
+}
 
 ::testing::AssertionResult PixelNear(const engine::CapturedImage& image, Vec2 at, Rgb expected, int tolerance = 10) {
     if (image.IsEmpty()) return ::testing::AssertionFailure() << "no picture was read back";
@@ -214,7 +216,8 @@ protected:
         Global<odlet::NotificationsManager>()->ShowToast("A new pattern pack is waiting for you!");
         auto* box = odlet::PersistenceManager::MessageBoxUIController();
         // Frames here last what the machine takes: wait for the toast itself.
-        ASSERT_TRUE(app->RunUntil([box] { return box->ToastState() == odlet::MessageBoxUIController::ToastStateEnum::Toasted; }, 2000));
+        ASSERT_TRUE(app->RunUntil(
+            [box] { return box->ToastState() == odlet::MessageBoxUIController::ToastStateEnum::Toasted; }, 2000));
         Photograph("03-push-toast");
         ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
 
@@ -263,8 +266,8 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     Tap("PlayButton");
     // Half-way through the fade the cover dims the menu.
     Vec2 play = CentreOf("PlayButton") + Vec2{0, 30};
-    ASSERT_TRUE(app->RunUntil(
-        [] { return odlet::PersistenceManager::TransitionUIController()->CoverAlpha() > 0.5f; }, 120));
+    ASSERT_TRUE(
+        app->RunUntil([] { return odlet::PersistenceManager::TransitionUIController()->CoverAlpha() > 0.5f; }, 120));
     const engine::CapturedImage& covered = Photograph("04-transition");
     EXPECT_FALSE(PixelNear(covered, play, accent, 16)) << "the cover is over the menu";
 

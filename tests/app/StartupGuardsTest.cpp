@@ -4,7 +4,6 @@
 // failed start says why on standard error and exits non-zero; a normal quit
 // exits 0.
 #include "OdletProcess.h"
-
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +88,9 @@ TEST_F(StartupGuards, WithoutItsAssetsFolderTheGameSaysSoAndExitsNonZero) {
         launch.Environment["ODLET_ASSETS_DIR"] = _temp.File("no-assets");
         Outcome outcome = RunOdlet(launch);
         EXPECT_EQ(outcome.ExitCode, 1) << outcome.Errors;
-        EXPECT_NE(outcome.Errors.find("Odlet cannot start: the assets folder " + _temp.File("no-assets") + " is missing"),
-                  std::string::npos)
+        EXPECT_NE(
+            outcome.Errors.find("Odlet cannot start: the assets folder " + _temp.File("no-assets") + " is missing"),
+            std::string::npos)
             << outcome.Errors;
     }
 }
@@ -121,8 +121,10 @@ class WithoutABoxFile : public StartupGuards, public ::testing::WithParamInterfa
 TEST_P(WithoutABoxFile, StartUpStopsAndNamesTheFile) {
     std::string assets = CopyOfAssets();
     fs::path file = fs::path(assets) / GetParam().file;
-    if (GetParam().truncate) fs::resize_file(file, fs::file_size(file) / 2);
-    else fs::remove(file);
+    if (GetParam().truncate)
+        fs::resize_file(file, fs::file_size(file) / 2);
+    else
+        fs::remove(file);
     Launch launch = InFolder({});
     launch.Environment["ODLET_ASSETS_DIR"] = assets;
     Outcome outcome = RunOdlet(launch);

@@ -3,7 +3,6 @@
 // where there is a display) and stops before it reads or writes anything; the
 // first goes on and every file it leaves loads.
 #include "OdletProcess.h"
-
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +71,8 @@ TEST_F(TwoCopies, TheSecondStopsWithoutTouchingTheFolder) {
     second.Environment["ODLET_NO_SYSTEM_BOX"] = "1";
     Outcome outcome = app_test::RunOdlet(second);
     EXPECT_EQ(outcome.ExitCode, 3) << outcome.Errors;
-    EXPECT_NE(outcome.Errors.find("another copy of the game is already running on " + _temp.File("data") + " (process " +
-                                  std::to_string(_first->Pid()) + ")"),
+    EXPECT_NE(outcome.Errors.find("another copy of the game is already running on " + _temp.File("data") +
+                                  " (process " + std::to_string(_first->Pid()) + ")"),
               std::string::npos)
         << outcome.Errors;
     EXPECT_EQ(outcome.Errors.find("(ConfigRegistry) Loaded"), std::string::npos) << "it went no further";
@@ -102,7 +101,8 @@ TEST_F(TwoCopies, TheSecondShowsTheSystemsBoxWhereThereIsADisplay) {
     std::string window;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (window.empty() && std::chrono::steady_clock::now() < deadline && process.IsRunning()) {
-        FILE* list = ::popen("xwininfo -root -tree 2>/dev/null | awk '/\"Odlet est déjà lancé\"/ {print $1; exit}'", "r");
+        FILE* list =
+            ::popen("xwininfo -root -tree 2>/dev/null | awk '/\"Odlet est déjà lancé\"/ {print $1; exit}'", "r");
         char id[64] = {};
         if (list && std::fgets(id, sizeof id, list)) window = id;
         if (list) ::pclose(list);

@@ -1,6 +1,5 @@
 // The shipped audio and music assets load cleanly and keep the authoring rules.
 #include "AudioTestFixture.h"
-
 #include "audio/AudioSO.h"
 #include "audio/ClipLibrary.h"
 #include "audio/MusicGeneratorSettingsSO.h"
@@ -13,17 +12,38 @@ namespace {
 using odlet::AudioSO;
 
 std::vector<std::pair<std::string, const odlet::Sound*>> Records(const AudioSO& a) {
-    return {{"GameAppear", &a.GameAppear}, {"TapFirst", &a.TapFirst}, {"TapSecond", &a.TapSecond},
-            {"TapCancel", &a.TapCancel}, {"Spoil", &a.Spoil}, {"Skip", &a.Skip}, {"ShowOdlet", &a.ShowOdlet},
-            {"Flip", &a.Flip}, {"TrueOdlet", &a.TrueOdlet}, {"TemporaryFlipAppear", &a.TemporaryFlipAppear},
-            {"FalseOdlet", &a.FalseOdlet}, {"ShapeApparition", &a.ShapeApparition},
-            {"OdletRushAppear", &a.OdletRushAppear}, {"Crush", &a.Crush}, {"OdletRushPad", &a.OdletRushPad},
-            {"TimeFreeze", &a.TimeFreeze}, {"Hint", &a.Hint}, {"OdletBomb", &a.OdletBomb},
-            {"FlipBunch", &a.FlipBunch}, {"Gain", &a.Gain}, {"LevelUp", &a.LevelUp}, {"Gift", &a.Gift},
-            {"GiftPart", &a.GiftPart}, {"NewShardDiscovered", &a.NewShardDiscovered}, {"OpenChest", &a.OpenChest},
-            {"CoinGain", &a.CoinGain}, {"CollectionShardCollected", &a.CollectionShardCollected},
-            {"CollectionShardNotCollected", &a.CollectionShardNotCollected}, {"Button", &a.Button},
-            {"Play", &a.Play}, {"Error", &a.Error}, {"PopupAppear", &a.PopupAppear},
+    return {{"GameAppear", &a.GameAppear},
+            {"TapFirst", &a.TapFirst},
+            {"TapSecond", &a.TapSecond},
+            {"TapCancel", &a.TapCancel},
+            {"Spoil", &a.Spoil},
+            {"Skip", &a.Skip},
+            {"ShowOdlet", &a.ShowOdlet},
+            {"Flip", &a.Flip},
+            {"TrueOdlet", &a.TrueOdlet},
+            {"TemporaryFlipAppear", &a.TemporaryFlipAppear},
+            {"FalseOdlet", &a.FalseOdlet},
+            {"ShapeApparition", &a.ShapeApparition},
+            {"OdletRushAppear", &a.OdletRushAppear},
+            {"Crush", &a.Crush},
+            {"OdletRushPad", &a.OdletRushPad},
+            {"TimeFreeze", &a.TimeFreeze},
+            {"Hint", &a.Hint},
+            {"OdletBomb", &a.OdletBomb},
+            {"FlipBunch", &a.FlipBunch},
+            {"Gain", &a.Gain},
+            {"LevelUp", &a.LevelUp},
+            {"Gift", &a.Gift},
+            {"GiftPart", &a.GiftPart},
+            {"NewShardDiscovered", &a.NewShardDiscovered},
+            {"OpenChest", &a.OpenChest},
+            {"CoinGain", &a.CoinGain},
+            {"CollectionShardCollected", &a.CollectionShardCollected},
+            {"CollectionShardNotCollected", &a.CollectionShardNotCollected},
+            {"Button", &a.Button},
+            {"Play", &a.Play},
+            {"Error", &a.Error},
+            {"PopupAppear", &a.PopupAppear},
             {"ToastAppear", &a.ToastAppear}};
 }
 

@@ -28,7 +28,8 @@ double FundamentalHz(const std::vector<float>& s, size_t from, size_t count, int
     int chosen = maxLag;
     for (int lag = minLag; lag <= maxLag; ++lag) {
         double v = values[static_cast<size_t>(lag)];
-        if (v >= 0.85 * best && v >= values[static_cast<size_t>(lag - 1)] && v >= values[static_cast<size_t>(lag + 1)]) {
+        if (v >= 0.85 * best && v >= values[static_cast<size_t>(lag - 1)] &&
+            v >= values[static_cast<size_t>(lag + 1)]) {
             chosen = lag;
             break;
         }

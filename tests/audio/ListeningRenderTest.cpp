@@ -2,7 +2,6 @@
 // person to listen to: a minute of generated music, both jingles and every
 // effect. Rendered offline, so it takes a moment, not a minute.
 #include "AudioTestFixture.h"
-
 #include "engine/audio/WavFile.h"
 
 #include <algorithm>
@@ -83,8 +82,10 @@ TEST_F(ListeningRender, WritesAMinuteOfMusicTheJinglesAndEveryEffect) {
     // The jingles run on their routine, one frame of mix per frame.
     for (bool menu : {false, true}) {
         std::vector<float> jingle;
-        if (menu) music->PlayMenuTheme();
-        else music->PlayTheme();
+        if (menu)
+            music->PlayMenuTheme();
+        else
+            music->PlayTheme();
         while (music->IsRoutineRunning()) {
             app->RunFrames(1);
             Render(jingle, 1.0 / 60);

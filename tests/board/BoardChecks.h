@@ -4,7 +4,6 @@
 #pragma once
 
 #include "GeometryChecks.h"
-
 #include "board/BoardGeometry.h"
 #include "core/config/ConfigReader.h"
 #include "core/config/SettingsSO.h"
@@ -22,7 +21,7 @@ namespace board_test {
 // Screen ratios (width / height) from a tall phone held upright to one on its side.
 inline const std::vector<std::pair<std::string, float>>& ScreenRatios() {
     static const std::vector<std::pair<std::string, float>> ratios{
-        {"9:21", 9.0f / 21.0f}, {"9:16", 9.0f / 16.0f}, {"3:4", 0.75f}, {"1:1", 1.0f},
+        {"9:21", 9.0f / 21.0f}, {"9:16", 9.0f / 16.0f}, {"3:4", 0.75f},        {"1:1", 1.0f},
         {"4:3", 4.0f / 3.0f},   {"16:9", 16.0f / 9.0f}, {"21:9", 21.0f / 9.0f}};
     return ratios;
 }
@@ -39,7 +38,8 @@ inline std::vector<int> AllBoardShapeCounts() {
     const int p = rules.NbPatternPerDeckItem;
     std::set<int> counts;
     for (int filled = 1; filled <= settings.NbSlotInDeck; ++filled)
-        for (int locked = 0; locked <= (filled == 1 ? 0 : p - 1); ++locked) counts.insert(2 * (filled * p - locked) - 1);
+        for (int locked = 0; locked <= (filled == 1 ? 0 : p - 1); ++locked)
+            counts.insert(2 * (filled * p - locked) - 1);
     return {counts.begin(), counts.end()};
 }
 

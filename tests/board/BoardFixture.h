@@ -4,11 +4,6 @@
 // are asked to show into a journal.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "board/BoardDeck.h"
 #include "board/IPatchworkView.h"
 #include "board/IShapeView.h"
@@ -17,6 +12,11 @@
 #include "core/config/SettingsSO.h"
 #include "engine/base/Random.h"
 #include "progress/PatternPackSO.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace odlet {
 
@@ -75,7 +75,9 @@ public:
         Calls.push_back(isLast ? "StarterHint:last" : "StarterHint");
     }
     void RemoveHint(float duration) override { Calls.push_back("RemoveHint:" + std::to_string(duration)); }
-    void RemoveStarterHint(float duration) override { Calls.push_back("RemoveStarterHint:" + std::to_string(duration)); }
+    void RemoveStarterHint(float duration) override {
+        Calls.push_back("RemoveStarterHint:" + std::to_string(duration));
+    }
     void TutorialDotAppearAndMoveTo(engine::Vec3 from, engine::Vec3 to) override {
         Calls.push_back("DotAppear:" + Point(from) + ">" + Point(to));
     }
@@ -107,9 +109,9 @@ protected:
     static ThemeSO MakeTheme(const std::string& name, float red, bool isStarterFriendly);
 
     SettingsSO _settings;
-    PatternPackLibrarySO _packs;     // "a", "b", "c", "d": patterns "a_0" ... "a_4"
-    PatternLibrarySO _patterns;      // every pattern of those packs
-    ThemeLibrarySO _themes;          // "Neutral"; "Starter" (starter-friendly), "Second", "Third"
+    PatternPackLibrarySO _packs; // "a", "b", "c", "d": patterns "a_0" ... "a_4"
+    PatternLibrarySO _patterns;  // every pattern of those packs
+    ThemeLibrarySO _themes;      // "Neutral"; "Starter" (starter-friendly), "Second", "Third"
     engine::Random _random{7};
 };
 

@@ -1,11 +1,10 @@
 // The board's queries on small fixed boards.
 #include "BoardFixture.h"
+#include "board/ListPatchworkController.h"
+#include "board/ThemedPattern.h"
 
 #include <algorithm>
 #include <memory>
-
-#include "board/ListPatchworkController.h"
-#include "board/ThemedPattern.h"
 
 namespace odlet {
 namespace {
@@ -40,22 +39,36 @@ struct CountCase {
 
 TEST_F(BoardQueriesTest, CountsOfWhatIsLeftAndWhatWentWrong) {
     const CountCase cases[] = {
-        {"an Odlet and two pairs", {{U::TrueOdlet, -1}, {U::Doublon, 2}, {U::Doublon, 1}, {U::Doublon, 4}, {U::Doublon, 3}},
-         2, 0, false},
+        {"an Odlet and two pairs",
+         {{U::TrueOdlet, -1}, {U::Doublon, 2}, {U::Doublon, 1}, {U::Doublon, 4}, {U::Doublon, 3}},
+         2,
+         0,
+         false},
         {"three doublons: one pair and a shape whose twin changed",
          {{U::TrueOdlet, -1}, {U::Doublon, 2}, {U::Doublon, 1}, {U::Doublon, 4}, {U::FlippedToGenerateFalseOdlet, 3}},
-         1, 1, false},
+         1,
+         1,
+         false},
         {"a temporary false Odlet is a pair to find",
          {{U::Flipped, 1}, {U::Flipped, 0}, {U::TemporaryFalseOdlet, 3}, {U::FlippedToGenerateTemporaryFalseOdlet, 2}},
-         1, 0, false},
+         1,
+         0,
+         false},
         {"a spoiled decoy pair counts once, a spoiled decoy with a flipped twin once",
-         {{U::FlippedTrueOdletFound, -1}, {U::FlippedFalseOdletSpoiled, 2}, {U::FlippedFalseOdletSpoiled, 1},
-          {U::FlippedFalseOdletSpoiled, 4}, {U::Flipped, 3}},
-         0, 2, true},
+         {{U::FlippedTrueOdletFound, -1},
+          {U::FlippedFalseOdletSpoiled, 2},
+          {U::FlippedFalseOdletSpoiled, 1},
+          {U::FlippedFalseOdletSpoiled, 4},
+          {U::Flipped, 3}},
+         0,
+         2,
+         true},
         {"a false Odlet is still to claim",
-         {{U::FlippedTrueOdletFound, -1}, {U::FalseOdlet, 2}, {U::FlippedToGenerateFalseOdlet, 1}}, 0, 1, false},
-        {"every shape out of play",
-         {{U::FlippedTrueOdletSkipped, -1}, {U::Flipped, 2}, {U::Flipped, 1}}, 0, 0, true},
+         {{U::FlippedTrueOdletFound, -1}, {U::FalseOdlet, 2}, {U::FlippedToGenerateFalseOdlet, 1}},
+         0,
+         1,
+         false},
+        {"every shape out of play", {{U::FlippedTrueOdletSkipped, -1}, {U::Flipped, 2}, {U::Flipped, 1}}, 0, 0, true},
         {"only the true Odlet left", {{U::TrueOdlet, -1}, {U::Flipped, 2}, {U::Flipped, 1}}, 0, 0, false},
     };
     for (const CountCase& c : cases) {
@@ -68,8 +81,15 @@ TEST_F(BoardQueriesTest, CountsOfWhatIsLeftAndWhatWentWrong) {
 }
 
 TEST_F(BoardQueriesTest, FlippedPairsAreNamedByTheirEarlierShape) {
-    auto board = Board({{U::TrueOdlet, -1}, {U::Flipped, 4}, {U::Doublon, 3}, {U::Doublon, 2}, {U::Flipped, 1},
-                        {U::Flipped, 6}, {U::Flipped, 5}, {U::Flipped, 8}, {U::FlippedFalseOdletSpoiled, 7}},
+    auto board = Board({{U::TrueOdlet, -1},
+                        {U::Flipped, 4},
+                        {U::Doublon, 3},
+                        {U::Doublon, 2},
+                        {U::Flipped, 1},
+                        {U::Flipped, 6},
+                        {U::Flipped, 5},
+                        {U::Flipped, 8},
+                        {U::FlippedFalseOdletSpoiled, 7}},
                        _random);
     EXPECT_EQ(Ids(board->GetFlippedDoublonShapes()), (std::vector<int>{1, 5}));
 }
@@ -77,8 +97,13 @@ TEST_F(BoardQueriesTest, FlippedPairsAreNamedByTheirEarlierShape) {
 TEST_F(BoardQueriesTest, XRandomDoublonsTakeAtMostOnePerPair) {
     for (int seed = 0; seed < 20; ++seed) {
         _random.Seed(seed);
-        auto board = Board({{U::TrueOdlet, -1}, {U::Doublon, 2}, {U::Doublon, 1}, {U::Doublon, 4}, {U::Doublon, 3},
-                            {U::Flipped, 6}, {U::Flipped, 5}},
+        auto board = Board({{U::TrueOdlet, -1},
+                            {U::Doublon, 2},
+                            {U::Doublon, 1},
+                            {U::Doublon, 4},
+                            {U::Doublon, 3},
+                            {U::Flipped, 6},
+                            {U::Flipped, 5}},
                            _random);
         std::vector<ShapeController*> chosen = board->GetXRandomDoublonShapes(5);
         ASSERT_EQ(chosen.size(), 2u);
@@ -88,8 +113,13 @@ TEST_F(BoardQueriesTest, XRandomDoublonsTakeAtMostOnePerPair) {
 }
 
 TEST_F(BoardQueriesTest, ShapesByStateAreFoundOrNone) {
-    auto board = Board({{U::Flipped, 1}, {U::Flipped, 0}, {U::TrueOdlet, -1}, {U::TemporaryFalseOdlet, 4},
-                        {U::FlippedToGenerateTemporaryFalseOdlet, 3}, {U::Doublon, 6}, {U::Doublon, 5}},
+    auto board = Board({{U::Flipped, 1},
+                        {U::Flipped, 0},
+                        {U::TrueOdlet, -1},
+                        {U::TemporaryFalseOdlet, 4},
+                        {U::FlippedToGenerateTemporaryFalseOdlet, 3},
+                        {U::Doublon, 6},
+                        {U::Doublon, 5}},
                        _random);
     EXPECT_EQ(board->GetOdletShape()->Id(), 2);
     EXPECT_EQ(board->GetAnyFlippedToGenerateTemporaryFalseOdlet()->Id(), 4);
@@ -105,8 +135,8 @@ TEST_F(BoardQueriesTest, ShapesByStateAreFoundOrNone) {
 }
 
 TEST_F(BoardQueriesTest, ClearingATemporaryFalseOdletPutsThePairBackInPlay) {
-    auto board = Board({{U::TrueOdlet, -1}, {U::TemporaryFalseOdlet, 2}, {U::FlippedToGenerateTemporaryFalseOdlet, 1}},
-                       _random);
+    auto board =
+        Board({{U::TrueOdlet, -1}, {U::TemporaryFalseOdlet, 2}, {U::FlippedToGenerateTemporaryFalseOdlet, 1}}, _random);
     board->ClearAnyTemporaryFalseOdlet();
     const auto& shapes = board->GetShapeControllers();
     EXPECT_TRUE(shapes[1]->IsDoublon());

@@ -2,10 +2,6 @@
 // checks, and a damaged copy of one fails the load with the file and the
 // place named, leaving its registry entry empty.
 #include "BoardFixture.h"
-
-#include <fstream>
-#include <functional>
-
 #include "board/MaterialLibrarySO.h"
 #include "board/PatternLibrarySO.h"
 #include "board/SpriteLibrarySO.h"
@@ -15,6 +11,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <functional>
 
 namespace odlet {
 namespace {
@@ -33,7 +32,8 @@ protected:
     void SetUp() override {
         ConfigRegistry::Clear();
         // The pattern and theme checks look at the names the shipped packs use.
-        ASSERT_TRUE(ConfigRegistry::LoadAsset(ShippedFolder, "PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary));
+        ASSERT_TRUE(
+            ConfigRegistry::LoadAsset(ShippedFolder, "PatternPackLibrarySO.json", ConfigRegistry::PatternPackLibrary));
     }
     void TearDown() override { ConfigRegistry::Clear(); }
 
@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(CatalogueLoadTest, TheShippedCataloguesLoadAndPassTheirChecks) {
-    for (const char* fileName : {"MaterialLibrarySO.json", "SpriteLibrarySO.json", "PatternLibrarySO.json", "ThemeLibrarySO.json"}) {
+    for (const char* fileName :
+         {"MaterialLibrarySO.json", "SpriteLibrarySO.json", "PatternLibrarySO.json", "ThemeLibrarySO.json"}) {
         SCOPED_TRACE(fileName);
         ConfigLoadResult result = LoaderOf(fileName).Load(ShippedFolder);
         EXPECT_TRUE(result) << result.Error;
@@ -87,16 +88,20 @@ TEST_F(CatalogueLoadTest, ADamagedCatalogueFailsTheLoadNamingTheFileAndThePlace)
          [](ConfigJson& f) { f["_patterns"][1]["BGTintVariation"] = "Purple"; },
          "PatternLibrarySO.json: _patterns[1].BGTintVariation: unknown name \"Purple\""},
         {"a colour out of range", "PatternLibrarySO.json",
-         [&](ConfigJson& f) { firstLayer(f)["_Tint"] = {1, 2, 0}; },
+         [&](ConfigJson& f) {
+             firstLayer(f)["_Tint"] = {1, 2, 0};
+         },
          "_patterns[0].Material.Layers[0]._Tint: colour component 2 out of 0..1"},
-        {"a scale that is not a number", "PatternLibrarySO.json", [&](ConfigJson& f) { firstLayer(f)["Scale"] = "big"; },
+        {"a scale that is not a number", "PatternLibrarySO.json",
+         [&](ConfigJson& f) { firstLayer(f)["Scale"] = "big"; },
          "_patterns[0].Material.Layers[0].Scale: expected a number, found a string"},
         {"two patterns of one name", "PatternLibrarySO.json",
          [](ConfigJson& f) { f["_patterns"][1]["Name"] = f["_patterns"][0]["Name"]; },
          "_patterns[1].Name: \"dots_1\" names two patterns"},
         {"a pattern a pack lists is missing", "PatternLibrarySO.json",
          [](ConfigJson& f) { f["_patterns"].erase(f["_patterns"].begin() + 7); },
-         "pattern \"stripes_3\" of pack pack.stripes (PatternPackLibrarySO.json: _patternsPacks[1]._patterns[2]) is not in the catalogue"},
+         "pattern \"stripes_3\" of pack pack.stripes (PatternPackLibrarySO.json: _patternsPacks[1]._patterns[2]) is "
+         "not in the catalogue"},
         {"a theme of three colours", "ThemeLibrarySO.json",
          [](ConfigJson& f) { f["_colorThemes"][2]["Colors"].erase(3); },
          "ThemeLibrarySO.json: _colorThemes[2].Colors: expected 4 colours"},
@@ -111,7 +116,8 @@ TEST_F(CatalogueLoadTest, ADamagedCatalogueFailsTheLoadNamingTheFileAndThePlace)
          "_colorThemes: at least one starter-friendly theme is needed"},
         {"a pack's preferred theme is missing", "ThemeLibrarySO.json",
          [](ConfigJson& f) { f["_colorThemes"][0]["Name"] = "Lagoons"; },
-         "theme \"Lagoon\", preferred by pack pack.dots (PatternPackLibrarySO.json: _patternsPacks[0]._preferredTheme)"},
+         "theme \"Lagoon\", preferred by pack pack.dots (PatternPackLibrarySO.json: "
+         "_patternsPacks[0]._preferredTheme)"},
         {"a flag that is not a flag", "ThemeLibrarySO.json",
          [](ConfigJson& f) { f["_colorThemes"][0]["IsStarterFriendly"] = "yes"; },
          "_colorThemes[0].IsStarterFriendly: expected true or false"},
@@ -120,7 +126,8 @@ TEST_F(CatalogueLoadTest, ADamagedCatalogueFailsTheLoadNamingTheFileAndThePlace)
         {"an overlay without texture", "MaterialLibrarySO.json",
          [](ConfigJson& f) { f["TexFlippedToGenerateFalseOdlet"] = ""; },
          "TexFlippedToGenerateFalseOdlet: missing texture name"},
-        {"a sprite name with a space", "SpriteLibrarySO.json", [](ConfigJson& f) { f["Booster_Hint"] = "booster hint"; },
+        {"a sprite name with a space", "SpriteLibrarySO.json",
+         [](ConfigJson& f) { f["Booster_Hint"] = "booster hint"; },
          "SpriteLibrarySO.json: Booster_Hint: \"booster hint\" is not a sprite name"},
         {"an empty sprite name", "SpriteLibrarySO.json", [](ConfigJson& f) { f["Check"] = ""; },
          "Check: missing sprite name"},

@@ -2,11 +2,10 @@
 // of n shapes built, paired and handed to the view, replayed by a seed.
 #include "BoardFixture.h"
 #include "GeometryChecks.h"
-
 #include "board/PatchworkSetupHelper.h"
 #include "board/PhylloPatchworkController.h"
-#include "board/TrianglePatchworkController.h"
 #include "board/ShapeController.h"
+#include "board/TrianglePatchworkController.h"
 
 #include <memory>
 #include <set>
@@ -95,7 +94,9 @@ TEST_P(GeneratorControllersTest, ADeckWithNoPatternGivesAnEmptyBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, GeneratorControllersTest, testing::Values(Kind::Phyllotaxis, Kind::Triangles),
-                         [](const auto& info) { return info.param == Kind::Phyllotaxis ? "Phyllotaxis" : "Triangles"; });
+                         [](const auto& info) {
+                             return info.param == Kind::Phyllotaxis ? "Phyllotaxis" : "Triangles";
+                         });
 
 class TriangleControllerTest : public BoardTest {};
 

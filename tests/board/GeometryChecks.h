@@ -158,7 +158,8 @@ inline bool Separated(const Points& a, const Points& b) {
             const engine::Vec2 p = (*edges)[i], q = (*edges)[(i + 1) % 3];
             bool allOutside = true;
             for (const engine::Vec2& v : other)
-                allOutside = allOutside && cross(p, q, v) <= 1e-6 * static_cast<double>((q - p).Length() * (v - p).Length());
+                allOutside =
+                    allOutside && cross(p, q, v) <= 1e-6 * static_cast<double>((q - p).Length() * (v - p).Length());
             if (allOutside) return true;
         }
     }

@@ -1,12 +1,11 @@
 // Where the hint rings go, the fallback when no angle fits, and the view
 // calls of the hints and the tutorial dot.
 #include "BoardFixture.h"
+#include "board/ListPatchworkController.h"
+#include "engine/base/Log.h"
 
 #include <cmath>
 #include <numbers>
-
-#include "board/ListPatchworkController.h"
-#include "engine/base/Log.h"
 
 namespace odlet {
 namespace {
@@ -18,8 +17,7 @@ protected:
     // A board of the given size with its Odlet at a point and one pair.
     ListPatchworkController& MakeBoard(engine::Vec2 size, engine::Vec2 odlet) {
         _board = std::make_unique<ListPatchworkController>(
-            size,
-            std::vector<ListedShape>{{U::TrueOdlet, -1, odlet}, {U::Doublon, 2, {1, 1}}, {U::Doublon, 1, {1, 3}}},
+            size, std::vector<ListedShape>{{U::TrueOdlet, -1, odlet}, {U::Doublon, 2, {1, 1}}, {U::Doublon, 1, {1, 3}}},
             _random);
         _board->Setup(false, true);
         _board->GenerateNewPatchwork();
@@ -91,8 +89,9 @@ TEST_F(HintTest, HintsAndTheTutorialDotGoToTheView) {
     _board->TutorialDotMoveAndTouchAt(_board->GetOdletShape());
     _board->TutorialDotTouch();
     _board->TutorialDotDisappear();
-    EXPECT_EQ(_view.Calls, (Journal{"StarterHint", "StarterHint:last", "RemoveHint:0.300000", "RemoveStarterHint:0.300000",
-                                    "DotAppear:3,5>1,1", "DotMoveTouch:10,10", "DotTouch", "DotDisappear"}));
+    EXPECT_EQ(_view.Calls,
+              (Journal{"StarterHint", "StarterHint:last", "RemoveHint:0.300000", "RemoveStarterHint:0.300000",
+                       "DotAppear:3,5>1,1", "DotMoveTouch:10,10", "DotTouch", "DotDisappear"}));
 }
 
 TEST_F(HintTest, ABoardWithoutOdletShowsNoHint) {

@@ -1,12 +1,11 @@
 // Filling a board's pattern pool from the deck, and drawing from it.
 #include "BoardFixture.h"
-
-#include <map>
-#include <set>
-
 #include "board/AvailableMaterialsController.h"
 #include "board/ThemedPattern.h"
 #include "engine/base/Log.h"
+
+#include <map>
+#include <set>
 
 namespace odlet {
 namespace {

@@ -1,10 +1,10 @@
 // The phyllotaxis board's geometry: Voronoi regions, the spiral and its
 // angle, the board around the seeds, and whole boards of every deck size on
 // screens from tall portrait to wide landscape.
-#include "BoardChecks.h"
-
-#include "board/PatchworkSetupHelper.h"
 #include "board/PhyllotaxisGeometry.h"
+
+#include "BoardChecks.h"
+#include "board/PatchworkSetupHelper.h"
 #include "board/VoronoiRegions.h"
 #include "engine/base/Random.h"
 
@@ -242,7 +242,7 @@ TEST(PhyllotaxisLayoutTest, OnAWideScreenTheBoardIsAsTallAsTheSpiralAndStaysAsWi
 
 // --- Whole boards -------------------------------------------------------------------
 
-constexpr double Inset = 0.08;       // the shipped cell shrink, in board units
+constexpr double Inset = 0.08; // the shipped cell shrink, in board units
 // Two cells' copies of a shared corner may truncate to neighbouring
 // hundredths on both axes, and each shrink rounds to a hundredth again.
 constexpr double Truncation = 0.025;
@@ -302,12 +302,11 @@ TEST_P(PhyllotaxisBoardTest, EveryDeckSizeGivesSoundApartShapes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PhyllotaxisBoardTest, testing::ValuesIn(ScreenRatios()),
-                         [](const auto& info) {
-                             std::string name = info.param.first;
-                             std::replace(name.begin(), name.end(), ':', 'x');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, PhyllotaxisBoardTest, testing::ValuesIn(ScreenRatios()), [](const auto& info) {
+    std::string name = info.param.first;
+    std::replace(name.begin(), name.end(), ':', 'x');
+    return name;
+});
 
 TEST(PhyllotaxisBoardTest, TheBackgroundReachesPastTheBoardOnEverySide) {
     const odlet::BoardGeometry board = Generate(29, 0.5625f, 8);

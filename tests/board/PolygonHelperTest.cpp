@@ -7,9 +7,9 @@
 
 namespace {
 
-using odlet::PolygonHelper;
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
+using odlet::PolygonHelper;
 
 double Area(const ClipperLib::Paths& paths) {
     double area = 0;

@@ -1,11 +1,11 @@
 // A shape's states and tap collider through every immediate operation, with
 // and without a view, and what each hands to its view.
+#include "board/ShapeController.h"
+
 #include "BoardFixture.h"
+#include "board/ThemedPattern.h"
 
 #include <functional>
-
-#include "board/ShapeController.h"
-#include "board/ThemedPattern.h"
 
 namespace odlet {
 namespace {
@@ -26,23 +26,54 @@ const std::vector<TransitionCase>& TransitionCases() {
         // State-only setters leave the collider as it was, here off.
         {"SetAsTrueOdlet", U::Flipped, [](ShapeController& s) { s.SetAsTrueOdlet(); }, U::TrueOdlet, false, {}},
         {"SetAsFalseOdlet", U::Flipped, [](ShapeController& s) { s.SetAsFalseOdlet(); }, U::FalseOdlet, false, {}},
-        {"SetAsTemporaryFalseOdlet", U::Flipped, [](ShapeController& s) { s.SetAsTemporaryFalseOdlet(); },
-         U::TemporaryFalseOdlet, false, {}},
-        {"SetBackAsDoublon", U::TemporaryFalseOdlet, [](ShapeController& s) { s.SetBackAsDoublon(); }, U::Doublon, true,
+        {"SetAsTemporaryFalseOdlet",
+         U::Flipped,
+         [](ShapeController& s) { s.SetAsTemporaryFalseOdlet(); },
+         U::TemporaryFalseOdlet,
+         false,
          {}},
-        {"FlipToGenerateTrueOdlet", U::Doublon, [](ShapeController& s) { s.FlipToGenerateTrueOdlet(); },
-         U::FlippedToGenerateTrueOdlet, false, {"Collider:off", "Face:2"}},
-        {"FlipToGenerateFalseOdlet", U::Doublon, [](ShapeController& s) { s.FlipToGenerateFalseOdlet(); },
-         U::FlippedToGenerateFalseOdlet, false, {"Collider:off", "Overlay:2", "Grow:Flip To Generate False Odlet"}},
-        {"FlipTemporaryFalseGeneratorBackToDoublon", U::FlippedToGenerateTemporaryFalseOdlet,
-         [](ShapeController& s) { s.FlipTemporaryFalseGeneratorBackToDoublon(); }, U::Doublon, true,
+        {"SetBackAsDoublon",
+         U::TemporaryFalseOdlet,
+         [](ShapeController& s) { s.SetBackAsDoublon(); },
+         U::Doublon,
+         true,
+         {}},
+        {"FlipToGenerateTrueOdlet",
+         U::Doublon,
+         [](ShapeController& s) { s.FlipToGenerateTrueOdlet(); },
+         U::FlippedToGenerateTrueOdlet,
+         false,
+         {"Collider:off", "Face:2"}},
+        {"FlipToGenerateFalseOdlet",
+         U::Doublon,
+         [](ShapeController& s) { s.FlipToGenerateFalseOdlet(); },
+         U::FlippedToGenerateFalseOdlet,
+         false,
+         {"Collider:off", "Overlay:2", "Grow:Flip To Generate False Odlet"}},
+        {"FlipTemporaryFalseGeneratorBackToDoublon",
+         U::FlippedToGenerateTemporaryFalseOdlet,
+         [](ShapeController& s) { s.FlipTemporaryFalseGeneratorBackToDoublon(); },
+         U::Doublon,
+         true,
          {"Collider:on", "Grow:Temporary Back To Doublon", "Overlay:0"}},
-        {"FlipTrueOdletSkipped", U::TrueOdlet, [](ShapeController& s) { s.FlipTrueOdletSkipped(); },
-         U::FlippedTrueOdletSkipped, false, {"Collider:off", "Face:4", "Effect:1"}},
-        {"FlipTrueOdletSpoiled", U::TrueOdlet, [](ShapeController& s) { s.FlipTrueOdletSpoiled(); },
-         U::FlippedTrueOdletSpoiled, false, {"Collider:off", "Face:5", "Grow:True Odlet Spoiled"}},
-        {"FlipFalseOdletSpoiled", U::FalseOdlet, [](ShapeController& s) { s.FlipFalseOdletSpoiled(); },
-         U::FlippedFalseOdletSpoiled, false, {"Collider:off", "Face:6", "Grow:False Odlet"}},
+        {"FlipTrueOdletSkipped",
+         U::TrueOdlet,
+         [](ShapeController& s) { s.FlipTrueOdletSkipped(); },
+         U::FlippedTrueOdletSkipped,
+         false,
+         {"Collider:off", "Face:4", "Effect:1"}},
+        {"FlipTrueOdletSpoiled",
+         U::TrueOdlet,
+         [](ShapeController& s) { s.FlipTrueOdletSpoiled(); },
+         U::FlippedTrueOdletSpoiled,
+         false,
+         {"Collider:off", "Face:5", "Grow:True Odlet Spoiled"}},
+        {"FlipFalseOdletSpoiled",
+         U::FalseOdlet,
+         [](ShapeController& s) { s.FlipFalseOdletSpoiled(); },
+         U::FlippedFalseOdletSpoiled,
+         false,
+         {"Collider:off", "Face:6", "Grow:False Odlet"}},
     };
     return cases;
 }

@@ -1,12 +1,11 @@
 // The shape count from the deck and the pool, and the pairing of a
 // generator's polygons with the pool's patterns.
 #include "BoardFixture.h"
+#include "board/BasePatchworkController.h"
+#include "engine/base/Log.h"
 
 #include <map>
 #include <set>
-
-#include "board/BasePatchworkController.h"
-#include "engine/base/Log.h"
 
 namespace odlet {
 namespace {
@@ -55,10 +54,10 @@ struct CountCase {
 
 TEST_F(ShapeCountAndPairingTest, TheShapeCountFollowsTheDeckAndThePooledPatterns) {
     const CountCase cases[] = {
-        {1, 5, 0, 5, 9},     {2, 5, 0, 10, 19}, {12, 5, 0, 60, 119}, {2, 5, 3, 10, 13},
-        {2, 5, 0, 5, 9},     // one slot's pack brought nothing
-        {2, 5, 0, 7, 13},    // a pack short of patterns
-        {1, 5, 0, 0, 0},     {1, 5, 5, 5, 0},   {0, 5, 0, 0, 0},
+        {1, 5, 0, 5, 9},   {2, 5, 0, 10, 19}, {12, 5, 0, 60, 119},
+        {2, 5, 3, 10, 13}, {2, 5, 0, 5, 9}, // one slot's pack brought nothing
+        {2, 5, 0, 7, 13},                   // a pack short of patterns
+        {1, 5, 0, 0, 0},   {1, 5, 5, 5, 0},   {0, 5, 0, 0, 0},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Filled << " slots, " << c.Locked << " locked, " << c.Pooled << " pooled");

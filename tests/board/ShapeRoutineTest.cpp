@@ -2,10 +2,6 @@
 // and after how many frames of a 60-frames-a-second headless app it hands its
 // visual half to the view, so a headless game keeps the window's timing.
 #include "BoardFixture.h"
-
-#include <functional>
-#include <memory>
-
 #include "board/ShapeController.h"
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
@@ -14,6 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+
+#include <functional>
+#include <memory>
 
 namespace odlet {
 namespace {
@@ -26,14 +25,14 @@ struct RoutineCase {
     const char* Name;
     U From;
     std::function<engine::Routine(ShapeController&)> Routine;
-    U StateAtStart;        // right after StartRoutine returns
+    U StateAtStart; // right after StartRoutine returns
     bool ColliderAtStart;
     Journal CallsAtStart;
     U StateAtEnd;
     bool ColliderAtEnd;
-    std::string LastCall;  // the view call that ends the wait
+    std::string LastCall; // the view call that ends the wait
     uint64_t LastCallFrame;
-    uint64_t EndFrame;     // the frame in which the routine has ended
+    uint64_t EndFrame; // the frame in which the routine has ended
 };
 
 class ShapeRoutineTest : public BoardTest {
@@ -63,19 +62,61 @@ protected:
 
 TEST_F(ShapeRoutineTest, StatesChangeWhenTheRoutineSaysAndTheViewWaitsTheFlipTime) {
     const RoutineCase cases[] = {
-        {"DoFlipDoublon", U::Doublon, [](ShapeController& s) { return s.DoFlipDoublon(); }, U::Flipped, false,
-         {"Collider:off", "StartFlip"}, U::Flipped, false, "EndFlip:1", 15, 15},
-        {"DoUnFlipDoublon", U::Flipped, [](ShapeController& s) { return s.DoUnFlipDoublon(); }, U::Doublon, true,
-         {"Collider:on", "StartFlip:reverse"}, U::Doublon, true, "EndFlip:0", 15, 15},
-        {"FlipTrueOdletFound", U::TrueOdlet, [](ShapeController& s) { return s.FlipTrueOdletFound(); },
-         U::FlippedTrueOdletFound, false, {"Collider:off", "StartFlip"}, U::FlippedTrueOdletFound, false, "EndFlip:3",
-         15, 15},
-        {"FlipToGenerateTemporaryFalseOdlet", U::Doublon,
-         [](ShapeController& s) { return s.FlipToGenerateTemporaryFalseOdlet(); }, U::Doublon, true, {"Effect:0"},
-         U::FlippedToGenerateTemporaryFalseOdlet, false, "Overlay:1", 30, 30},
-        {"DoFoundOdletAnimation", U::FlippedTrueOdletFound,
-         [](ShapeController& s) { return s.DoFoundOdletAnimation(); }, U::FlippedTrueOdletFound, false, {"Effect:2"},
-         U::FlippedTrueOdletFound, false, "Grow:Found Odlet", 24, 25},
+        {"DoFlipDoublon",
+         U::Doublon,
+         [](ShapeController& s) { return s.DoFlipDoublon(); },
+         U::Flipped,
+         false,
+         {"Collider:off", "StartFlip"},
+         U::Flipped,
+         false,
+         "EndFlip:1",
+         15,
+         15},
+        {"DoUnFlipDoublon",
+         U::Flipped,
+         [](ShapeController& s) { return s.DoUnFlipDoublon(); },
+         U::Doublon,
+         true,
+         {"Collider:on", "StartFlip:reverse"},
+         U::Doublon,
+         true,
+         "EndFlip:0",
+         15,
+         15},
+        {"FlipTrueOdletFound",
+         U::TrueOdlet,
+         [](ShapeController& s) { return s.FlipTrueOdletFound(); },
+         U::FlippedTrueOdletFound,
+         false,
+         {"Collider:off", "StartFlip"},
+         U::FlippedTrueOdletFound,
+         false,
+         "EndFlip:3",
+         15,
+         15},
+        {"FlipToGenerateTemporaryFalseOdlet",
+         U::Doublon,
+         [](ShapeController& s) { return s.FlipToGenerateTemporaryFalseOdlet(); },
+         U::Doublon,
+         true,
+         {"Effect:0"},
+         U::FlippedToGenerateTemporaryFalseOdlet,
+         false,
+         "Overlay:1",
+         30,
+         30},
+        {"DoFoundOdletAnimation",
+         U::FlippedTrueOdletFound,
+         [](ShapeController& s) { return s.DoFoundOdletAnimation(); },
+         U::FlippedTrueOdletFound,
+         false,
+         {"Effect:2"},
+         U::FlippedTrueOdletFound,
+         false,
+         "Grow:Found Odlet",
+         24,
+         25},
     };
     for (const RoutineCase& c : cases) {
         SCOPED_TRACE(c.Name);

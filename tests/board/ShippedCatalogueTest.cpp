@@ -1,17 +1,17 @@
 // The authored patterns and themes: every pattern stays distinct and legible
 // in every theme, and every theme's colours are told apart.
+#include "board/AvailablePatternController.h"
+#include "board/PatternLibrarySO.h"
+#include "board/ThemeLibrarySO.h"
+#include "core/config/ConfigReader.h"
+#include "core/config/ConfigRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
-
-#include "board/AvailablePatternController.h"
-#include "board/PatternLibrarySO.h"
-#include "board/ThemeLibrarySO.h"
-#include "core/config/ConfigReader.h"
-#include "core/config/ConfigRegistry.h"
 
 namespace odlet {
 namespace {
@@ -78,14 +78,16 @@ TEST_F(ShippedCatalogueTest, ThemesAreLegibleAndClearlyDistinct) {
     int starterFriendly = 0;
     for (const ThemeSO* theme : _allThemes) {
         for (int i = 0; i + 1 < ThemeSO::NbColors; ++i)
-            EXPECT_GE(Contrast(theme->Colors[i], theme->Colors[i + 1]), 1.3) << theme->Name << " colours " << i << "-" << i + 1;
+            EXPECT_GE(Contrast(theme->Colors[i], theme->Colors[i + 1]), 1.3)
+                << theme->Name << " colours " << i << "-" << i + 1;
         starterFriendly += theme != &_themes.NeutralTheme() && theme->IsStarterFriendly;
     }
     EXPECT_GE(starterFriendly, 1);
     for (size_t a = 0; a < _allThemes.size(); ++a) {
         for (size_t b = a + 1; b < _allThemes.size(); ++b) {
             engine::Color x = _allThemes[a]->Colors[2], y = _allThemes[b]->Colors[2];
-            double distance = std::sqrt((x.r - y.r) * (x.r - y.r) + (x.g - y.g) * (x.g - y.g) + (x.b - y.b) * (x.b - y.b));
+            double distance =
+                std::sqrt((x.r - y.r) * (x.r - y.r) + (x.g - y.g) * (x.g - y.g) + (x.b - y.b) * (x.b - y.b));
             EXPECT_GT(distance, 0.2) << _allThemes[a]->Name << " and " << _allThemes[b]->Name;
         }
     }

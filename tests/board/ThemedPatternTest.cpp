@@ -1,12 +1,12 @@
 // Tinting a pattern with a theme, the shared material's cache, the theme
 // draw, the sprite lookups and the generator picker.
-#include "BoardFixture.h"
+#include "board/ThemedPattern.h"
 
+#include "BoardFixture.h"
 #include "board/ListPatchworkController.h"
 #include "board/PatchworkPickerController.h"
 #include "board/PatternPreviewMaterialHelper.h"
 #include "board/SpriteLibrarySO.h"
-#include "board/ThemedPattern.h"
 #include "engine/base/Log.h"
 
 namespace odlet {
@@ -77,7 +77,8 @@ TEST_F(ThemedPatternTest, SpriteLookupsGiveTheirSpriteOrNone) {
     EXPECT_EQ(*sprites.GetDarkGameModeToken(GameModeEnum::UnlimitedTime, false), "time_dark");
     EXPECT_EQ(sprites.GetDarkGameModeToken(GameModeEnum::Normal, false), nullptr);
     EXPECT_EQ(*sprites.GetSpriteFromEnumID(SpriteIDEnum::Objective_DoFlip), "flip");
-    EXPECT_EQ(sprites.GetSpriteFromEnumID(SpriteIDEnum::Objective_CompleteAPack), &sprites.Objective_Complete_PatternPack);
+    EXPECT_EQ(sprites.GetSpriteFromEnumID(SpriteIDEnum::Objective_CompleteAPack),
+              &sprites.Objective_Complete_PatternPack);
     EXPECT_EQ(sprites.GetSpriteFromEnumID(static_cast<SpriteIDEnum>(15)), nullptr);
 }
 

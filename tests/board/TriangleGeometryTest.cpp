@@ -1,10 +1,10 @@
 // The triangle board's geometry: the grid sizes for a shape count and a
 // screen, the grid and its neighbours, the clusters, and whole boards of
 // every deck size on screens from tall portrait to wide landscape.
-#include "BoardChecks.h"
-
-#include "board/PatchworkSetupHelper.h"
 #include "board/TriangleGeometry.h"
+
+#include "BoardChecks.h"
+#include "board/PatchworkSetupHelper.h"
 #include "engine/base/Random.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +47,16 @@ TEST_P(PreferredTriangleSizeTest, IsTheWidestFittingGridNoWiderThanTheScreen) {
     EXPECT_EQ(PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(c.NbShapes, c.Ratio), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, PreferredTriangleSizeTest,
-    testing::Values(PreferredSizeCase{9, 0.5625f, {2, 5}}, PreferredSizeCase{9, 2.0f, {2, 5}},
-                    PreferredSizeCase{11, 0.5625f, {3, 6}}, PreferredSizeCase{35, 0.5625f, {4, 8}},
-                    PreferredSizeCase{71, 0.5625f, {6, 11}}, PreferredSizeCase{143, 0.5625f, {7, 15}},
-                    PreferredSizeCase{11, 0.4615f, {2, 5}}, PreferredSizeCase{35, 0.4615f, {4, 9}},
-                    PreferredSizeCase{71, 0.4615f, {5, 11}}, PreferredSizeCase{143, 0.4615f, {7, 16}},
-                    // Narrower than every candidate: the narrowest one.
-                    PreferredSizeCase{119, 0.1f, {6, 15}}));
+INSTANTIATE_TEST_SUITE_P(Examples, PreferredTriangleSizeTest,
+                         testing::Values(PreferredSizeCase{9, 0.5625f, {2, 5}}, PreferredSizeCase{9, 2.0f, {2, 5}},
+                                         PreferredSizeCase{11, 0.5625f, {3, 6}}, PreferredSizeCase{35, 0.5625f, {4, 8}},
+                                         PreferredSizeCase{71, 0.5625f, {6, 11}},
+                                         PreferredSizeCase{143, 0.5625f, {7, 15}},
+                                         PreferredSizeCase{11, 0.4615f, {2, 5}}, PreferredSizeCase{35, 0.4615f, {4, 9}},
+                                         PreferredSizeCase{71, 0.4615f, {5, 11}},
+                                         PreferredSizeCase{143, 0.4615f, {7, 16}},
+                                         // Narrower than every candidate: the narrowest one.
+                                         PreferredSizeCase{119, 0.1f, {6, 15}}));
 
 // --- Grid and neighbours -------------------------------------------------------------
 
@@ -110,13 +111,14 @@ TEST_F(TriangleGridTest, PathsAreTheTrianglesVerticesInHundredthsInStoredOrder) 
     ASSERT_EQ(path.size(), 3u);
     for (size_t k = 0; k < 3; ++k) {
         const engine::Vec2 v = grid.PatchworkVertices()[grid.PatchworkTriangles()[7][k]];
-        EXPECT_EQ(path[k], ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(v.x * 100), static_cast<ClipperLib::cInt>(v.y * 100)));
+        EXPECT_EQ(path[k], ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(v.x * 100),
+                                                static_cast<ClipperLib::cInt>(v.y * 100)));
     }
 }
 
 // --- Clusters ------------------------------------------------------------------------
 
-constexpr double Inset = 0.05;      // the shipped cluster shrink, in board units
+constexpr double Inset = 0.05; // the shipped cluster shrink, in board units
 // The shrink puts every corner on the hundredths grid, some of them found from
 // corners already rounded, so a sloping edge can sit a hundredth or so off
 // the exact parallel on each side.
@@ -138,9 +140,7 @@ std::vector<std::vector<int>> ClustersOf(const odlet::BoardGeometry& board, cons
     return clusters;
 }
 
-bool IsLastOfItsRow(int t, int nbBase) {
-    return t % (2 * nbBase) == 2 * nbBase - 1;
-}
+bool IsLastOfItsRow(int t, int nbBase) { return t % (2 * nbBase) == 2 * nbBase - 1; }
 
 bool Connected(const TriangleGeometry& grid, const std::vector<int>& cluster) {
     std::set<int> reached{cluster.front()};
@@ -275,12 +275,11 @@ TEST_P(TriangleBoardTest, EveryDeckSizeGivesSoundApartShapes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TriangleBoardTest, testing::ValuesIn(ScreenRatios()),
-                         [](const auto& info) {
-                             std::string name = info.param.first;
-                             std::replace(name.begin(), name.end(), ':', 'x');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TriangleBoardTest, testing::ValuesIn(ScreenRatios()), [](const auto& info) {
+    std::string name = info.param.first;
+    std::replace(name.begin(), name.end(), ':', 'x');
+    return name;
+});
 
 TEST(TriangleBoardTest, OutlinesReachTheSelectionOffsetPastTheShape) {
     const TriangleBoard made = Generate(9, 0.5625f, 12);

@@ -1,7 +1,6 @@
 // Ear clipping of the simple polygons the board meshes are made of: either
 // winding, concave outlines, and the degenerate points polygon work leaves.
 #include "GeometryChecks.h"
-
 #include "board/PolygonTriangulator.h"
 #include "engine/base/Random.h"
 
@@ -26,8 +25,8 @@ Points Reversed(Points points) { return Points(points.rbegin(), points.rend()); 
 
 const Points Square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
 const Points LShape{{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}};
-const Points Comb{{0, 0}, {7, 0}, {7, 4}, {6, 4}, {6, 1}, {5, 1}, {5, 4}, {4, 4}, {4, 1},
-                  {3, 1}, {3, 4}, {2, 4}, {2, 1}, {1, 1}, {1, 4}, {0, 4}};
+const Points Comb{{0, 0}, {7, 0}, {7, 4}, {6, 4}, {6, 1}, {5, 1}, {5, 4}, {4, 4},
+                  {4, 1}, {3, 1}, {3, 4}, {2, 4}, {2, 1}, {1, 1}, {1, 4}, {0, 4}};
 const Points Arrow{{0, 0}, {3, 1}, {6, 0}, {3, 5}};
 
 std::vector<PolygonCase> Cases() {
@@ -39,7 +38,9 @@ std::vector<PolygonCase> Cases() {
         {"CombWithDeepNotches", Comb, 7 * 4 - 3 * 3},
         {"CombClockwise", Reversed(Comb), 7 * 4 - 3 * 3},
         {"ArrowWithOneReflexVertex", Arrow, 15 - 3},
-        {"CollinearPointsAlongEdges", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1.5f}, {3, 3}, {1.5f, 3}, {0, 3}, {0, 1}}, 9},
+        {"CollinearPointsAlongEdges",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1.5f}, {3, 3}, {1.5f, 3}, {0, 3}, {0, 1}},
+         9},
         {"StraightRunAcrossTheStart", {{2, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, 16},
         {"RepeatedPointsAndClosingPoint", {{0, 0}, {0, 0}, {4, 0}, {4, 4}, {4, 4}, {0, 4}, {0, 0}}, 16},
         {"SpikeOfZeroWidth", {{0, 0}, {4, 0}, {4, 2}, {8, 2}, {4, 2}, {4, 4}, {0, 4}}, 16},

@@ -38,8 +38,8 @@ TEST_F(ClaimsAndPairsTest, APairChangesTheBoardByWhatWasPaired) {
         {1, 3, "OsFsFFs", false}, // two doublons: two new false Odlets
         {1, 5, "OsFDDqq", false}, // a doublon and a false Odlet: one new, the old one spoiled with its twin
         {5, 1, "OsFDDqq", false},
-        {0, 1, "OsFDDFs", true},  // the true Odlet first: the other still becomes a false Odlet
-        {3, 0, "ODDsFFs", true},  // the true Odlet second
+        {0, 1, "OsFDDFs", true}, // the true Odlet first: the other still becomes a false Odlet
+        {3, 0, "ODDsFFs", true}, // the true Odlet second
     };
     for (const Case& c : cases) {
         StartGame(FixedPatchwork::FromText("ODDDDFs"));
@@ -85,8 +85,10 @@ TEST_F(ClaimsAndPairsTest, EventsThatBringThePairsLeftToTheTriggerStartTheRushWi
     } cases[] = {{1, 2}, {1, 1}, {1, 3}};
     for (const Case& c : cases) {
         StartGame(FixedPatchwork::Fresh(5));
-        if (c.first == c.second) Claim(c.first);
-        else Pair(c.first, c.second);
+        if (c.first == c.second)
+            Claim(c.first);
+        else
+            Pair(c.first, c.second);
         EXPECT_TRUE(_game->HasReachedOdletRushMode()) << c.first << "-" << c.second;
         EXPECT_FALSE(_ui->Listening);
         EXPECT_EQ(_ui->Count("refill"), 0);

@@ -1,11 +1,11 @@
 // The end of a game on the controller: the reveal spoils what was left,
 // the scoring counts the revealed board and commits it, the screen gets the
 // results; the first tutorial game restarts without a reveal.
-#include "tests/game/support/GameFixture.h"
+#include "game/GameEndScoring.h"
 
 #include "core/savedata/Dailies.h"
 #include "engine/base/Random.h"
-#include "game/GameEndScoring.h"
+#include "tests/game/support/GameFixture.h"
 
 namespace odlet {
 

@@ -111,9 +111,7 @@ void GameScoringTest::PlayAt(int filledSlots, float levelXP) {
     _store.NbSaves = 0;
 }
 
-void GameScoringTest::CompleteCurrentLevel() {
-    Record().LevelCollection().IncreaseCurrentDeckGameCounter(1e6f, 0);
-}
+void GameScoringTest::CompleteCurrentLevel() { Record().LevelCollection().IncreaseCurrentDeckGameCounter(1e6f, 0); }
 
 void GameScoringTest::AddCoinsToCurrentLevel(float coins) {
     Record().LevelCollection().IncreaseCurrentDeckGameCounter(0, coins);

@@ -3,10 +3,6 @@
 // stand-in store that counts the saves.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/savedata/Dailies.h"
@@ -17,6 +13,10 @@
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
 #include "progress/ProgressContext.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace odlet {
 

@@ -63,59 +63,69 @@ const ObjectiveCase kCases[] = {
     With(Case("FinishAnotherMode", T::FinishAGame, false, 0),
          [](auto& c) { c.ObjectiveMode = GameModeEnum::UnlimitedTime; }),
     With(Case("FinishWithoutBoosterAfterOne", T::FinishAGame, false, 0), [](auto& c) { c.NoBooster = true; }),
-    With(Case("FinishWithoutBooster", T::FinishAGame, true, 1), [](auto& c) {
-        c.NoBooster = true;
-        c.XP = 100;
-        c.BoosterXP = 0;
-    }),
+    With(Case("FinishWithoutBooster", T::FinishAGame, true, 1),
+         [](auto& c) {
+             c.NoBooster = true;
+             c.XP = 100;
+             c.BoosterXP = 0;
+         }),
     With(Case("FinishWithoutErrorCountsTheBoosterShare", T::FinishAGame, true, 1), [](auto& c) { c.NoError = true; }),
-    With(Case("FinishWithoutErrorAfterALoss", T::FinishAGame, false, 0), [](auto& c) {
-        c.NoError = true;
-        c.XP = 70;
-    }),
+    With(Case("FinishWithoutErrorAfterALoss", T::FinishAGame, false, 0),
+         [](auto& c) {
+             c.NoError = true;
+             c.XP = 70;
+         }),
     With(Case("FinishHardGameInAnEasyOne", T::FinishAGame, false, 0), [](auto& c) { c.HardMode = true; }),
-    With(Case("FinishHardGame", T::FinishAGame, true, 1), [](auto& c) {
-        c.HardMode = true;
-        c.IsHard = true;
-    }),
-    With(Case("FinishOnALevelWithoutXP", T::FinishAGame, false, 0), [](auto& c) {
-        c.Base = -1;
-        c.XP = 0;
-        c.BoosterXP = 0;
-    }),
-    With(Case("FinishUnlimitedWithoutError", T::FinishAGame, true, 1), [](auto& c) {
-        c.ObjectiveMode = c.Mode = GameModeEnum::UnlimitedFlip;
-        c.NoError = true;
-        c.XP = 100;
-        c.BoosterXP = 0;
-    }),
-    With(Case("FinishUnlimitedAfterALoss", T::FinishAGame, false, 0), [](auto& c) {
-        c.ObjectiveMode = c.Mode = GameModeEnum::UnlimitedFlip;
-        c.NoError = true;
-        c.BoosterXP = 0;
-    }),
+    With(Case("FinishHardGame", T::FinishAGame, true, 1),
+         [](auto& c) {
+             c.HardMode = true;
+             c.IsHard = true;
+         }),
+    With(Case("FinishOnALevelWithoutXP", T::FinishAGame, false, 0),
+         [](auto& c) {
+             c.Base = -1;
+             c.XP = 0;
+             c.BoosterXP = 0;
+         }),
+    With(Case("FinishUnlimitedWithoutError", T::FinishAGame, true, 1),
+         [](auto& c) {
+             c.ObjectiveMode = c.Mode = GameModeEnum::UnlimitedFlip;
+             c.NoError = true;
+             c.XP = 100;
+             c.BoosterXP = 0;
+         }),
+    With(Case("FinishUnlimitedAfterALoss", T::FinishAGame, false, 0),
+         [](auto& c) {
+             c.ObjectiveMode = c.Mode = GameModeEnum::UnlimitedFlip;
+             c.NoError = true;
+             c.BoosterXP = 0;
+         }),
     Case("RushInAGameWithout", T::FlawlessOdletRush, false, 0),
     With(Case("FlawlessRush", T::FlawlessOdletRush, true, 1), [](auto& c) { c.RushExists = true; }),
-    With(Case("RushWithAMiss", T::FlawlessOdletRush, false, 0), [](auto& c) {
-        c.RushExists = true;
-        c.RushMissed = 1;
-    }),
-    With(Case("FlawlessRushInARow", T::FlawlessOdletRush, true, 1), [](auto& c) {
-        c.RushExists = true;
-        c.InARow = true;
-        c.Streak = 3;
-    }),
-    With(Case("AMissEndsTheStreak", T::FlawlessOdletRush, true, -3), [](auto& c) {
-        c.RushExists = true;
-        c.InARow = true;
-        c.Streak = 3;
-        c.RushMissed = 1;
-    }),
-    With(Case("AMissWithoutStreak", T::FlawlessOdletRush, true, 0), [](auto& c) {
-        c.RushExists = true;
-        c.InARow = true;
-        c.RushMissed = 2;
-    }),
+    With(Case("RushWithAMiss", T::FlawlessOdletRush, false, 0),
+         [](auto& c) {
+             c.RushExists = true;
+             c.RushMissed = 1;
+         }),
+    With(Case("FlawlessRushInARow", T::FlawlessOdletRush, true, 1),
+         [](auto& c) {
+             c.RushExists = true;
+             c.InARow = true;
+             c.Streak = 3;
+         }),
+    With(Case("AMissEndsTheStreak", T::FlawlessOdletRush, true, -3),
+         [](auto& c) {
+             c.RushExists = true;
+             c.InARow = true;
+             c.Streak = 3;
+             c.RushMissed = 1;
+         }),
+    With(Case("AMissWithoutStreak", T::FlawlessOdletRush, true, 0),
+         [](auto& c) {
+             c.RushExists = true;
+             c.InARow = true;
+             c.RushMissed = 2;
+         }),
 };
 
 class GameScoringObjectiveTest : public GameScoringTest, public ::testing::WithParamInterface<ObjectiveCase> {};

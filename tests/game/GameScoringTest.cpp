@@ -1,8 +1,7 @@
 // End-of-game scoring: XP, booster share, coins, perfect games, end modes,
 // whole coins, daily bonuses, the first game, gifts and the one transaction.
-#include "tests/game/GameScoringFixture.h"
-
 #include "services/AnalyticsManager.h"
+#include "tests/game/GameScoringFixture.h"
 
 namespace odlet {
 
@@ -394,10 +393,8 @@ struct GoldCase {
 };
 
 const GoldCase kGoldCases[] = {
-    {"AllFoundOdlets", false, 0, 4, 4, false},
-    {"OneTakenOnceTheRushIsLearned", true, 0, 4, 3, true},
-    {"LearnedInThisGame", false, 2, 4, 3, true},
-    {"OneRushOdletTeachesNothing", false, 1, 4, 4, false},
+    {"AllFoundOdlets", false, 0, 4, 4, false},   {"OneTakenOnceTheRushIsLearned", true, 0, 4, 3, true},
+    {"LearnedInThisGame", false, 2, 4, 3, true}, {"OneRushOdletTeachesNothing", false, 1, 4, 4, false},
     {"NeverBelowZero", true, 0, 0, 0, true},
 };
 
@@ -432,12 +429,9 @@ struct Level2ShardCase {
 
 // Two slots (bound 2000): a first shard after one game, the others at 400, 800, 1200, 1600 XP.
 const Level2ShardCase kLevel2ShardCases[] = {
-    {"FirstAfterOneGame", 1, 0, true},
-    {"SecondNotBeforeItsMark", 1, 1, false},
-    {"SecondAtItsMark", 300, 1, true},
-    {"ThirdNotBeforeItsMark", 300, 2, false},
-    {"ThirdAtItsMark", 750, 2, true},
-    {"NoneAfterTheFifth", 1900, 5, false},
+    {"FirstAfterOneGame", 1, 0, true}, {"SecondNotBeforeItsMark", 1, 1, false},
+    {"SecondAtItsMark", 300, 1, true}, {"ThirdNotBeforeItsMark", 300, 2, false},
+    {"ThirdAtItsMark", 750, 2, true},  {"NoneAfterTheFifth", 1900, 5, false},
 };
 
 class GameScoringLevel2ShardTest : public GameScoringTest, public ::testing::WithParamInterface<Level2ShardCase> {};

@@ -1,5 +1,6 @@
 // The screen's side of the rules: booster buttons and the time-over step.
 #include "game/GameScreenRules.h"
+
 #include "tests/game/support/GameFixture.h"
 
 namespace odlet {
@@ -58,13 +59,33 @@ TEST_F(GameScreenRulesTest, TimeOverTakesTheFirstCaseThatHolds) {
         {{true, true, true, Permission::Applicable, GameModeEnum::Normal}, true, 1, 10, TimeOverCaseEnum::Claim, 1},
         {{false, true, false, Permission::Applicable, GameModeEnum::Normal}, true, 1, 10, TimeOverCaseEnum::End, 1},
         {{false, false, true, Permission::Applicable, GameModeEnum::Normal}, true, 1, 10, TimeOverCaseEnum::End, 1},
-        {{false, false, false, Permission::Applicable, GameModeEnum::Normal}, true, 1, 10, TimeOverCaseEnum::AutoFreeze, 0},
+        {{false, false, false, Permission::Applicable, GameModeEnum::Normal},
+         true,
+         1,
+         10,
+         TimeOverCaseEnum::AutoFreeze,
+         0},
         {{false, false, false, Permission::Activated, GameModeEnum::Normal}, true, 1, 10, TimeOverCaseEnum::Skip, 1},
         {{false, false, false, Permission::Applicable, GameModeEnum::Normal}, false, 1, 10, TimeOverCaseEnum::Skip, 1},
         {{false, false, false, Permission::Applicable, GameModeEnum::Normal}, true, 0, 2, TimeOverCaseEnum::Skip, 0},
-        {{false, false, false, Permission::Applicable, GameModeEnum::Normal}, true, 0, 1, TimeOverCaseEnum::NoSkipper, 0},
-        {{false, false, false, Permission::Applicable, GameModeEnum::UnlimitedFlip}, true, 0, 1, TimeOverCaseEnum::Skip, 0},
-        {{false, false, false, Permission::Applicable, GameModeEnum::UnlimitedFlip}, true, 0, 0, TimeOverCaseEnum::NoSkipper, 0},
+        {{false, false, false, Permission::Applicable, GameModeEnum::Normal},
+         true,
+         0,
+         1,
+         TimeOverCaseEnum::NoSkipper,
+         0},
+        {{false, false, false, Permission::Applicable, GameModeEnum::UnlimitedFlip},
+         true,
+         0,
+         1,
+         TimeOverCaseEnum::Skip,
+         0},
+        {{false, false, false, Permission::Applicable, GameModeEnum::UnlimitedFlip},
+         true,
+         0,
+         0,
+         TimeOverCaseEnum::NoSkipper,
+         0},
     };
     for (const Case& c : cases) {
         FreshRecord();
@@ -72,8 +93,7 @@ TEST_F(GameScreenRulesTest, TimeOverTakesTheFirstCaseThatHolds) {
         GiveBoosters(BoosterTypeEnum::TimeFreeze, c.freezes);
         SkipperStock& skippers = _record->SkipperStock();
         skippers.ConsumeSkippers(skippers.CurrentStock() - c.skippers);
-        EXPECT_EQ(game_rules::DecideTimeOver(*_record, _settings, c.situation), c.result)
-            << "case " << (&c - cases);
+        EXPECT_EQ(game_rules::DecideTimeOver(*_record, _settings, c.situation), c.result) << "case " << (&c - cases);
         EXPECT_EQ(_record->TimeFreezeBoostStock(), c.freezesAfter) << "case " << (&c - cases);
     }
 }

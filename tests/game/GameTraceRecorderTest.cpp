@@ -1,13 +1,13 @@
 // The recorder: what a game reports becomes the log, and the end line's
 // counts are those of the board the recorder has seen change.
-#include <gtest/gtest.h>
+#include "game/trace/GameTraceRecorder.h"
 
+#include "board/ShapeController.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <sstream>
-
-#include "board/ShapeController.h"
-#include "game/trace/GameTraceRecorder.h"
 
 namespace odlet {
 
@@ -35,8 +35,11 @@ protected:
         _shapes[4].SetupDoublon(&_shapes[3]);
         GameTraceHeader header;
         header.Deck = 1;
-        header.Shapes = {{0, 0, std::nullopt, U::TrueOdlet}, {1, 1, 2, U::Doublon}, {2, 1, 1, U::Doublon},
-                         {3, 2, 4, U::Doublon}, {4, 2, 3, U::Doublon}};
+        header.Shapes = {{0, 0, std::nullopt, U::TrueOdlet},
+                         {1, 1, 2, U::Doublon},
+                         {2, 1, 1, U::Doublon},
+                         {3, 2, 4, U::Doublon},
+                         {4, 2, 3, U::Doublon}};
         _recorder.Begin(header);
     }
 
@@ -81,8 +84,8 @@ TEST_F(GameTraceRecorderTest, WritesTheReportsInTheirOrder) {
     std::vector<json> lines = Lines(_out.str());
     std::vector<std::string> kinds;
     for (const json& line : lines) kinds.push_back(line["k"]);
-    std::vector<std::string> expected = {"game", "req",   "select", "req",   "ev",    "shape", "shape", "ev", "ev",
-                                         "shape", "ev",   "shape",  "shape", "count", "ev",    "shape", "ev", "ev"};
+    std::vector<std::string> expected = {"game",  "req", "select", "req",   "ev",    "shape", "shape", "ev", "ev",
+                                         "shape", "ev",  "shape",  "shape", "count", "ev",    "shape", "ev", "ev"};
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(lines[1]["shape"], 1);
     EXPECT_EQ(lines[4]["ev"], "pair");
@@ -113,9 +116,9 @@ TEST_F(GameTraceRecorderTest, TheGiftsAreDescribedFromTheGiftsQueued) {
     EndOfGameScore score;
     std::vector<std::shared_ptr<IGift>> gifts = {
         std::make_shared<LevelCompletedGift>(1, true, GiftPartList{}),
-        std::make_shared<DefaultGift>(GiftPartList{
-            std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 3, false),
-            std::make_shared<GameModeTokenGiftPart>(GameModeTokenEnum::UnlimitedFlip, 1)}),
+        std::make_shared<DefaultGift>(
+            GiftPartList{std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 3, false),
+                         std::make_shared<GameModeTokenGiftPart>(GameModeTokenEnum::UnlimitedFlip, 1)}),
     };
     GameTraceRecorder::DescribeGifts(gifts, score);
     EXPECT_TRUE(score.HasLevelGift);
@@ -129,8 +132,8 @@ TEST_F(GameTraceRecorderTest, TheGiftsAreDescribedFromTheGiftsQueued) {
 TEST_F(GameTraceRecorderTest, RefusedRequestsSayWhy) {
     _recorder.OnRequest(GameRequestEnum::Booster, false, GameRefusalEnum::NotAllowed, nullptr,
                         BoosterTypeEnum::OdletBomb, false, {});
-    _recorder.OnRequest(GameRequestEnum::AutoBooster, true, GameRefusalEnum::None, nullptr, BoosterTypeEnum::Hint,
-                        true, {});
+    _recorder.OnRequest(GameRequestEnum::AutoBooster, true, GameRefusalEnum::None, nullptr, BoosterTypeEnum::Hint, true,
+                        {});
     std::vector<json> lines = Lines(_out.str());
     EXPECT_EQ(lines[1]["booster"], "bomb");
     EXPECT_EQ(lines[1]["why"], "not_allowed");

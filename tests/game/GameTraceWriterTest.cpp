@@ -1,17 +1,17 @@
 // The game log's lines: kind, frame and clock on every line, each line kind's
 // fields, the header, the end line, numbers, and flushing at each frame.
-#include <gtest/gtest.h>
+#include "game/trace/GameTraceWriter.h"
 
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
-
-#include "game/trace/GameTraceWriter.h"
-#include "tests/support/TempFolder.h"
 
 namespace odlet {
 
@@ -57,37 +57,40 @@ GaugeChange Gauge(GaugeOpEnum op, float left) {
 }
 
 const LineCase kLineCases[] = {
-    {"TapAccepted", [](auto& w) { w.Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, JsonObject().Int("shape", 7)); },
-     "req", R"({"what":"tap","shape":7,"ok":true})"},
-    {"TapOnNothing", [](auto& w) { w.Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, JsonObject().Null("shape")); },
-     "req", R"({"what":"tap","shape":null,"ok":true})"},
+    {"TapAccepted",
+     [](auto& w) { w.Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, JsonObject().Int("shape", 7)); }, "req",
+     R"({"what":"tap","shape":7,"ok":true})"},
+    {"TapOnNothing",
+     [](auto& w) { w.Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, JsonObject().Null("shape")); }, "req",
+     R"({"what":"tap","shape":null,"ok":true})"},
     {"BoosterRefused",
      [](auto& w) {
          w.Request(GameRequestEnum::Booster, false, GameRefusalEnum::NoStock, JsonObject().String("booster", "bomb"));
      },
      "req", R"({"what":"booster","booster":"bomb","ok":false,"why":"no_stock"})"},
-    {"PairOutOfFlips", [](auto& w) { w.Request(GameRequestEnum::Tap, false, GameRefusalEnum::NoFlip, JsonObject().Int("shape", 3)); },
+    {"PairOutOfFlips",
+     [](auto& w) { w.Request(GameRequestEnum::Tap, false, GameRefusalEnum::NoFlip, JsonObject().Int("shape", 3)); },
      "req", R"({"what":"tap","shape":3,"ok":false,"why":"no_flip"})"},
     {"RushConfirmed", [](auto& w) { w.Request(GameRequestEnum::RushConfirmed, true, GameRefusalEnum::None); }, "req",
      R"({"what":"rush_ok","ok":true})"},
-    {"Pair",
-     [](auto& w) { w.Event("pair", JsonObject().Int("first", 7).Int("second", 8).Bool("match", true)); }, "ev",
+    {"Pair", [](auto& w) { w.Event("pair", JsonObject().Int("first", 7).Int("second", 8).Bool("match", true)); }, "ev",
      R"({"ev":"pair","first":7,"second":8,"match":true})"},
     {"NoOdlet", [](auto& w) { w.Event("no_odlet"); }, "ev", R"({"ev":"no_odlet"})"},
     {"Shape", [](auto& w) { w.Shape(7, UniquenessEnum::Doublon, UniquenessEnum::Flipped); }, "shape",
      R"({"shape":7,"from":"doublon","to":"flipped"})"},
     {"EveryEndState",
-     [](auto& w) { w.Shape(2, UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet, UniquenessEnum::FlippedFalseOdletSpoiled); },
+     [](auto& w) {
+         w.Shape(2, UniquenessEnum::FlippedToGenerateTemporaryFalseOdlet, UniquenessEnum::FlippedFalseOdletSpoiled);
+     },
      "shape", R"({"shape":2,"from":"made_temp","to":"false_spoiled"})"},
     {"SelectNothing", [](auto& w) { w.Select(std::nullopt); }, "select", R"({"shape":null})"},
     {"Select", [](auto& w) { w.Select(4); }, "select", R"({"shape":4})"},
     {"Listen", [](auto& w) { w.Listen(false); }, "listen", R"({"on":false})"},
     {"UnlimitedFlips", [](auto& w) { w.Flips(-1); }, "flips", R"({"left":-1})"},
     {"FlipsOff", [](auto& w) { w.FlipsOff(); }, "flips", R"({"off":true})"},
-    {"Permission", [](auto& w) { w.Permission(BoosterTypeEnum::TimeFreeze, BoosterPermissionEnum::Pending); },
-     "perm", R"({"booster":"time_freeze","to":"waiting"})"},
-    {"Stock", [](auto& w) { w.Stock(BoosterTypeEnum::FlipBunch, 0); }, "stock",
-     R"({"booster":"flip_bunch","left":0})"},
+    {"Permission", [](auto& w) { w.Permission(BoosterTypeEnum::TimeFreeze, BoosterPermissionEnum::Pending); }, "perm",
+     R"({"booster":"time_freeze","to":"waiting"})"},
+    {"Stock", [](auto& w) { w.Stock(BoosterTypeEnum::FlipBunch, 0); }, "stock", R"({"booster":"flip_bunch","left":0})"},
     {"Skippers", [](auto& w) { w.Skippers(16); }, "skippers", R"({"left":16})"},
     {"Count", [](auto& w) { w.Count(GameCounterEnum::AutoHint, 2); }, "count", R"({"name":"auto_hint","value":2})"},
     {"Hints", [](auto& w) { w.Hints(-1); }, "hints", R"({"budget":-1})"},
@@ -144,9 +147,7 @@ TEST(GameTraceWriterTest, WritesANumberThatIsNotFiniteAsNull) {
     EXPECT_EQ(JsonObject::Number(std::nan("")), "null");
 }
 
-TEST(GameTraceWriterTest, EscapesTexts) {
-    EXPECT_EQ(JsonObject::Quoted("a\"b\\c\n\x01"), R"("a\"b\\c\n\u0001")");
-}
+TEST(GameTraceWriterTest, EscapesTexts) { EXPECT_EQ(JsonObject::Quoted("a\"b\\c\n\x01"), R"("a\"b\\c\n\u0001")"); }
 
 GameTraceHeader SmallHeader() {
     GameTraceHeader header;

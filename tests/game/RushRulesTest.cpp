@@ -1,8 +1,8 @@
 // The rush's step durations, its gauge and the crush rule of its steps.
-#include <gtest/gtest.h>
-
 #include "game/GameRules.h"
 #include "progress/GameConfigSO.h"
+
+#include <gtest/gtest.h>
 
 namespace odlet {
 namespace {
@@ -20,11 +20,11 @@ TEST(RushRulesTest, StepDurationFollowsDeckSizeAndLockedPatterns) {
         int deck, locked, index;
         float duration;
     } cases[] = {
-        {4, 3, 2, 4},                        // large decks: the regular list
-        {3, 0, 2, 4},                        // three slots, nothing locked
+        {4, 3, 2, 4},                         // large decks: the regular list
+        {3, 0, 2, 4},                         // three slots, nothing locked
         {3, 2, 1, (2 * 4.5f + 3 * 3.5f) / 5}, // three slots, two locked: a blend
-        {3, 5, 0, 4},                        // everything locked: the soft list
-        {2, 0, 3, 5.5f},                     // small decks: the soft list
+        {3, 5, 0, 4},                         // everything locked: the soft list
+        {2, 0, 3, 5.5f},                      // small decks: the soft list
         {1, 4, 4, 6},
     };
     for (const Case& c : cases)
@@ -62,8 +62,7 @@ TEST(RushRulesTest, AStepCrushesWhenFewerOdletsThanStepsWereResolved) {
         {3, 2, 0, 0, false}, // two found in the first step cover the second
         {4, 0, 1, 0, false}, // a wrong claim counts as missed
         {2, 0, 0, 2, true},  // a shrunk rush: its first step already crushes
-        {2, 1, 0, 2, false},
-        {1, 2, 1, 0, true},
+        {2, 1, 0, 2, false}, {1, 2, 1, 0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(game_rules::IsRushStepCrushing(4, c.index, c.found, c.missed, c.shrink), c.crush)

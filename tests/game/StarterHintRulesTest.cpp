@@ -1,7 +1,7 @@
 // The starter-hint budget of a game and the hint step of each Odlet.
-#include <gtest/gtest.h>
-
 #include "game/GameRules.h"
+
+#include <gtest/gtest.h>
 
 namespace odlet {
 namespace {

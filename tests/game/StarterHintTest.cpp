@@ -59,9 +59,9 @@ TEST_F(StarterHintTest, AutomaticHintsConvertStarterHintsAndThenSpendBoostersFar
     // With no booster left the last starter hint comes once.
     FindCurrentOdlet();
     FindCurrentOdlet();
-    EXPECT_EQ(Hints(), (std::vector<std::string>{"hint conversion", "hint conversion", "hint conversion",
-                                                 "hint conversion", "hint auto", "hint auto", "hint last",
-                                                 "hint none"}));
+    EXPECT_EQ(Hints(),
+              (std::vector<std::string>{"hint conversion", "hint conversion", "hint conversion", "hint conversion",
+                                        "hint auto", "hint auto", "hint last", "hint none"}));
 }
 
 TEST_F(StarterHintTest, AutomaticHintsWithoutBoostersShowTheLastStarterHint) {

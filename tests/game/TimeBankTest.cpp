@@ -1,10 +1,10 @@
 // The time bank of normal games and the dual gauges it sets up.
+#include "game/GameRules.h"
+#include "game/TimeMolusController.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "game/GameRules.h"
-#include "game/TimeMolusController.h"
 
 namespace odlet {
 namespace {
@@ -21,10 +21,8 @@ TEST(TimeBankTest, StoreBanksTimeAboveTheMarkerAndKeepsTimeBelowAsMalus) {
         std::vector<float> finds; // time above the marker at each find
         float bank, malus;
     } cases[] = {
-        {{3}, 3, 0},
-        {{0}, 0, 0},        // exactly at the marker: nothing banked, malus 0
-        {{-2}, 0, -2},
-        {{3, -1.5f}, 3, -1.5f},
+        {{3}, 3, 0},        {{0}, 0, 0}, // exactly at the marker: nothing banked, malus 0
+        {{-2}, 0, -2},      {{3, -1.5f}, 3, -1.5f},
         {{-1.5f, 2}, 2, 0}, // a later gain clears the malus
         {{1, 2}, 3, 0},
     };
@@ -77,15 +75,15 @@ TEST(TimeBankTest, WorkedExampleOfThreeOdlets) {
 
 TEST(TimeBankTest, MalusTakesFromTheNextOdletsOwnTimeAndTheBankMakesItUp) {
     struct Case {
-        float banked, malus;     // before the next Odlet
-        float timer, next;       // its t and d
+        float banked, malus; // before the next Odlet
+        float timer, next;   // its t and d
         float carried, bonus, bankAfter;
     } cases[] = {
-        {0, 0, 9, 7, 9, 0, 0},       // no malus: the whole own time
-        {5, 0, 9, 7, 9, 0, 5},       // the bank pays only to make up a malus
-        {0, -3, 9, 7, 6, 0, 0},      // nothing banked
-        {1, -3, 9, 7, 6, 1, 0},      // the bank pays what it has
-        {10, -12, 9, 7, 0, 9, 1},    // a malus beyond t leaves 0 s; the bank pays at most t
+        {0, 0, 9, 7, 9, 0, 0},    // no malus: the whole own time
+        {5, 0, 9, 7, 9, 0, 5},    // the bank pays only to make up a malus
+        {0, -3, 9, 7, 6, 0, 0},   // nothing banked
+        {1, -3, 9, 7, 6, 1, 0},   // the bank pays what it has
+        {10, -12, 9, 7, 0, 9, 1}, // a malus beyond t leaves 0 s; the bank pays at most t
     };
     for (const Case& c : cases) {
         TimeMolusController bank;

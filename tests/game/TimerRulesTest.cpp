@@ -1,10 +1,10 @@
 // Odlet timer lookups, the hard-mode hidden timer and the rush step timer.
-#include <gtest/gtest.h>
-
 #include "game/GameRules.h"
 #include "game/HiddenOdletRushTimerController.h"
 #include "game/HiddenTemporaryFlipTimerController.h"
 #include "progress/GameConfigSO.h"
+
+#include <gtest/gtest.h>
 
 namespace odlet {
 namespace {

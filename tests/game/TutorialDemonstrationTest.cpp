@@ -19,8 +19,9 @@ TEST_F(TutorialDemonstrationTest, TheDotShowsAPairOrAWrongClaimOnTheFirstDoublon
     };
     for (const Case& c : cases) {
         StartGame(FixedPatchwork::Fresh(3));
-        engine::RoutineHandle demonstration = _game->StartRoutine(
-            c.mistake ? _game->DoAttemptInputStartMistakeDemonstration() : _game->DoAttemptInputStartFlipDemonstration());
+        engine::RoutineHandle demonstration =
+            _game->StartRoutine(c.mistake ? _game->DoAttemptInputStartMistakeDemonstration()
+                                          : _game->DoAttemptInputStartFlipDemonstration());
         Seconds(c.seconds - 0.1f);
         EXPECT_TRUE(demonstration.IsRunning());
         Seconds(0.2f);

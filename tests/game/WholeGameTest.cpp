@@ -16,13 +16,13 @@ public:
         ++NbScored;
         co_await controller.GameUI()->DoOnGameControllerHasReachedEndOfGame();
         controller.GameUI()->OnGameControllerReadyToDisplayScore(EndOfGameModeEnum::Normal, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                                  false);
+                                                                 false);
     }
 };
 
 // How the scripted player plays each Odlet.
 struct Player {
-    int PairsPerOdlet = 0;   // correct pairs made before each claim of the Odlet
+    int PairsPerOdlet = 0; // correct pairs made before each claim of the Odlet
     bool RepairsDecoys = false;
     bool LetsTimeRunOut = false; // never claims the Odlet outside the rush
 };
@@ -41,44 +41,46 @@ protected:
         _game->SetEndOfGameScoring(&_scoring);
         int lastOdlet = -1;
         int pairsMade = 0;
-        bool ended = _app->RunUntil([&] {
-            if (_ui->HasShownScore) return true;
-            if (!_ui->Listening || _ui->Popup != FakeGameUI::PopupEnum::None) return false;
-            ShapeController* odlet = _board->GetOdletShape();
-            if (odlet && odlet->Id() != lastOdlet) {
-                lastOdlet = odlet->Id();
-                pairsMade = 0;
-            }
-            if (player.RepairsDecoys) {
-                for (ShapeController* shape : _board->GetShapeControllers())
-                    if (shape->IsTemporaryFalseOdlet()) {
-                        _ui->Tap(shape);
-                        _ui->Tap(shape);
-                        return false;
-                    }
-            }
-            bool inRush = _game->HasReachedOdletRushMode();
-            ShapeController* doublon = _board->GetNextAvailableDoublonShape();
-            if (!inRush && doublon && pairsMade < player.PairsPerOdlet && _ui->Flips != 0) {
-                _ui->Tap(doublon);
-                _ui->Tap(doublon->Doublon);
-                ++pairsMade;
+        bool ended = _app->RunUntil(
+            [&] {
+                if (_ui->HasShownScore) return true;
+                if (!_ui->Listening || _ui->Popup != FakeGameUI::PopupEnum::None) return false;
+                ShapeController* odlet = _board->GetOdletShape();
+                if (odlet && odlet->Id() != lastOdlet) {
+                    lastOdlet = odlet->Id();
+                    pairsMade = 0;
+                }
+                if (player.RepairsDecoys) {
+                    for (ShapeController* shape : _board->GetShapeControllers())
+                        if (shape->IsTemporaryFalseOdlet()) {
+                            _ui->Tap(shape);
+                            _ui->Tap(shape);
+                            return false;
+                        }
+                }
+                bool inRush = _game->HasReachedOdletRushMode();
+                ShapeController* doublon = _board->GetNextAvailableDoublonShape();
+                if (!inRush && doublon && pairsMade < player.PairsPerOdlet && _ui->Flips != 0) {
+                    _ui->Tap(doublon);
+                    _ui->Tap(doublon->Doublon);
+                    ++pairsMade;
+                    return false;
+                }
+                if (odlet && (inRush || !player.LetsTimeRunOut)) {
+                    _ui->Tap(odlet);
+                    _ui->Tap(odlet);
+                } else if (!odlet) {
+                    // The rush left only false Odlets: claim them.
+                    for (ShapeController* shape : _board->GetShapeControllers())
+                        if (shape->IsFalseOdlet()) {
+                            _ui->Tap(shape);
+                            _ui->Tap(shape);
+                            break;
+                        }
+                }
                 return false;
-            }
-            if (odlet && (inRush || !player.LetsTimeRunOut)) {
-                _ui->Tap(odlet);
-                _ui->Tap(odlet);
-            } else if (!odlet) {
-                // The rush left only false Odlets: claim them.
-                for (ShapeController* shape : _board->GetShapeControllers())
-                    if (shape->IsFalseOdlet()) {
-                        _ui->Tap(shape);
-                        _ui->Tap(shape);
-                        break;
-                    }
-            }
-            return false;
-        }, 10 * 60 * 60);
+            },
+            10 * 60 * 60);
         ASSERT_TRUE(ended) << "the game never ended; board " << States();
         EXPECT_EQ(_scoring.NbScored, 1);
         EXPECT_TRUE(_game->HasAlreadyReachedEndOfGame());

@@ -1,8 +1,7 @@
 // Gifts and their parts: which parts a gift keeps, what each part tells the
 // gift panels, what it brings to the record, and the queue's choose-a-pack update.
-#include "tests/progress/ProgressFixture.h"
-
 #include "progress/GiftCollection.h"
+#include "tests/progress/ProgressFixture.h"
 
 namespace odlet {
 namespace {
@@ -39,7 +38,7 @@ TEST_F(GiftsTest, AGiftBuiltFromAListKeepsOnlyTheAuthorisedParts) {
     EXPECT_EQ(gift.GiftParts()[0]->PartType(), GiftPartTypeEnum::VirtualMoney);
     EXPECT_EQ(gift.GiftParts()[1]->PartType(), GiftPartTypeEnum::Booster);
     EXPECT_EQ(CountOf(log, "ERROR: Trying to construct a Gift with NonAuthorized Gift Part into it. That Gift Part has "
-                        "been removed."),
+                           "been removed."),
               1);
 
     // A level gift opens the slot through its own argument, in front of its rewards.
@@ -111,7 +110,7 @@ TEST_F(GiftsTest, PartsThatSetOneValueReplaceAnEarlierOneAndSaySo) {
     slot.UpdateCompletionOffset(offset);
     EXPECT_TRUE(offset.UnlockDeckSlot);
     EXPECT_EQ(CountOf(log, "ERROR: Trying to unlock multiple Deck SLot in the same Completion Update Transaction ! "
-                        "Previous Slot unlock will be ignored"),
+                           "Previous Slot unlock will be ignored"),
               1);
 
     PatternPackGiftPart("wood1").UpdateCompletionOffset(offset);

@@ -2,9 +2,9 @@
 // whole coins and the crediting rules of a level with all its XP.
 #include "tests/progress/ProgressFixture.h"
 
-#include <sstream>
-
 #include <cereal/archives/portable_binary.hpp>
+
+#include <sstream>
 
 namespace odlet {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(LevelsTest, HardModeComesEveryFrequencyGamesFromItsLevel) {
     EXPECT_FALSE(below.HasReachedHardMode());
     // At the unlock index itself, past the XP fraction, counter 0 is already hard.
     Level atUnlock(3);
-    atUnlock.IncreaseGameCounter(2100, 0); // 0.525 of 4000
+    atUnlock.IncreaseGameCounter(2100, 0);       // 0.525 of 4000
     EXPECT_FALSE(atUnlock.HasReachedHardMode()); // counter is now 1
     atUnlock.IncreaseGameCounter(0, 0);
     atUnlock.IncreaseGameCounter(0, 0);
@@ -90,7 +90,8 @@ TEST_F(LevelsTest, TheRushComesPastItsXpFractionAtItsLevel) {
         float xp;
         bool rush;
     } cases[] = {{1, 2000, false}, {2, 0, false}, {2, 1500, false}, {2, 1501, true}, {3, 0, true}, {11, 0, true}};
-    for (const Case& c : cases) EXPECT_EQ(SavedLevel(c.index, c.xp, 0).HasOdletRush(), c.rush) << c.index << " " << c.xp;
+    for (const Case& c : cases)
+        EXPECT_EQ(SavedLevel(c.index, c.xp, 0).HasOdletRush(), c.rush) << c.index << " " << c.xp;
 
     engine::LogCapture log;
     SavedLevel(2, 750, 0).HasOdletRush();

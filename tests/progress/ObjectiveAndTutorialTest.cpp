@@ -1,15 +1,14 @@
 // The tutorial record's steps and lessons, the objectives' counters, dates and
 // descriptions, the objective chain's corners, and the purchase rules around
 // the booster cap and the special purchases.
+#include "core/config/ConfigReader.h"
+#include "progress/VirtualMoneyPurchaseLibrarySO.h"
+#include "progress/VirtualMoneyPurchaseSO.h"
 #include "tests/progress/ProgressFixture.h"
 
 #include <algorithm>
 #include <ctime>
 #include <limits>
-
-#include "core/config/ConfigReader.h"
-#include "progress/VirtualMoneyPurchaseLibrarySO.h"
-#include "progress/VirtualMoneyPurchaseSO.h"
 
 namespace odlet {
 namespace {
@@ -73,9 +72,9 @@ TEST_F(ObjectiveAndTutorialTest, ResettingAStepForgetsOnlyThatGamesLessons) {
         tuto.HasLearnedToRepairMistake = tuto.HasLearnedFlip = true;
         tuto.HasLearnedAboutOdletRush = true; // a saved lesson, never forgotten
         tuto.ResetStep(c.step);
-        for (bool kept : {tuto.HasLearnedTrueOdletSelection, tuto.HasLearnedNewOdletGeneration,
-                          tuto.HasLearnedTrueOdletDoubleTap, tuto.HasTrainedTrueOdletDoubleTap,
-                          tuto.HasLearnedToRepairMistake})
+        for (bool kept :
+             {tuto.HasLearnedTrueOdletSelection, tuto.HasLearnedNewOdletGeneration, tuto.HasLearnedTrueOdletDoubleTap,
+              tuto.HasTrainedTrueOdletDoubleTap, tuto.HasLearnedToRepairMistake})
             EXPECT_EQ(kept, c.firstGameLessonsKept);
         EXPECT_EQ(tuto.HasLearnedFlip, c.flipLessonKept);
         EXPECT_TRUE(tuto.HasLearnedAboutOdletRush);
@@ -157,14 +156,20 @@ TEST_F(ObjectiveAndTutorialTest, DescriptionsNameTheTargetAndTheModeOrBooster) {
     } cases[] = {
         {"collect", config(ObjectiveTypeEnum::CollectVirtualMoney, none), 4, {four}},
         {"normal games", config(ObjectiveTypeEnum::FinishAGame, none), 4, {four, {}}},
-        {"flip games", config(ObjectiveTypeEnum::FinishAGame, [](auto& c) { c.GameMode = GameModeEnum::UnlimitedFlip; }),
-         4, {four, GiftText::OfTerm("general/unlimited_flip_title")}},
-        {"time games", config(ObjectiveTypeEnum::FinishAGame, [](auto& c) { c.GameMode = GameModeEnum::UnlimitedTime; }),
-         4, {four, GiftText::OfTerm("general/unlimited_time_title")}},
+        {"flip games",
+         config(ObjectiveTypeEnum::FinishAGame, [](auto& c) { c.GameMode = GameModeEnum::UnlimitedFlip; }),
+         4,
+         {four, GiftText::OfTerm("general/unlimited_flip_title")}},
+        {"time games",
+         config(ObjectiveTypeEnum::FinishAGame, [](auto& c) { c.GameMode = GameModeEnum::UnlimitedTime; }),
+         4,
+         {four, GiftText::OfTerm("general/unlimited_time_title")}},
         {"complete", config(ObjectiveTypeEnum::CompleteAPack, none), 1, {}},
         {"buy", config(ObjectiveTypeEnum::BuyAPack, none), 1, {}},
-        {"bomb", config(ObjectiveTypeEnum::ConsumeBooster, [](auto& c) { c.BoosterType = BoosterTypeEnum::OdletBomb; }),
-         4, {four, GiftText::OfTerm("general/booster_odletbomb")}},
+        {"bomb",
+         config(ObjectiveTypeEnum::ConsumeBooster, [](auto& c) { c.BoosterType = BoosterTypeEnum::OdletBomb; }),
+         4,
+         {four, GiftText::OfTerm("general/booster_odletbomb")}},
         {"flips", config(ObjectiveTypeEnum::DoFlip, none), 4, {four}},
         {"chests", config(ObjectiveTypeEnum::OpenAChest, none), 4, {four}},
         {"rush", config(ObjectiveTypeEnum::FlawlessOdletRush, none), 4, {}},
@@ -321,7 +326,8 @@ TEST_F(ObjectiveAndTutorialTest, SpecialPurchasesAreKnownByIdAndContinuesByTheir
             {"_id": "refill", "_virtualMoneyType": "Coin", "_price": 15, "_payouts": [], "_obsolete": false},
             {"_id": "reload", "_virtualMoneyType": "Coin", "_price": 5, "_payouts": [], "_obsolete": false}],
             "_refillSkipper": "refill", "_reloadObjective": "reload",
-            "_continueWithCoin_ID_StartWith": ")" + prefix + R"("})";
+            "_continueWithCoin_ID_StartWith": ")" +
+                           prefix + R"("})";
         EXPECT_TRUE(ConfigReader::LoadText(text, "purchases.json", lib).Ok);
         return lib;
     };

@@ -22,8 +22,7 @@ protected:
     void UseCatalogue(int nbWood, int nbWoodAndGold, int nbGold) {
         _packs = PatternPackLibrarySO();
         auto add = [&](const char* name, PackTypeEnum type, int nb) {
-            for (int i = 0; i < nb; ++i)
-                _packs.Add(PatternPackLibrarySO::MakePack(name + std::to_string(i), type, 5));
+            for (int i = 0; i < nb; ++i) _packs.Add(PatternPackLibrarySO::MakePack(name + std::to_string(i), type, 5));
         };
         add("wood", PackTypeEnum::Wood, nbWood);
         add("mixed", PackTypeEnum::WoodAndGold, nbWoodAndGold);
@@ -32,7 +31,8 @@ protected:
     // Kinds of the offered packs, in order.
     std::vector<PackTypeEnum> OfferedKinds(int nb, PackToDiscoverFilterEnum filter) {
         std::vector<PackTypeEnum> kinds;
-        for (const PatternPackSO* pack : Record().GetXRandomPackToDiscover(nb, filter)) kinds.push_back(pack->PackType());
+        for (const PatternPackSO* pack : Record().GetXRandomPackToDiscover(nb, filter))
+            kinds.push_back(pack->PackType());
         return kinds;
     }
     // How often each pack id (or "new" for a choose-a-pack gift) comes out of the bag.
@@ -131,7 +131,8 @@ TEST_F(PackPickersTest, PacksToDiscoverFollowTheirFilter) {
     UseCatalogue(3, 3, 3);
     std::vector<K> oneOfEach = OfferedKinds(4, PackToDiscoverFilterEnum::OneOfEach);
     ASSERT_EQ(oneOfEach.size(), 4u);
-    EXPECT_EQ((std::vector<K>(oneOfEach.begin() + 1, oneOfEach.end())), (std::vector<K>{K::Gold, K::WoodAndGold, K::Wood}));
+    EXPECT_EQ((std::vector<K>(oneOfEach.begin() + 1, oneOfEach.end())),
+              (std::vector<K>{K::Gold, K::WoodAndGold, K::Wood}));
 
     struct Case {
         int wood, woodAndGold, gold;

@@ -66,11 +66,11 @@ ObjectiveBaseSO Objective(ObjectiveTypeEnum type, int count, std::vector<Virtual
 } // namespace
 
 ObjectiveLibrarySO MakeTestObjectiveLibrary() {
-    ObjectiveBaseSO gold = Objective(ObjectiveTypeEnum::CollectVirtualMoney, 30,
-                                     {{VirtualMoneyPayoutType::VirtualMoney_Gold, 25}});
+    ObjectiveBaseSO gold =
+        Objective(ObjectiveTypeEnum::CollectVirtualMoney, 30, {{VirtualMoneyPayoutType::VirtualMoney_Gold, 25}});
     gold.VirtualMoneyType = VirtualMoneyTypeEnum::Gold;
-    ObjectiveBaseSO shards = Objective(ObjectiveTypeEnum::CollectMissingShards, 5,
-                                       {{VirtualMoneyPayoutType::PatternPackToken, 1}});
+    ObjectiveBaseSO shards =
+        Objective(ObjectiveTypeEnum::CollectMissingShards, 5, {{VirtualMoneyPayoutType::PatternPackToken, 1}});
     ObjectiveBaseSO slot = Objective(ObjectiveTypeEnum::FinishAGame, 3, {{VirtualMoneyPayoutType::Booster_Hint, 2}});
     std::vector<ObjectiveBaseSO> cycle;
     cycle.push_back(Objective(ObjectiveTypeEnum::DoFlip, 10, {{VirtualMoneyPayoutType::VirtualMoney_Wood, 10}}));
@@ -98,9 +98,7 @@ void ProgressTest::SetUp() {
 
     _store = TestingStore();
     progress_context::SetUserDataPort(&_store);
-    _store.OwnedPacks = [this] {
-        return static_cast<int>(_record->SavedOwnedPatternPackIds().size());
-    };
+    _store.OwnedPacks = [this] { return static_cast<int>(_record->SavedOwnedPatternPackIds().size()); };
     ResetRecord();
 }
 

@@ -3,11 +3,6 @@
 // fresh progress record.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/util/DebugHelper.h"
@@ -22,6 +17,11 @@
 #include "progress/RealTimeClock.h"
 #include "services/AchievementsManager.h"
 #include "services/AnalyticsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace odlet {
 

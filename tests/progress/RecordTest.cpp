@@ -3,9 +3,9 @@
 // pack pickers.
 #include "tests/progress/ProgressFixture.h"
 
-#include <sstream>
-
 #include <cereal/archives/portable_binary.hpp>
+
+#include <sstream>
 
 namespace odlet {
 namespace {
@@ -70,8 +70,7 @@ TEST_F(RecordTest, DamagedBytesFailToLoadInsteadOfCrashing) {
         damaged[at] = static_cast<char>(damaged[at] ^ 0xFF);
         try {
             LoadBytes(damaged);
-        } catch (const cereal::Exception&) {
-        }
+        } catch (const cereal::Exception&) {}
     }
 }
 
@@ -197,9 +196,11 @@ TEST_F(RecordTest, AnObjectiveCompletesOnceAndIsOldEnoughTheNextDay) {
 
 TEST_F(RecordTest, ShardGiftOddsWeighTheMostAdvancedPacks) {
     // Three collecting packs with 4, 1 and 4 shards: 50, 30, 20 and 25 for a new pack.
-    for (int i = 0; i < 4; ++i) Give(With([&](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"wood1", i}; }));
+    for (int i = 0; i < 4; ++i)
+        Give(With([&](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"wood1", i}; }));
     Give(With([&](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"mixed1", 0}; }));
-    for (int i = 0; i < 4; ++i) Give(With([&](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"gold1", i}; }));
+    for (int i = 0; i < 4; ++i)
+        Give(With([&](CompletionOffset& o) { o.PatternPackShard = CollectedShard{"gold1", i}; }));
     SetFilledDeckItems(1);
     _config.LevelConfigs[0].MaxCollecting = 3.5f; // lets a new pack in with three collecting
     std::map<std::string, int> draws;

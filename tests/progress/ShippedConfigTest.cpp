@@ -1,8 +1,14 @@
 // The shipped rules, pack catalogue, objectives and purchase catalogue load
 // without a warning and keep the authoring rules and balance targets that the
 // game's code relies on.
-#include <gtest/gtest.h>
+#include "core/config/ConfigReader.h"
+#include "core/config/SettingsSO.h"
+#include "progress/GameConfigSO.h"
+#include "progress/ObjectiveLibrarySO.h"
+#include "progress/PatternPackSO.h"
+#include "progress/VirtualMoneyPurchaseLibrarySO.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,13 +16,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-
-#include "core/config/ConfigReader.h"
-#include "core/config/SettingsSO.h"
-#include "progress/GameConfigSO.h"
-#include "progress/ObjectiveLibrarySO.h"
-#include "progress/PatternPackSO.h"
-#include "progress/VirtualMoneyPurchaseLibrarySO.h"
 
 namespace odlet {
 namespace {
@@ -106,8 +105,9 @@ TEST_F(ShippedConfigTest, RulesCoverEveryIndexTheGameAsks) {
     ASSERT_FALSE(r.Normal_DoublonLeftToTimerCurve.Keys.empty());
     EXPECT_LE(r.Normal_DoublonLeftToTimerCurve.Keys.front().x, -1.0f);
     EXPECT_GE(r.Normal_DoublonLeftToTimerCurve.Keys.back().x, 59.0f);
-    for (const ConfigCurve* curve : {&r.UnlimitedFlip_DoublonLeftToTimerCurve_01, &r.UnlimitedFlip_DoublonLeftToTimerCurve_02,
-                                     &r.UnlimitedFlip_DoublonLeftToTimerCurve_03, &r.UnlimitedFlip_DoublonLeftToTimerCurve_04}) {
+    for (const ConfigCurve* curve :
+         {&r.UnlimitedFlip_DoublonLeftToTimerCurve_01, &r.UnlimitedFlip_DoublonLeftToTimerCurve_02,
+          &r.UnlimitedFlip_DoublonLeftToTimerCurve_03, &r.UnlimitedFlip_DoublonLeftToTimerCurve_04}) {
         ASSERT_FALSE(curve->Keys.empty());
         EXPECT_LE(curve->Keys.front().x, 0.0f);
         EXPECT_GE(curve->Keys.back().x, 59.0f);
@@ -145,9 +145,9 @@ TEST_F(ShippedConfigTest, ScoringFactorsKeepTheResultsConsistent) {
     EXPECT_GE(r.XPPerfect_CoinGainMultiplicator, 1);
     EXPECT_GE(r.XPPerfect_GoldGainMultiplicator, 1);
     EXPECT_GE(r.XPPerfect_WoodGainMultiplicator, 1);
-    for (int nerf : {r.BoosterXPNerf_TimeFreeze, r.BoosterXPNerf_Hint, r.BoosterXPNerf_OdletBomb, r.BoosterXPNerf_FlipBunch,
-                     r.XPNerf_Continue, r.XPNerf_Skip, r.XPNerf_SpoiledFalseOdlet, r.XPNerf_SpoiledTrueOdlet,
-                     r.XPNerf_OdletRushSpoiledTrueOdlet})
+    for (int nerf : {r.BoosterXPNerf_TimeFreeze, r.BoosterXPNerf_Hint, r.BoosterXPNerf_OdletBomb,
+                     r.BoosterXPNerf_FlipBunch, r.XPNerf_Continue, r.XPNerf_Skip, r.XPNerf_SpoiledFalseOdlet,
+                     r.XPNerf_SpoiledTrueOdlet, r.XPNerf_OdletRushSpoiledTrueOdlet})
         EXPECT_GE(nerf, 0);
     EXPECT_GE(r.NbFlipPerFlipBunch, 1);
     EXPECT_GE(r.DefaultNbGoldSubstracted, 0);
@@ -155,7 +155,8 @@ TEST_F(ShippedConfigTest, ScoringFactorsKeepTheResultsConsistent) {
     // Hint rings start at 2r - 2 min, and their centre is drawn 1..r from the Odlet.
     EXPECT_GE(r.HintCenter_Precision_InUnit, 1);
     EXPECT_GT(r.HintCenter_Precision_InUnit, _settings.HintMinOffsetInUnit);
-    for (float radius : {r.StarterHintCenter_Precision_InUnit_Normal, r.StarterHintCenter_Precision_InUnit_UnlimitedFlip}) {
+    for (float radius :
+         {r.StarterHintCenter_Precision_InUnit_Normal, r.StarterHintCenter_Precision_InUnit_UnlimitedFlip}) {
         EXPECT_GE(radius, 1);
         EXPECT_GT(radius, _settings.StarterHintMinOffsetInUnit);
         EXPECT_GT(radius, _settings.StarterHintLastMinOffsetInUnit);
@@ -265,7 +266,8 @@ TEST_F(ShippedConfigTest, ModesChestsAndGiftsAreInRange) {
         const std::vector<VirtualMoneyPayout>& gift = r.GetLevelCompleteGifts(level);
         EXPECT_FALSE(gift.empty()) << level;
         for (const VirtualMoneyPayout& payout : gift) {
-            EXPECT_LE(static_cast<int>(payout.PayoutType()), static_cast<int>(VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip))
+            EXPECT_LE(static_cast<int>(payout.PayoutType()),
+                      static_cast<int>(VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip))
                 << level;
             EXPECT_GT(payout.Quantity(), 0) << level;
         }
@@ -276,7 +278,8 @@ TEST_F(ShippedConfigTest, ChestOpeningPricesFollowTheTimeLeft) {
     struct Chest {
         VirtualMoneyTypeEnum type;
         int seconds;
-    } chests[] = {{VirtualMoneyTypeEnum::Wood, _rules.NbSecondsWoodChest}, {VirtualMoneyTypeEnum::Gold, _rules.NbSecondsGoldChest}};
+    } chests[] = {{VirtualMoneyTypeEnum::Wood, _rules.NbSecondsWoodChest},
+                  {VirtualMoneyTypeEnum::Gold, _rules.NbSecondsGoldChest}};
     float gameCoins = MedianCoins(6);
     for (const Chest& chest : chests) {
         int previous = 0;
@@ -324,14 +327,16 @@ TEST_F(ShippedConfigTest, ChestsHoldThreeGamesAndPacksStayWithinReach) {
     EXPECT_GE(goldChest, 3 * MedianGold(kNbSlot));
     for (int rank = 0; rank < kNbRank; ++rank) {
         int n = std::min(rank + 1, kNbSlot);
-        EXPECT_GE(_rules.RankConfigs[rank].WoodChestSize + _rules.UnlimitedTokenUnlimitedFlipOffsetWoodChestSize, 3 * MedianWood(n))
+        EXPECT_GE(_rules.RankConfigs[rank].WoodChestSize + _rules.UnlimitedTokenUnlimitedFlipOffsetWoodChestSize,
+                  3 * MedianWood(n))
             << rank;
     }
     // Purchase k opens the deck slot after a k + 1 slot level: five games of
     // that deck's income, capped by what the chests hold, pay for it.
     for (int k = 1; k < static_cast<int>(_rules.PerPackBoughtConfigs.size()) && k + 1 <= kNbSlot; ++k) {
         int n = k + 1;
-        int woodChest = _rules.RankConfigs[std::min(k, kNbRank - 1)].WoodChestSize + _rules.UnlimitedTokenUnlimitedFlipOffsetWoodChestSize;
+        int woodChest = _rules.RankConfigs[std::min(k, kNbRank - 1)].WoodChestSize +
+                        _rules.UnlimitedTokenUnlimitedFlipOffsetWoodChestSize;
         float woodIncome = static_cast<float>(std::min(5 * MedianWood(n), woodChest));
         float goldIncome = static_cast<float>(std::min(5 * MedianGold(n), goldChest));
         const PerPackBoughtConfig& row = _rules.PerPackBoughtConfigs[k];
@@ -424,8 +429,9 @@ bool SpriteFits(const ObjectiveBaseSO& o) {
     using S = SpriteIDEnum;
     switch (o.ObjectiveType) {
     case ObjectiveTypeEnum::CollectVirtualMoney:
-        return o.SpriteIDEnum == (o.VirtualMoneyType == VirtualMoneyTypeEnum::Gold ? S::Objective_CollectVirtualMoney_Gold
-                                                                                  : S::Objective_CollectVirtualMoney_Wood);
+        return o.SpriteIDEnum == (o.VirtualMoneyType == VirtualMoneyTypeEnum::Gold
+                                      ? S::Objective_CollectVirtualMoney_Gold
+                                      : S::Objective_CollectVirtualMoney_Wood);
     case ObjectiveTypeEnum::FinishAGame:
         return o.SpriteIDEnum == (o.GameMode == GameModeEnum::UnlimitedTime   ? S::Objective_FinishAGame_UnlimitedTime
                                   : o.GameMode == GameModeEnum::UnlimitedFlip ? S::Objective_FinishAGame_UnlimitedFlip
@@ -434,10 +440,12 @@ bool SpriteFits(const ObjectiveBaseSO& o) {
     case ObjectiveTypeEnum::CollectMissingShards: return o.SpriteIDEnum == S::Objective_CompleteAPack;
     case ObjectiveTypeEnum::BuyAPack: return o.SpriteIDEnum == S::Objective_BuyAPack;
     case ObjectiveTypeEnum::ConsumeBooster:
-        return static_cast<int>(o.SpriteIDEnum) == static_cast<int>(S::Objective_ConsumeBooster_TimeFreeze) + static_cast<int>(o.BoosterType);
+        return static_cast<int>(o.SpriteIDEnum) ==
+               static_cast<int>(S::Objective_ConsumeBooster_TimeFreeze) + static_cast<int>(o.BoosterType);
     case ObjectiveTypeEnum::DoFlip: return o.SpriteIDEnum == S::Objective_DoFlip;
     case ObjectiveTypeEnum::OpenAChest:
-        return o.SpriteIDEnum == (o.ChestType == VirtualMoneyTypeEnum::Gold ? S::Objective_OpenAChest_Gold : S::Objective_OpenAChest_Wood);
+        return o.SpriteIDEnum == (o.ChestType == VirtualMoneyTypeEnum::Gold ? S::Objective_OpenAChest_Gold
+                                                                            : S::Objective_OpenAChest_Wood);
     case ObjectiveTypeEnum::FlawlessOdletRush: return o.SpriteIDEnum == S::Objective_FlawlessOdletRush;
     }
     return false;
@@ -460,9 +468,11 @@ void ExpectWellFormed(const ObjectiveBaseSO& o, const nlohmann::json& terms, con
             EXPECT_NE(o.Rewards[i].PayoutType(), VirtualMoneyPayoutType::Shard);
         }
     }
-    bool perRankTarget = o.ObjectiveType == ObjectiveTypeEnum::CollectVirtualMoney || o.ObjectiveType == ObjectiveTypeEnum::DoFlip;
-    bool fixedTarget = o.ObjectiveType == ObjectiveTypeEnum::FinishAGame || o.ObjectiveType == ObjectiveTypeEnum::ConsumeBooster ||
-                       o.ObjectiveType == ObjectiveTypeEnum::OpenAChest || o.ObjectiveType == ObjectiveTypeEnum::FlawlessOdletRush;
+    bool perRankTarget =
+        o.ObjectiveType == ObjectiveTypeEnum::CollectVirtualMoney || o.ObjectiveType == ObjectiveTypeEnum::DoFlip;
+    bool fixedTarget =
+        o.ObjectiveType == ObjectiveTypeEnum::FinishAGame || o.ObjectiveType == ObjectiveTypeEnum::ConsumeBooster ||
+        o.ObjectiveType == ObjectiveTypeEnum::OpenAChest || o.ObjectiveType == ObjectiveTypeEnum::FlawlessOdletRush;
     if (perRankTarget) {
         EXPECT_EQ(o.CountPerRank.size(), size_t(kNbRank));
         for (int count : o.CountPerRank) EXPECT_GT(count, 0);
@@ -507,7 +517,8 @@ TEST_F(ShippedConfigTest, TheRegularCycleOffersEveryKindInAPlayableOrder) {
             EXPECT_NE(o.VirtualMoneyType, VirtualMoneyTypeEnum::Coin) << i;
         }
         // What needs hard mode, the rush or unlimited flips waits for the second half.
-        bool late = (o.ObjectiveType == ObjectiveTypeEnum::FinishAGame && (o.HardMode || o.GameMode == GameModeEnum::UnlimitedFlip)) ||
+        bool late = (o.ObjectiveType == ObjectiveTypeEnum::FinishAGame &&
+                     (o.HardMode || o.GameMode == GameModeEnum::UnlimitedFlip)) ||
                     o.ObjectiveType == ObjectiveTypeEnum::FlawlessOdletRush;
         if (late) {
             EXPECT_GE(i, cycle.size() / 2) << i;
@@ -532,7 +543,8 @@ TEST_F(ShippedConfigTest, EveryPurchaseGrantsWhatItCharges) {
         bool hasBooster = false;
         for (const VirtualMoneyPayout& payout : p.Payouts()) {
             // Kinds past the tokens would be charged and never granted.
-            EXPECT_LE(static_cast<int>(payout.PayoutType()), static_cast<int>(VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip));
+            EXPECT_LE(static_cast<int>(payout.PayoutType()),
+                      static_cast<int>(VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip));
             EXPECT_GT(payout.Quantity(), 0);
             if (IsBoosterPayout(payout.PayoutType())) {
                 perBooster[static_cast<size_t>(payout.PayoutType())] += payout.Quantity();

@@ -2,10 +2,10 @@
 // dates that carry them across a restart, a time-zone or a daylight-saving change.
 #include "tests/progress/ProgressFixture.h"
 
+#include <cereal/archives/portable_binary.hpp>
+
 #include <cstdlib>
 #include <ctime>
-
-#include <cereal/archives/portable_binary.hpp>
 #include <sstream>
 
 namespace odlet {
@@ -199,7 +199,10 @@ TEST_F(TimedStocksTest, ChestsFillUpToTheirSizeAndWait) {
     Give(With([](CompletionOffset& o) { o.WoodInChestOffset = 30; }));
     EXPECT_EQ(chests.NbWoodInChest(), 30);
     EXPECT_FLOAT_EQ(chests.NbSecondsLeftOnChest(VirtualMoneyTypeEnum::Wood), 600);
-    Give(With([](CompletionOffset& o) { o.WoodInChestOffset = 30; o.GoldInChestOffset = 50; }));
+    Give(With([](CompletionOffset& o) {
+        o.WoodInChestOffset = 30;
+        o.GoldInChestOffset = 50;
+    }));
     EXPECT_EQ(chests.NbWoodInChest(), 40); // the rest is lost
     EXPECT_EQ(chests.NbGoldInChest(), 45);
     Advance(300);
@@ -217,7 +220,10 @@ TEST_F(TimedStocksTest, ChestsFillUpToTheirSizeAndWait) {
 TEST_F(TimedStocksTest, OnlyAWaitingChestSavesAnEndDate) {
     ChestCollection& chests = Record().ChestCollection();
     EXPECT_FALSE(chests.GetDateTimesBeforeSaving().WoodChestDateTime); // empty
-    Give(With([](CompletionOffset& o) { o.WoodInChestOffset = 5; o.GoldInChestOffset = 5; }));
+    Give(With([](CompletionOffset& o) {
+        o.WoodInChestOffset = 5;
+        o.GoldInChestOffset = 5;
+    }));
     Advance(700); // the wood chest (600 s) is ready, the gold one (1200 s) waits 500 s more
     ChestDateTimes dates = chests.GetDateTimesBeforeSaving();
     EXPECT_FALSE(dates.WoodChestDateTime);

@@ -1,8 +1,7 @@
 // The progress record's transactions: their refusals, their side effects and
 // their saves.
-#include "tests/progress/ProgressFixture.h"
-
 #include "progress/VirtualMoneyPurchaseSO.h"
+#include "tests/progress/ProgressFixture.h"
 
 namespace odlet {
 namespace {
@@ -24,7 +23,8 @@ TEST_F(TransactionsTest, BoostersAreSpentOnlyFromStock) {
     EXPECT_TRUE(Record().AttemptTransacConsumeHintBoost());
     EXPECT_EQ(Record().HintBoostStock(), 0);
     EXPECT_EQ(Saves(), 1);
-    EXPECT_EQ(AnalyticsManager::RecordedCalls().back(), (AnalyticsCall{"LogComparableEvent", "booster_used", "hint", ""}));
+    EXPECT_EQ(AnalyticsManager::RecordedCalls().back(),
+              (AnalyticsCall{"LogComparableEvent", "booster_used", "hint", ""}));
 }
 
 TEST_F(TransactionsTest, OnlyTimeFreezeAndHintHaveAnAutomaticMode) {
@@ -109,13 +109,27 @@ TEST_F(TransactionsTest, VirtualMoneyPurchases) {
         int hintsAfter;
         int goldAfter;
     } cases[] = {
-        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 30, {{P::Booster_Hint, 3}}}, 0, AttemptTransacResultEnum::Success, 3, 20},
-        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 60, {{P::Booster_Hint, 3}}}, 0,
-         AttemptTransacResultEnum::NotEnoughVirtualMoney, 0, 50},
+        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 30, {{P::Booster_Hint, 3}}},
+         0,
+         AttemptTransacResultEnum::Success,
+         3,
+         20},
+        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 60, {{P::Booster_Hint, 3}}},
+         0,
+         AttemptTransacResultEnum::NotEnoughVirtualMoney,
+         0,
+         50},
         // Reaching the cap exactly is allowed; one past it is refused.
-        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 10, {{P::Booster_Hint, 3}}}, 96, AttemptTransacResultEnum::Success, 99, 40},
-        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 10, {{P::Booster_Hint, 4}}}, 96,
-         AttemptTransacResultEnum::ExceedMaximum, 96, 50},
+        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 10, {{P::Booster_Hint, 3}}},
+         96,
+         AttemptTransacResultEnum::Success,
+         99,
+         40},
+        {{"hint_pack", VirtualMoneyTypeEnum::Gold, 10, {{P::Booster_Hint, 4}}},
+         96,
+         AttemptTransacResultEnum::ExceedMaximum,
+         96,
+         50},
     };
     for (const Case& c : cases) {
         ResetRecord();
@@ -132,12 +146,14 @@ TEST_F(TransactionsTest, VirtualMoneyPurchases) {
 TEST_F(TransactionsTest, APurchasePayoutThatCannotBeGrantedIsLogged) {
     engine::LogCapture log;
     Give(Money(0, 0, 100));
-    VirtualMoneyPurchaseSO item("odd", VirtualMoneyTypeEnum::Coin, 10,
-                                {{VirtualMoneyPayoutType::Shard, 1}, {VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip, 2}});
+    VirtualMoneyPurchaseSO item(
+        "odd", VirtualMoneyTypeEnum::Coin, 10,
+        {{VirtualMoneyPayoutType::Shard, 1}, {VirtualMoneyPayoutType::GameModeToken_UnlimitedFlip, 2}});
     EXPECT_EQ(Record().AttemptTransacPurchaseVirtualMoneyItem(item), AttemptTransacResultEnum::Success);
     EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Purchase odd"));
     EXPECT_EQ(Record().GameModeTokenCollection().TokenStock(GameModeTokenEnum::UnlimitedFlip), 2);
-    EXPECT_EQ(AnalyticsManager::RecordedCalls().back(), (AnalyticsCall{"LogVirtualCurrencySpendEvent", "odd", "10", "Coin"}));
+    EXPECT_EQ(AnalyticsManager::RecordedCalls().back(),
+              (AnalyticsCall{"LogVirtualCurrencySpendEvent", "odd", "10", "Coin"}));
 }
 
 TEST_F(TransactionsTest, ShardsCollectUntilThePackIsComplete) {
@@ -152,7 +168,7 @@ TEST_F(TransactionsTest, ShardsCollectUntilThePackIsComplete) {
 
     Record().ObjectiveCollection().AddObjective(
         IObjective::FromConfig(_objectives.Objectives()[0], true, 0)); // an unrelated objective
-    GiveShard("wood1", 2); // the last one
+    GiveShard("wood1", 2);                                             // the last one
     EXPECT_EQ(Record().CollectingPackCounter(), 0);
     EXPECT_EQ(Record().ShardCollection().UnlockedPatternPackIDs, (std::vector<std::string>{"wood1"}));
     GiveShard("wood1", 2);
@@ -214,7 +230,8 @@ TEST_F(TransactionsTest, EndOfGameCreditsAndQueuesGiftsInOrder) {
     SetFilledDeckItems(1);
     std::vector<std::shared_ptr<IGift>> gifts = {
         std::make_shared<LevelCompletedGift>(0, true, GiftPartList{}),
-        std::make_shared<DefaultGift>(GiftPartList{std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 8, false)}),
+        std::make_shared<DefaultGift>(
+            GiftPartList{std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 8, false)}),
         std::make_shared<PatternPackShardGift>(CollectedShard{"wood1", 1})};
     int coins = Record().TransacEndOfNormalGame(500, 12.5f, &gifts, false, 0);
     EXPECT_EQ(coins, 12);

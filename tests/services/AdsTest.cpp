@@ -36,13 +36,16 @@ protected:
                                    {&ads->RewardedAdClosedEvent, "Closed"},
                                    {&ads->RewardedAdSkippedEvent, "Skipped"},
                                    {&ads->RewardedAdErrorEvent, "Error"}})
-            event->Subscribe([this, name = std::string(name)](const void*, const engine::NoArgs&) { events.push_back(name); });
+            event->Subscribe(
+                [this, name = std::string(name)](const void*, const engine::NoArgs&) { events.push_back(name); });
         return ads;
     }
 
     static std::vector<json> Requests() {
         std::vector<json> lines;
-        std::istringstream text(engine::Files::ReadText(odlet::LocalServiceFiles::InDataFolder(odlet::LocalServiceFiles::AdRequests)).value_or(""));
+        std::istringstream text(
+            engine::Files::ReadText(odlet::LocalServiceFiles::InDataFolder(odlet::LocalServiceFiles::AdRequests))
+                .value_or(""));
         for (std::string line; std::getline(text, line);) lines.push_back(json::parse(line));
         return lines;
     }

@@ -37,7 +37,8 @@ protected:
     }
 
     static json UserProperties() {
-        auto text = engine::Files::ReadText(odlet::LocalServiceFiles::InDataFolder(odlet::LocalServiceFiles::UserProperties));
+        auto text =
+            engine::Files::ReadText(odlet::LocalServiceFiles::InDataFolder(odlet::LocalServiceFiles::UserProperties));
         return text ? json::parse(*text) : json::object();
     }
 
@@ -65,13 +66,33 @@ TEST_F(AnalyticsTest, EachSinkHearsOnlyWhatItsReadinessAllows) {
     } cases[] = {
         {"before Init", false, false, false, false, {}, {}, {}, false},
         {"without the backend", true, false, false, false, {}, {}, {"tutorial_start"}, false},
-        {"everything ready", true, true, false, false,
+        {"everything ready",
+         true,
+         true,
+         false,
+         false,
          {"unlock_slot", "tutorial_start", "achievement_unlocked"},
-         {"unlock_slot", "tutorial_begin", "unlock_achievement"}, {"tutorial_start"}, true},
-        {"privacy on", true, true, true, false,
-         {"settings", "unlock_slot", "tutorial_start", "achievement_unlocked"}, {}, {"tutorial_start"}, false},
-        {"engine opted out", true, true, false, true, {},
-         {"unlock_slot", "tutorial_begin", "unlock_achievement"}, {"tutorial_start"}, true},
+         {"unlock_slot", "tutorial_begin", "unlock_achievement"},
+         {"tutorial_start"},
+         true},
+        {"privacy on",
+         true,
+         true,
+         true,
+         false,
+         {"settings", "unlock_slot", "tutorial_start", "achievement_unlocked"},
+         {},
+         {"tutorial_start"},
+         false},
+        {"engine opted out",
+         true,
+         true,
+         false,
+         true,
+         {},
+         {"unlock_slot", "tutorial_begin", "unlock_achievement"},
+         {"tutorial_start"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +166,8 @@ TEST_F(AnalyticsTest, AdReportsSkipTheFlagButNeverReportABanner) {
     AnalyticsManager::LogAdCompleteEvent(Ad::Banner, "LocalVideoNetwork");
     AnalyticsManager::LogAdUnavailable(Ad::RewardedVideo);
     std::vector<json> lines = Lines(AnalyticsSinkEnum::Engine);
-    ASSERT_EQ(lines.size(), 1u) << "before Init only the ad start gets through; the unavailable report waits for the flag";
+    ASSERT_EQ(lines.size(), 1u)
+        << "before Init only the ad start gets through; the unavailable report waits for the flag";
     EXPECT_EQ(lines[0]["event"], "ad_start");
     EXPECT_EQ(lines[0]["params"], json({{"rewarded", true}, {"network", "LocalVideoNetwork"}}));
     EXPECT_EQ(AnalyticsManager::RecordedCalls().back(),

@@ -81,8 +81,9 @@ TEST_F(BackendTest, TheOutcomeArrivesOnceThroughTheDispatcherWithOneLineForAFail
 
 TEST_F(BackendTest, ARemoteFileThatCannotBeReadIsAMissingDependency) {
     std::filesystem::create_directories(temp->File(odlet::LocalServiceFiles::RemoteConfig));
-    EXPECT_EQ(BackendManager::CheckDependencies(temp->Path(), temp->File(odlet::LocalServiceFiles::RemoteConfig), false),
-              BackendCheckResultEnum::RemoteFileUnreadable);
+    EXPECT_EQ(
+        BackendManager::CheckDependencies(temp->Path(), temp->File(odlet::LocalServiceFiles::RemoteConfig), false),
+        BackendCheckResultEnum::RemoteFileUnreadable);
     EXPECT_EQ(BackendManager::CheckDependencies(temp->Path(), temp->File("absent.json"), false),
               BackendCheckResultEnum::Available)
         << "a missing remote file only serves no values";
@@ -160,18 +161,48 @@ TEST_F(RemoteConfigTest, TheServerFileGivesTheValuesAndItsGapsKeepTheDefaults) {
         std::vector<std::string> lines;
     } cases[] = {
         {"no file", std::nullopt, RemoteConfigFetchSettingEnum::Answer, Installed, true, false, {}},
-        {"every key", R"({"MinimumVersion": 9999, "IsCrashReporterEnabled": false, "IsUserFeedbackFormEnabled": true})",
-         RemoteConfigFetchSettingEnum::Answer, 9999, false, true, {}},
-        {"one key and one unknown", R"({"IsUserFeedbackFormEnabled": true, "Later": 3})",
-         RemoteConfigFetchSettingEnum::Answer, Installed, true, true, {}},
-        {"not JSON", "{\"MinimumVersion\": 9999,\n  oops}", RemoteConfigFetchSettingEnum::Answer, 0, true, false,
+        {"every key",
+         R"({"MinimumVersion": 9999, "IsCrashReporterEnabled": false, "IsUserFeedbackFormEnabled": true})",
+         RemoteConfigFetchSettingEnum::Answer,
+         9999,
+         false,
+         true,
+         {}},
+        {"one key and one unknown",
+         R"({"IsUserFeedbackFormEnabled": true, "Later": 3})",
+         RemoteConfigFetchSettingEnum::Answer,
+         Installed,
+         true,
+         true,
+         {}},
+        {"not JSON",
+         "{\"MinimumVersion\": 9999,\n  oops}",
+         RemoteConfigFetchSettingEnum::Answer,
+         0,
+         true,
+         false,
          {"remote-config.json: line 2, column 3", "Fetch encountered an error", "Fetch failed for unknown reason"}},
-        {"a wrong type", R"({"MinimumVersion": "high"})", RemoteConfigFetchSettingEnum::Answer, 0, true, false,
+        {"a wrong type",
+         R"({"MinimumVersion": "high"})",
+         RemoteConfigFetchSettingEnum::Answer,
+         0,
+         true,
+         false,
          {"remote-config.json: key \"MinimumVersion\": wrong type", "Fetch failed for unknown reason"}},
         {"not an object", "[1, 2]", RemoteConfigFetchSettingEnum::Answer, 0, true, false, {"not an object"}},
-        {"pending", R"({"MinimumVersion": 9999})", RemoteConfigFetchSettingEnum::StayPending, 0, true, false,
+        {"pending",
+         R"({"MinimumVersion": 9999})",
+         RemoteConfigFetchSettingEnum::StayPending,
+         0,
+         true,
+         false,
          {"Latest Fetch call still pending."}},
-        {"cancelled", R"({"MinimumVersion": 9999})", RemoteConfigFetchSettingEnum::Cancel, 0, true, false,
+        {"cancelled",
+         R"({"MinimumVersion": 9999})",
+         RemoteConfigFetchSettingEnum::Cancel,
+         0,
+         true,
+         false,
          {"Fetch canceled"}},
     };
     for (const Case& c : cases) {
@@ -214,8 +245,8 @@ TEST_F(RemoteConfigTest, TheCacheDurationOfEachBuildDecidesWhenTheFileIsReadAgai
         double later; // seconds until the second fetch
         int64_t seen; // what the second fetch leaves
     } cases[] = {
-        {true, std::nullopt, 1, 2},        // no cache in a debug build
-        {true, 600.0, 1, 2},               // even when one is given
+        {true, std::nullopt, 1, 2},         // no cache in a debug build
+        {true, 600.0, 1, 2},                // even when one is given
         {false, std::nullopt, 3 * 3600, 1}, // four hours by default
         {false, std::nullopt, 4 * 3600, 2},
         {false, 60.0, 30, 1},

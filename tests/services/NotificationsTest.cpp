@@ -108,7 +108,8 @@ TEST_F(NotificationsTest, EachReminderHasItsCondition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         inputs.SkipperStock = c.stock;
-        inputs.FullyRestockDateTime = c.restockKnown ? std::optional(engine::WallClock::AddSeconds(now, 600)) : std::nullopt;
+        inputs.FullyRestockDateTime =
+            c.restockKnown ? std::optional(engine::WallClock::AddSeconds(now, 600)) : std::nullopt;
         inputs.GoldChestSecondsLeft = c.gold;
         inputs.WoodChestSecondsLeft = c.wood;
         engine::LogCapture log;
@@ -158,9 +159,13 @@ TEST_F(NotificationsTest, PushMessagesWithANotificationPartBecomeToasts) {
         std::vector<std::string> toasts;
         const char* line;
     } cases[] = {
-        {"a body", R"({"notification": {"title": "News", "body": "A new pack!"}})", {"A new pack!"},
+        {"a body",
+         R"({"notification": {"title": "News", "body": "A new pack!"}})",
+         {"A new pack!"},
          "Push notification received : A new pack!"},
-        {"a body and data", R"({"notification": {"body": "Gift"}, "data": {"k": 1, "j": "x"}})", {"Gift"},
+        {"a body and data",
+         R"({"notification": {"body": "Gift"}, "data": {"k": 1, "j": "x"}})",
+         {"Gift"},
          "Push notification received: Gift with data dictionary of 2 keys"},
         {"data only", R"({"data": {"k": 1}})", {}, "OnBackendMessageReceived"},
         {"not JSON", "{oops", {}, "set aside"},
@@ -210,7 +215,8 @@ TEST_F(NotificationsTest, TheWaiterIsStartedByArgumentsAndStoppedByItsRecordedId
     Pause(false);
     EXPECT_FALSE(odlet::ReminderWaiter::IsRunning(*record));
     EXPECT_FALSE(manager->Store().Waiter());
-    EXPECT_FALSE(odlet::ReminderWaiter::IsRunning({record->Pid, "/not/our/waiter"})) << "an id is ours only with our program";
+    EXPECT_FALSE(odlet::ReminderWaiter::IsRunning({record->Pid, "/not/our/waiter"}))
+        << "an id is ours only with our program";
 }
 
 TEST_F(NotificationsTest, TheWaiterShowsOnlyWhatIsStillInTheStoreAndPassesTextsAsArguments) {

@@ -80,15 +80,20 @@ TEST_F(ReportsTest, EachReportCarriesItsFilesInOrderWithTheirCopies) {
         V onDisk;
         V attached;
     } cases[] = {
-        {"crash, every file", false,
+        {"crash, every file",
+         false,
          {"Deck.bin", "GameCompletion.bin", "SkipperStockDateTimes.bin", "ChestDateTimes.bin", "Dailies.bin",
           "StatData.bin"},
          {"log.log", "Deck.bin", "GameCompletion.bin", "SkipperStockDateTimes.bin", "ChestDateTimes.bin",
           "Dailies.bin"}},
         {"crash, only the progress file", false, {"GameCompletion.bin"}, {"log.log", "GameCompletion.bin"}},
-        {"crash, a parked progress file", false, {"Dailies.bin", "GameCompletion.bin.lock"},
+        {"crash, a parked progress file",
+         false,
+         {"Dailies.bin", "GameCompletion.bin.lock"},
          {"log.log", "Dailies.bin", "GameCompletion.bin.lock"}},
-        {"feedback, with the statistics", true, {"GameCompletion.bin", "StatData.bin", "GameCompletion.bin.lock"},
+        {"feedback, with the statistics",
+         true,
+         {"GameCompletion.bin", "StatData.bin", "GameCompletion.bin.lock"},
          {"log.log", "GameCompletion.bin", "StatData.bin"}},
     };
     for (const Case& c : cases) {
@@ -124,9 +129,8 @@ TEST_F(ReportsTest, EachReportCarriesItsFilesInOrderWithTheirCopies) {
 
 TEST_F(ReportsTest, ACrashReportCarriesTheScreenshotItWasGiven) {
     reporter->Client().ScreenshotSource = [] {
-        return odlet::ReportScreenshot{608, 1080, [](const std::string& path) {
-                                           return engine::Files::WriteTextAtomic(path, "png");
-                                       }};
+        return odlet::ReportScreenshot{
+            608, 1080, [](const std::string& path) { return engine::Files::WriteTextAtomic(path, "png"); }};
     };
     reporter->SendUserReportWithSaveFiles();
     reporter->SendFeedbackReport("", "", false, {});
@@ -180,8 +184,8 @@ TEST_F(ReportsTest, TypedFeedbackIsOnlyDataInTheReport) {
     app->Step();
     ASSERT_EQ(Reports().size(), 1u);
     json manifest = Manifest(Reports()[0]);
-    EXPECT_EQ(manifest["fields"], json::array({{{"name", "Description"}, {"value", description}},
-                                               {{"name", "Email"}, {"value", email}}}));
+    EXPECT_EQ(manifest["fields"],
+              json::array({{{"name", "Description"}, {"value", description}}, {{"name", "Email"}, {"value", email}}}));
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(temp->FsPath()))
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), temp->FsPath()).string());
@@ -221,7 +225,8 @@ TEST_F(ReportsTest, TheLogFileIsHalvedByLinesOnceItPassesItsLimit) {
     engine::Log::Info("same");
     EXPECT_TRUE(log.Contains("Stripped log file (removed 4 lines)")) << "nine lines, 4.5 rounds to even";
     std::string text = *engine::Files::ReadText(path);
-    EXPECT_NE(text.find("Log: Stripped log file (removed 4 lines)"), std::string::npos) << "the line is itself mirrored";
+    EXPECT_NE(text.find("Log: Stripped log file (removed 4 lines)"), std::string::npos)
+        << "the line is itself mirrored";
     EXPECT_EQ(Lines(log, "Stripped log file"), 1) << "its own line does not strip again";
 }
 
@@ -246,11 +251,9 @@ TEST(ReportScreenshot, AtMost1080HighInTheScreensProportions) {
     struct Case {
         int width, height, expectedWidth, expectedHeight;
     } cases[] = {
-        {1440, 2560, 608, 1080}, // 607.5 rounds to even
-        {1080, 1920, 608, 1080},
-        {405, 720, 405, 720},    // a short screen keeps its height
-        {2560, 1440, 1920, 1080},
-        {0, 0, 0, 0},
+        {1440, 2560, 608, 1080},                        // 607.5 rounds to even
+        {1080, 1920, 608, 1080},  {405, 720, 405, 720}, // a short screen keeps its height
+        {2560, 1440, 1920, 1080}, {0, 0, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CrashReporter::ScreenshotBounds(c.width, c.height), std::make_pair(c.expectedWidth, c.expectedHeight))

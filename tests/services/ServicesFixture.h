@@ -16,8 +16,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 
 namespace services_test {
 

@@ -43,8 +43,10 @@ BotPrices BotPrices::FromCatalogue() {
     if (!library) return prices;
     for (const VirtualMoneyPurchaseSO& purchase : library->Purchases()) {
         if (purchase.VirtualMoneyType() != VirtualMoneyTypeEnum::Coin) continue;
-        if (library->IsContinueWithCoinPurchase(purchase)) KeepCheapest(prices.Continue, purchase.Price());
-        else if (IsSingleBooster(purchase)) KeepCheapest(prices.Booster, purchase.Price());
+        if (library->IsContinueWithCoinPurchase(purchase))
+            KeepCheapest(prices.Continue, purchase.Price());
+        else if (IsSingleBooster(purchase))
+            KeepCheapest(prices.Booster, purchase.Price());
     }
     return prices;
 }
@@ -169,11 +171,13 @@ void PrintBotBalanceTargets(const BotProgressionBalance& b, std::ostream& out) {
     Row(out, "figure", "target", "measured");
     Row(out, "first game", "60-120 s", Fixed(b.FirstGameSeconds, 0) + " s");
     Row(out, "normal games, first rank to platinum", "130-180", Fixed(b.GamesToPlatinum, 0));
-    Row(out, "games at a level", "7 rising to 18", Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerLevel; }), 1));
+    Row(out, "games at a level", "7 rising to 18",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerLevel; }), 1));
     Row(out, "minutes a game at 2, 6, 12 slots", "about 2, <= 6, <= 10",
         Fixed(MinutesAt(b, 2), 1) + ", " + Fixed(MinutesAt(b, 6), 1) + ", " + Fixed(MinutesAt(b, 12), 1));
     Row(out, "XP kept", "70-80%", Format(RangeOver(b.ByDeck, [](auto& d) { return d.MeanXPKept; }), 0, 100, "%"));
-    Row(out, "Odlets timed out", "5-15%", Format(RangeOver(b.ByDeck, [](auto& d) { return d.TimeOverRate; }), 0, 100, "%"));
+    Row(out, "Odlets timed out", "5-15%",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.TimeOverRate; }), 0, 100, "%"));
     Row(out, "Odlets timed out in hard mode", "<= 25%",
         Format(RangeOver(b.HardByDeck, [](auto& d) { return d.TimeOverRate; }), 0, 100, "%"));
     Row(out, "games out of skippers", "< 10%",
@@ -183,11 +187,17 @@ void PrintBotBalanceTargets(const BotProgressionBalance& b, std::ostream& out) {
     Row(out, "careless player: games out of skippers", "<= 33%",
         Format(RangeOver(b.CarelessByDeck, [](auto& d) { return d.SkipperRunOutShare; }), 0, 100, "%"));
     Row(out, "Odlets found in the rush (of 5)", ">= 3",
-        Format(RangeOver(b.ByDeck, [](auto& d) { return d.MeanRushFound; }, true), 1));
+        Format(RangeOver(
+                   b.ByDeck, [](auto& d) { return d.MeanRushFound; }, true),
+               1));
     Row(out, "flawless rushes", "25-40%",
-        Format(RangeOver(b.ByDeck, [](auto& d) { return d.FlawlessRushShare; }, true), 0, 100, "%"));
-    Row(out, "games per coin booster", "2-3", Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerBooster; }), 1));
-    Row(out, "games per coin continue", "4-5", Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerContinue; }), 1));
+        Format(RangeOver(
+                   b.ByDeck, [](auto& d) { return d.FlawlessRushShare; }, true),
+               0, 100, "%"));
+    Row(out, "games per coin booster", "2-3",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerBooster; }), 1));
+    Row(out, "games per coin continue", "4-5",
+        Format(RangeOver(b.ByDeck, [](auto& d) { return d.GamesPerContinue; }), 1));
 }
 
 } // namespace odlet::bot

@@ -1,10 +1,10 @@
 // The balance figures of many bot games, to compare with the authored targets.
 #pragma once
 
+#include "tools/bot/BotSession.h"
+
 #include <ostream>
 #include <vector>
-
-#include "tools/bot/BotSession.h"
 
 namespace odlet::bot {
 
@@ -55,8 +55,7 @@ struct BotProgressionBalance {
     std::vector<BotBalance> CarelessByDeck;
 };
 
-BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound,
-                             const BotPrices& prices = {});
+BotBalance ComputeBotBalance(const std::vector<BotGameResult>& results, int levelXPBound, const BotPrices& prices = {});
 void PrintBotBalance(const BotBalance& balance, std::ostream& out);
 // Each balance figure of the design notes with its target and what was measured.
 void PrintBotBalanceTargets(const BotProgressionBalance& balance, std::ostream& out);

@@ -1,8 +1,6 @@
 // The bot's headless game screen.
 #include "tools/bot/BotGameScreen.h"
 
-#include <algorithm>
-
 #include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
@@ -13,19 +11,21 @@
 #include "game/GameScreenRules.h"
 #include "progress/GameCompletion.h"
 
+#include <algorithm>
+
 namespace odlet::bot {
 
 namespace {
 
 int Index(BoosterTypeEnum booster) { return static_cast<int>(booster); }
 
-constexpr BoosterTypeEnum kBoosters[] = {BoosterTypeEnum::TimeFreeze, BoosterTypeEnum::Hint,
-                                         BoosterTypeEnum::OdletBomb, BoosterTypeEnum::FlipBunch};
+constexpr BoosterTypeEnum kBoosters[] = {BoosterTypeEnum::TimeFreeze, BoosterTypeEnum::Hint, BoosterTypeEnum::OdletBomb,
+                                         BoosterTypeEnum::FlipBunch};
 
 } // namespace
 
-BotGameScreen::BotGameScreen(BotPlayer& player, GameCompletion& record, const SettingsSO& settings,
-                             GameModeEnum mode, IGameObserver* observer)
+BotGameScreen::BotGameScreen(BotPlayer& player, GameCompletion& record, const SettingsSO& settings, GameModeEnum mode,
+                             IGameObserver* observer)
     : _player(player), _record(record), _settings(settings), _mode(mode), _observer(observer) {}
 
 GameController* BotGameScreen::Game() {
@@ -67,7 +67,8 @@ void BotGameScreen::UpdateTimers(float frameTime) {
     // A time over stops input, and with it the hidden timers, this very frame.
     if (_listening && _rushTimer && _rushTimer->IsStarted() && !_rushTimer->TryDecreaseTimer(frameTime))
         Game()->AttemptInputHiddenOdletRushTimerHasReachedEnd();
-    if (_listening && _temporaryTimer && _temporaryTimer->IsStarted() && !_temporaryTimer->TryDecreaseTimer(frameTime)) {
+    if (_listening && _temporaryTimer && _temporaryTimer->IsStarted() &&
+        !_temporaryTimer->TryDecreaseTimer(frameTime)) {
         if (_temporaryTimer->State() == HiddenTemporaryFlipTimerStateEnum::WaitingForNextTemporaryFlip) {
             _record.Tuto().HasLearnedAboutTemporaryFlip = true;
             Game()->AttemptInputWaitingForNextTemporaryFlipHasReachedEnd();
@@ -89,7 +90,8 @@ void BotGameScreen::Tap(ShapeController* shape) {
     Request(GameRequestEnum::Tap, why == GameRefusalEnum::None, why, shape);
     if (why == GameRefusalEnum::None) Select(shape);
     // A pair refused for want of a flip drops the selection.
-    else if (why == GameRefusalEnum::NoFlip) SetSelected(nullptr);
+    else if (why == GameRefusalEnum::NoFlip)
+        SetSelected(nullptr);
 }
 
 void BotGameScreen::Select(ShapeController* shape) {
@@ -409,13 +411,13 @@ engine::Routine BotGameScreen::DoOnGameControllerHasReachedEndOfGame() {
     co_await engine::WaitSeconds{0.3f};
 }
 
-void BotGameScreen::OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP,
-                                                        float trueXPGain, float boosterXPGain,
-                                                        float currentLevelPreviousGainInCoins, float coinGain,
-                                                        int nbFullCoins, int nbWood, int nbGold,
+void BotGameScreen::OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP, float trueXPGain,
+                                                        float boosterXPGain, float currentLevelPreviousGainInCoins,
+                                                        float coinGain, int nbFullCoins, int nbWood, int nbGold,
                                                         bool hasReceivedADailyBonus) {
-    _end = BotGameEnd{false,  endOfGameMode, baseXP, trueXPGain, boosterXPGain, currentLevelPreviousGainInCoins,
-                      coinGain, nbFullCoins,  nbWood, nbGold,     hasReceivedADailyBonus};
+    _end =
+        BotGameEnd{false,    endOfGameMode, baseXP, trueXPGain, boosterXPGain,         currentLevelPreviousGainInCoins,
+                   coinGain, nbFullCoins,   nbWood, nbGold,     hasReceivedADailyBonus};
     if (OnCheckpoint) OnCheckpoint(true);
 }
 

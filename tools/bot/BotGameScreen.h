@@ -8,22 +8,23 @@
 // It reports what it does to the game's observer, as the real screen's parts do.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "game/HiddenOdletRushTimerController.h"
 #include "game/HiddenTemporaryFlipTimerController.h"
 #include "game/IGameObserver.h"
 #include "game/IGameUI.h"
+
 #include "tools/bot/BotPlayer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace odlet {
 class GameCompletion;
 class GameController;
 struct SettingsSO;
-}
+} // namespace odlet
 
 namespace odlet::bot {
 
@@ -97,15 +98,17 @@ public:
     void OnGameControllerRequestResumeTemporaryFlipTimer() override;
     void OnGameControllerWillHaveToSkipTrueOdlet() override;
     void OnGameControllerWillHaveToSpoilTrueOdlet() override;
-    void OnGameControllerForceSelectedShape(ShapeController* forcedSelectedShape) override { Select(forcedSelectedShape); }
+    void OnGameControllerForceSelectedShape(ShapeController* forcedSelectedShape) override {
+        Select(forcedSelectedShape);
+    }
     engine::Routine DoOnGameControllerHasReachedOdletRush(float delayPanels) override;
     void SetupOdletRushTimer(float timerDuration, const std::vector<float>& markerDurations,
                              float hiddenTimerDuration) override;
     void OnGameControllerRestartOdletRushHiddenTimer(float duration) override;
     engine::Routine DoOnGameControllerHasReachedEndOfGame() override;
     void OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP, float trueXPGain,
-                                             float boosterXPGain, float currentLevelPreviousGainInCoins,
-                                             float coinGain, int nbFullCoins, int nbWood, int nbGold,
+                                             float boosterXPGain, float currentLevelPreviousGainInCoins, float coinGain,
+                                             int nbFullCoins, int nbWood, int nbGold,
                                              bool hasReceivedADailyBonus) override;
     void OnGameControllerReStartNewGame() override;
     int ContinueCounter() const override { return _continues; }
@@ -155,7 +158,8 @@ private:
     bool _flipsOff = false;
     BotGauge _gauge;
     BoosterPermissionEnum _permissions[4] = {BoosterPermissionEnum::NonApplicable, BoosterPermissionEnum::NonApplicable,
-                                             BoosterPermissionEnum::NonApplicable, BoosterPermissionEnum::NonApplicable};
+                                             BoosterPermissionEnum::NonApplicable,
+                                             BoosterPermissionEnum::NonApplicable};
     std::unique_ptr<HiddenOdletRushTimerController> _rushTimer;
     std::unique_ptr<HiddenTemporaryFlipTimerController> _temporaryTimer;
     float _temporaryWait = 0;

@@ -17,40 +17,58 @@ bool ParseNumber(const std::string& text, Number& value) {
 }
 
 bool ParseMode(const std::string& text, GameModeEnum& mode) {
-    if (text == "normal") mode = GameModeEnum::Normal;
-    else if (text == "unlimited_time") mode = GameModeEnum::UnlimitedTime;
-    else if (text == "unlimited_flip") mode = GameModeEnum::UnlimitedFlip;
-    else return false;
+    if (text == "normal")
+        mode = GameModeEnum::Normal;
+    else if (text == "unlimited_time")
+        mode = GameModeEnum::UnlimitedTime;
+    else if (text == "unlimited_flip")
+        mode = GameModeEnum::UnlimitedFlip;
+    else
+        return false;
     return true;
 }
 
 bool ParseBoard(const std::string& text, PatchworkTypeEnum& board) {
-    if (text == "triangles") board = PatchworkTypeEnum::RegularTriangles;
-    else if (text == "spiral") board = PatchworkTypeEnum::Phyllotaxie;
-    else return false;
+    if (text == "triangles")
+        board = PatchworkTypeEnum::RegularTriangles;
+    else if (text == "spiral")
+        board = PatchworkTypeEnum::Phyllotaxie;
+    else
+        return false;
     return true;
 }
 
 bool ParsePlayer(const std::string& text, BotPlayerKindEnum& player) {
-    if (text == "perfect") player = BotPlayerKindEnum::Perfect;
-    else if (text == "median") player = BotPlayerKindEnum::Median;
-    else if (text == "careless") player = BotPlayerKindEnum::Careless;
-    else return false;
+    if (text == "perfect")
+        player = BotPlayerKindEnum::Perfect;
+    else if (text == "median")
+        player = BotPlayerKindEnum::Median;
+    else if (text == "careless")
+        player = BotPlayerKindEnum::Careless;
+    else
+        return false;
     return true;
 }
 
 // One flag with its value; false with the error set when it is not right.
 bool ParseValue(BotOptions& options, const std::string& flag, const std::string& value, std::string& error) {
     bool ok = false;
-    if (flag == "--mode") ok = ParseMode(value, options.Mode);
-    else if (flag == "--board") ok = ParseBoard(value, options.Board);
-    else if (flag == "--deck") ok = ParseNumber(value, options.Deck) && options.Deck >= 1 && options.Deck <= 12;
+    if (flag == "--mode")
+        ok = ParseMode(value, options.Mode);
+    else if (flag == "--board")
+        ok = ParseBoard(value, options.Board);
+    else if (flag == "--deck")
+        ok = ParseNumber(value, options.Deck) && options.Deck >= 1 && options.Deck <= 12;
     else if (flag == "--level")
         ok = ParseNumber(value, options.LevelProgress) && options.LevelProgress >= 0 && options.LevelProgress <= 1;
-    else if (flag == "--player") ok = ParsePlayer(value, options.Player);
-    else if (flag == "--seed") ok = ParseNumber(value, options.Seed);
-    else if (flag == "--games") ok = ParseNumber(value, options.Games) && options.Games >= 1;
-    else if (flag == "--dt") ok = ParseNumber(value, options.FrameStep) && options.FrameStep > 0 && options.FrameStep <= 0.1;
+    else if (flag == "--player")
+        ok = ParsePlayer(value, options.Player);
+    else if (flag == "--seed")
+        ok = ParseNumber(value, options.Seed);
+    else if (flag == "--games")
+        ok = ParseNumber(value, options.Games) && options.Games >= 1;
+    else if (flag == "--dt")
+        ok = ParseNumber(value, options.FrameStep) && options.FrameStep > 0 && options.FrameStep <= 0.1;
     else if (flag == "--trace") {
         options.Trace = value;
         ok = !value.empty();

@@ -12,12 +12,12 @@
 // level has unlocked it: the record's game counter is on the hard beat.
 #pragma once
 
+#include "progress/ProgressEnums.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "progress/ProgressEnums.h"
 
 namespace odlet::bot {
 

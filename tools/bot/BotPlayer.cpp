@@ -1,10 +1,10 @@
 // The simulated players and their plans.
 #include "tools/bot/BotPlayer.h"
 
+#include "board/ShapeController.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "board/ShapeController.h"
 
 namespace odlet::bot {
 
@@ -111,11 +111,13 @@ void BotPlayer::Plan(const BotSituation& situation) {
         TapLater(pairs ? selected->Doublon : selected, _profile.TapSeconds);
         return;
     }
-    if (ShapeController* decoy = RandomShape(shapes, IsTemporaryDecoy); decoy && _random.Value() < _profile.RepairRate) {
+    if (ShapeController* decoy = RandomShape(shapes, IsTemporaryDecoy);
+        decoy && _random.Value() < _profile.RepairRate) {
         TapLater(decoy, 0);
         TapLater(decoy, _profile.TapSeconds);
     }
-    int pairs = situation.FlipsLeft < 0 ? _profile.PairsPerOdlet : std::min(_profile.PairsPerOdlet, situation.FlipsLeft);
+    int pairs =
+        situation.FlipsLeft < 0 ? _profile.PairsPerOdlet : std::min(_profile.PairsPerOdlet, situation.FlipsLeft);
     for (int i = 0; i < pairs; ++i) PlanPair(shapes);
     PlanClaim(shapes);
 }

@@ -6,16 +6,17 @@
 // tap on the same shape claims it, a tap on another shape pairs the two.
 #pragma once
 
+#include "engine/base/Random.h"
+
+#include "tools/bot/BotOptions.h"
+
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "engine/base/Random.h"
-#include "tools/bot/BotOptions.h"
-
 namespace odlet {
 class ShapeController;
-}
+} // namespace odlet
 
 namespace odlet::bot {
 

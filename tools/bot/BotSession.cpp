@@ -1,11 +1,6 @@
 // Playing bot games.
 #include "tools/bot/BotSession.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
 #include "board/BasePatchworkController.h"
 #include "board/PhylloPatchworkController.h"
 #include "board/ShapeController.h"
@@ -22,10 +17,16 @@
 #include "game/GameEndScoring.h"
 #include "game/trace/GameTraceRecorder.h"
 #include "progress/GameConfigSO.h"
+
 #include "tools/bot/BotBalance.h"
 #include "tools/bot/BotGameScreen.h"
 #include "tools/bot/BotGameView.h"
 #include "tools/bot/BotWorld.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace odlet::bot {
 
@@ -62,8 +63,7 @@ void CheckBoard(IPatchworkController& board, bool isEnd, double now, std::vector
     if (isEnd && inPlay != 0) failures.push_back(std::to_string(inPlay) + " shapes still in play after the reveal");
 }
 
-GameTraceHeader HeaderOf(const GameController& controller, BotWorld& world, const BotOptions& options,
-                         uint64_t seed) {
+GameTraceHeader HeaderOf(const GameController& controller, BotWorld& world, const BotOptions& options, uint64_t seed) {
     GameTraceHeaderSource source;
     source.Config = ConfigRegistry::GameConfig;
     source.Settings = ConfigRegistry::Settings;
@@ -104,9 +104,8 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
     std::unique_ptr<GameTraceRecorder> recorder;
     if (trace) {
         writer = std::make_unique<GameTraceWriter>(*trace);
-        recorder = std::make_unique<GameTraceRecorder>(*writer, [&](const GameController& controller) {
-            return HeaderOf(controller, world, options, seed);
-        });
+        recorder = std::make_unique<GameTraceRecorder>(
+            *writer, [&](const GameController& controller) { return HeaderOf(controller, world, options, seed); });
     }
     std::unique_ptr<BasePatchworkController> board = MakeBoard(world, options.Board);
     BotPlayer player(BotPlayerProfile::Of(options.Player), seed * 0x9E3779B97F4A7C15ull + 1);
@@ -136,8 +135,8 @@ BotGameResult PlayBotGame(BotWorld& world, const BotOptions& options, uint64_t s
     };
 
     engine::GameObject* object = engine::GameObject::Create("Game Controllers");
-    auto* screen = object->AddComponent<BotGameScreen>(player, world.Record(), *ConfigRegistry::Settings,
-                                                       options.Mode, recorder.get());
+    auto* screen = object->AddComponent<BotGameScreen>(player, world.Record(), *ConfigRegistry::Settings, options.Mode,
+                                                       recorder.get());
     object->AddComponent<BotGameView>();
     auto* game = object->AddComponent<GameController>(context);
     BasePatchworkController* boardPointer = board.get();
@@ -305,7 +304,8 @@ int RunBotSession(const BotOptions& options, std::ostream& out, std::ostream& er
         uint64_t seed = options.Seed + static_cast<uint64_t>(i);
         std::unique_ptr<std::ofstream> trace = options.Balance ? nullptr : OpenTrace(options, i, err);
         BotGameResult result = PlayBotGame(world, options, seed, trace.get());
-        for (const std::string& failure : result.Failures) err << "game " << i << " seed " << seed << ": " << failure << "\n";
+        for (const std::string& failure : result.Failures)
+            err << "game " << i << " seed " << seed << ": " << failure << "\n";
         failures += result.Failures.empty() ? 0 : 1;
         if (!options.Balance) PrintGame(i, seed, result, out);
         results.push_back(std::move(result));

@@ -4,13 +4,14 @@
 // asks, with its summary or its balance figures.
 #pragma once
 
+#include "game/GameScoring.h"
+
+#include "tools/bot/BotOptions.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "game/GameScoring.h"
-#include "tools/bot/BotOptions.h"
 
 namespace odlet::bot {
 

@@ -1,8 +1,6 @@
 // The bot's player.
 #include "tools/bot/BotWorld.h"
 
-#include <algorithm>
-
 #include "board/MaterialLibrarySO.h"
 #include "board/PatternLibrarySO.h"
 #include "board/ThemeLibrarySO.h"
@@ -13,6 +11,8 @@
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
 #include "progress/VirtualMoneyPurchaseLibrarySO.h"
+
+#include <algorithm>
 
 namespace odlet::bot {
 
@@ -70,7 +70,8 @@ void BotWorld::Prepare(const BotOptions& options) {
 // unlocked hard mode never gets there, within two beats.
 void BotWorld::MoveToTheHardBeat() {
     const int beats = 2 * std::max(ConfigRegistry::GameConfig->HardModeFrequency, 1);
-    for (int i = 0; i < beats && !NextGameIsHard(); ++i) _record->LevelCollection().IncreaseCurrentDeckGameCounter(0, 0);
+    for (int i = 0; i < beats && !NextGameIsHard(); ++i)
+        _record->LevelCollection().IncreaseCurrentDeckGameCounter(0, 0);
 }
 
 bool BotWorld::NextGameIsHard() const {

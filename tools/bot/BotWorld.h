@@ -4,13 +4,14 @@
 // the tutorial at a deck size and a level progress.
 #pragma once
 
-#include <memory>
-
 #include "board/BoardDeck.h"
 #include "core/savedata/Dailies.h"
 #include "progress/GameCompletion.h"
 #include "progress/ProgressContext.h"
+
 #include "tools/bot/BotOptions.h"
+
+#include <memory>
 
 namespace odlet::bot {
 

@@ -1,13 +1,14 @@
 // odlet-bot: plays whole games headless with a simulated player; see
 // BotOptions.h for the flags.
+#include "core/util/DebugHelper.h"
+#include "engine/base/Log.h"
+
+#include "tools/bot/BotOptions.h"
+#include "tools/bot/BotSession.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "core/util/DebugHelper.h"
-#include "engine/base/Log.h"
-#include "tools/bot/BotOptions.h"
-#include "tools/bot/BotSession.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

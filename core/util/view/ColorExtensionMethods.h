@@ -7,7 +7,7 @@
 
 namespace engine {
 class Graphic;
-}
+} // namespace engine
 
 namespace odlet {
 

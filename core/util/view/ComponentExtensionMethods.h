@@ -17,8 +17,7 @@ public:
     // routine, leaving the wrapper without a value. A missing or inactive host
     // is reported and the wrapper comes back with an empty routine.
     template <typename T>
-    static std::shared_ptr<CancellableRoutine<T>> StartRoutine(engine::Component* component,
-                                                               ValueRoutine<T> routine);
+    static std::shared_ptr<CancellableRoutine<T>> StartRoutine(engine::Component* component, ValueRoutine<T> routine);
 };
 
 template <typename T>

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Component;
-}
+} // namespace engine
 
 namespace odlet {
 

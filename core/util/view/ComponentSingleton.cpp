@@ -43,8 +43,8 @@ void ComponentSingletonBase::WarnAboutDuplicates(const std::string& typeName) {
 
 void ComponentSingletonBase::KeepAcrossScenes(engine::GameObject* object) {
     if (object->GetTransform()->Parent()) {
-        DebugHelper::LogWarning("(ComponentSingleton) Only a root object can outlive its scene; \"" +
-                                    object->Name() + "\" stays where it is",
+        DebugHelper::LogWarning("(ComponentSingleton) Only a root object can outlive its scene; \"" + object->Name() +
+                                    "\" stays where it is",
                                 object->Name());
         return;
     }

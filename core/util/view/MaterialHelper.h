@@ -11,7 +11,7 @@
 
 namespace engine {
 class MeshRenderer;
-}
+} // namespace engine
 
 namespace odlet {
 
@@ -28,12 +28,11 @@ public:
     // that comes back animates nothing, so callers can still chain and wait.
     static engine::TweenPtr TweenMaterialProperty(engine::MeshRenderer* renderer,
                                                   std::shared_ptr<engine::MaterialPropertyBlock> block,
-                                                  const std::string& property, float start, float end,
-                                                  float duration);
+                                                  const std::string& property, float start, float end, float duration);
     static engine::TweenPtr TweenMaterialProperty(engine::MeshRenderer* renderer,
                                                   std::shared_ptr<engine::MaterialPropertyBlock> block,
-                                                  const std::string& property, engine::Color start,
-                                                  engine::Color end, float duration);
+                                                  const std::string& property, engine::Color start, engine::Color end,
+                                                  float duration);
 };
 
 } // namespace odlet

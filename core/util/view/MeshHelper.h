@@ -7,7 +7,7 @@
 
 namespace engine {
 class Mesh;
-}
+} // namespace engine
 
 namespace odlet {
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 class ParticleSystem;
-}
+} // namespace engine
 
 namespace odlet {
 

@@ -69,8 +69,7 @@ void SceneObjectExtensionMethods::DeactiveAllChildren(engine::GameObject* parent
     SetSceneObjectActiveRecursively(parent, false);
 }
 
-void SceneObjectExtensionMethods::SetSceneObjectSortingLayerRecursively(engine::GameObject* parent,
-                                                                         int sortingLayer) {
+void SceneObjectExtensionMethods::SetSceneObjectSortingLayerRecursively(engine::GameObject* parent, int sortingLayer) {
     if (ReportNullParent(parent, "SetSceneObjectSortingLayerRecursively")) return;
     auto* renderer = parent->GetComponent<engine::MeshRenderer>();
     if (!renderer) return;

@@ -4,7 +4,6 @@
 // patterns, not the backing or the background. A thin shape's box centre may
 // lie outside it, so the check samples a point surely inside each shape.
 #include "BoardViewFixture.h"
-
 #include "board/view/BoardMaterials.h"
 #include "board/view/GameViewController.h"
 #include "board/view/PatchworkView.h"

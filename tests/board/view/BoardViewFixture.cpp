@@ -7,7 +7,6 @@
 #include "board/PatternLibrarySO.h"
 #include "board/PhyllotaxisGeometry.h"
 #include "board/ThemeLibrarySO.h"
-#include "progress/PatternPackSO.h"
 #include "board/TriangleGeometry.h"
 #include "board/view/BoardMaterials.h"
 #include "board/view/GameViewController.h"
@@ -27,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "progress/PatternPackSO.h"
 
 #include <cmath>
 
@@ -232,8 +232,8 @@ engine::Vec2 BoardViewTest::ScreenPoint(engine::Vec2 boardPoint) const {
 Rgb BoardViewTest::PixelAt(const engine::CapturedImage& image, engine::Vec2 pixel) {
     int x = std::clamp(int(pixel.x), 0, image.Width - 1);
     int y = std::clamp(int(pixel.y), 0, image.Height - 1);
-    const uint8_t* p = &image.Pixels[(size_t(image.Height - 1 - y) * size_t(image.Width) + size_t(x)) *
-                                     size_t(image.Channels)];
+    const uint8_t* p =
+        &image.Pixels[(size_t(image.Height - 1 - y) * size_t(image.Width) + size_t(x)) * size_t(image.Channels)];
     return {p[0], p[1], p[2]};
 }
 
@@ -244,17 +244,13 @@ int BoardViewTest::NearestDistance(const engine::CapturedImage& image, engine::V
     return best;
 }
 
-int BoardViewTest::Distance(Rgb a, Rgb b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+int BoardViewTest::Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 Rgb BoardViewTest::ToRgb(engine::Color c) {
     return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
 }
 
-ShapeView* BoardViewTest::ViewOf(int index) const {
-    return dynamic_cast<ShapeView*>(shapes[size_t(index)]->View());
-}
+ShapeView* BoardViewTest::ViewOf(int index) const { return dynamic_cast<ShapeView*>(shapes[size_t(index)]->View()); }
 
 BoardGeometry BoardViewTest::SquaresBoard(int columns, int rows, float side, float gap) {
     BoardGeometry board;
@@ -264,9 +260,9 @@ BoardGeometry BoardViewTest::SquaresBoard(int columns, int rows, float side, flo
         for (int c = 0; c < columns; ++c) {
             float x = gap + c * pitch, y = gap + r * pitch;
             float o = gap * 0.6f;
-            board.Shapes.push_back({{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}},
-                                    {{x - o, y - o}, {x + side + o, y - o}, {x + side + o, y + side + o},
-                                     {x - o, y + side + o}}});
+            board.Shapes.push_back(
+                {{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}},
+                 {{x - o, y - o}, {x + side + o, y - o}, {x + side + o, y + side + o}, {x - o, y + side + o}}});
         }
     board.Background.push_back({{{0, 0}, {board.Size.x, 0}, board.Size, {0, board.Size.y}}, false});
     return board;

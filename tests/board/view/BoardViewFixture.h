@@ -49,8 +49,7 @@ public:
     static std::vector<const PatternSO*> PackPatterns(int nbPacks, int firstPack = 0);
 
     // Builds the board: shape 0 of the geometry is the Odlet, the others pair up in id order.
-    void BuildBoard(const BoardGeometry& geometry, const std::vector<const PatternSO*>& patterns,
-                    const ThemeSO& theme);
+    void BuildBoard(const BoardGeometry& geometry, const std::vector<const PatternSO*>& patterns, const ThemeSO& theme);
     // Builds a board of unpaired shapes, shape i in patterns[i] and themes[i].
     void BuildTiles(const BoardGeometry& geometry, const std::vector<const PatternSO*>& patterns,
                     const std::vector<const ThemeSO*>& themes);

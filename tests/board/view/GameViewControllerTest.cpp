@@ -1,10 +1,10 @@
 // The board camera on small fixed boards: the fit by width or by height, the
 // zoom limits, pans inside, on and past the bounds, zooms, the refit for the
 // game screen's panels and the framing inside the safe area.
-#include "BoardViewFixture.h"
-
-#include "board/BoardSettings.h"
 #include "board/view/GameViewController.h"
+
+#include "BoardViewFixture.h"
+#include "board/BoardSettings.h"
 #include "core/config/SettingsSO.h"
 #include "engine/render/SceneRenderers.h"
 #include "engine/render/Screen.h"

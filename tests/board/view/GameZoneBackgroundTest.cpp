@@ -1,7 +1,6 @@
 // The background's looks through a game, driven by the camera's game events:
 // the rush, its crushes, the time freeze, a skip and the end of the game.
 #include "BoardViewFixture.h"
-
 #include "board/view/GameViewController.h"
 #include "board/view/GameZoneBackgroundController.h"
 #include "engine/particles/ParticleSystem.h"

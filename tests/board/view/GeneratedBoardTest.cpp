@@ -3,7 +3,6 @@
 // share one material, the hint ring goes where the board puts it, and the
 // picture is saved.
 #include "BoardViewFixture.h"
-
 #include "board/BasePatchworkController.h"
 #include "board/PhylloPatchworkController.h"
 #include "board/TrianglePatchworkController.h"

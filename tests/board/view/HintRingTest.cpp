@@ -2,7 +2,6 @@
 // pulses, endless loop and hiding, the starter ring's single pulse in its two
 // variants, and the rings drawn over a board.
 #include "BoardViewFixture.h"
-
 #include "board/BoardSettings.h"
 #include "board/view/HintController.h"
 #include "board/view/PatchworkView.h"

@@ -1,9 +1,9 @@
 // What the board view builds: the objects of each shape with their names,
 // pivots and depths, the backing meshes, the materials twins share, and the
 // tap colliders the ray cast finds.
-#include "BoardViewFixture.h"
-
 #include "board/view/PatchworkView.h"
+
+#include "BoardViewFixture.h"
 #include "board/view/PolygonMesh.h"
 #include "board/view/ShapeView.h"
 #include "engine/render/SceneRenderers.h"

@@ -3,7 +3,6 @@
 // The picture is saved, and pixels inside each shape (and in the rim of the
 // selected one) must show what that look draws.
 #include "BoardViewFixture.h"
-
 #include "board/BoardSettings.h"
 #include "board/MaterialLibrarySO.h"
 #include "board/view/BoardMaterials.h"
@@ -40,9 +39,12 @@ protected:
 };
 
 TEST_F(ShapeStatesScreenshot, EveryLookDrawsOnItsShape) {
-    const ShapeFaceEnum faces[] = {ShapeFaceEnum::Flipped, ShapeFaceEnum::FlippedToGenerateTrueOdlet,
-                                   ShapeFaceEnum::FlippedTrueOdletFound, ShapeFaceEnum::FlippedTrueOdletSkipped,
-                                   ShapeFaceEnum::FlippedTrueOdletSpoiled, ShapeFaceEnum::FlippedFalseOdletSpoiled};
+    const ShapeFaceEnum faces[] = {ShapeFaceEnum::Flipped,
+                                   ShapeFaceEnum::FlippedToGenerateTrueOdlet,
+                                   ShapeFaceEnum::FlippedTrueOdletFound,
+                                   ShapeFaceEnum::FlippedTrueOdletSkipped,
+                                   ShapeFaceEnum::FlippedTrueOdletSpoiled,
+                                   ShapeFaceEnum::FlippedFalseOdletSpoiled};
     // Ids run left to right from the bottom row: 9, 10, 11 are the top row.
     ViewOf(10)->SetSelected(true);
     ViewOf(11)->StartOdletShowEffect();
@@ -57,7 +59,9 @@ TEST_F(ShapeStatesScreenshot, EveryLookDrawsOnItsShape) {
     for (int k = 0; k < 6; ++k) {
         engine::Vec2 at = ScreenPoint(PolygonMesh::InnerPoint(shapes[size_t(3 + k)]->ShapePolygon()));
         // The face colour or the shade of its motif.
-        EXPECT_LT(std::min(NearestDistance(image, at, FaceColour(faces[k])), NearestDistance(image, at, MotifShade(faces[k]))), 30)
+        EXPECT_LT(std::min(NearestDistance(image, at, FaceColour(faces[k])),
+                           NearestDistance(image, at, MotifShade(faces[k]))),
+                  30)
             << "face " << int(faces[k]) << " at shape " << 3 + k;
     }
     // The plain shape shows its pattern, not a turned face.

@@ -2,11 +2,11 @@
 // selection with its flash and loop, the Odlet's reveal and its end, the
 // flips with their faces and depths, the overlays, the growing outlines and
 // the found-Odlet effects, with the settings' timings.
-#include "BoardViewFixture.h"
+#include "board/view/ShapeView.h"
 
+#include "BoardViewFixture.h"
 #include "board/BoardSettings.h"
 #include "board/view/PatchworkView.h"
-#include "board/view/ShapeView.h"
 #include "core/config/SettingsSO.h"
 #include "engine/animator/Animator.h"
 #include "engine/render/Renderer.h"

@@ -3,7 +3,6 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/config/TemplateLibrarySO.h"
-
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Ease.h"
@@ -108,7 +107,8 @@ TEST_F(ShippedSettingsTest, EveryEaseNamesAnEaseOfTheTweenLayer) {
         }
     }
     EXPECT_EQ(engine::ParseEase(_settings.SetupGameCameraEasing), engine::EaseEnum::InOutExpo);
-    EXPECT_EQ(engine::ParseEase(_settings.TemporaryBackToDoublonAnimationOutlineColorEasing), engine::EaseEnum::OutQuad);
+    EXPECT_EQ(engine::ParseEase(_settings.TemporaryBackToDoublonAnimationOutlineColorEasing),
+              engine::EaseEnum::OutQuad);
 }
 
 TEST(TemplateLibrarySO, BuildsOnlyRegisteredTemplatesAndRefusesUnknownNames) {

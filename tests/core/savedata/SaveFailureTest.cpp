@@ -3,23 +3,22 @@
 // refused for want of space or permission, no data folder at all. The refusals
 // are injected through engine::FileSystemCalls.
 #include "SaveTestSupport.h"
-
 #include "engine/base/FileSystemCalls.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <map>
-#include <optional>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
 using namespace odlet;
+using engine::ScopedFileSystemCalls;
 using odlet::testing_support::SampleRecord;
 using odlet::testing_support::SaveFolderTest;
-using engine::ScopedFileSystemCalls;
 
 const SampleRecord kSample{7, "progress", {4, 5, 6}};
 
@@ -136,7 +135,9 @@ TEST_P(ParkingWithoutLinks, ADamagedFileIsParkedAndAValidParkedFileComesBack) {
 INSTANTIATE_TEST_SUITE_P(SaveGameHelper, ParkingWithoutLinks,
                          ::testing::Values(FileSystemKind{"WithRenameat2", true},
                                            FileSystemKind{"WithoutRenameat2", false}),
-                         [](const ::testing::TestParamInfo<FileSystemKind>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FileSystemKind>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SaveFailureTest, AParkedFileThatCannotMoveBackSaysWhyAndNotThatAFileIsInTheWay) {
     WriteRaw("Progress.bin.lock", SaveGameHelper::EncodeBinary(kSample));
@@ -209,7 +210,8 @@ TEST_P(RefusedSave, NamesTheCauseAndLogsTheSystemsReason) {
         ScopedFileSystemCalls calls;
         refusal = GetParam().errorNumber;
         calls->Open = OpenRefusingTemporaries;
-        EXPECT_FALSE(SaveGameHelper::Save(SampleRecord{}, SaveGameFormat::Binary, SaveGameContainer::File, "Dailies.bin"));
+        EXPECT_FALSE(
+            SaveGameHelper::Save(SampleRecord{}, SaveGameFormat::Binary, SaveGameContainer::File, "Dailies.bin"));
     }
     EXPECT_EQ(SaveErrors(), 1);
     const SaveFailure& failure = SaveGameHelper::LastSaveFailure();
@@ -269,8 +271,10 @@ TEST_F(SaveFailureTest, WithoutADataFolderNothingIsWrittenAnywhere) {
 
     ASSERT_EQ(::chdir(previous), 0);
     for (const auto& [name, value] : saved) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
     engine::Paths::SetDataFolder(_folder.string());
 }

@@ -1,7 +1,6 @@
 // The save system: round trips, the parking rule of the guarded record,
 // damaged files, the suspension after a load error and failed writes.
 #include "SaveTestSupport.h"
-
 #include "core/savedata/Dailies.h"
 #include "engine/base/FileSystemCalls.h"
 
@@ -32,9 +31,12 @@ const SampleRecord kSample{42, "deck", {1, 2, 3}};
 // Counts raised events for the lifetime of a test.
 struct EventCounts {
     EventCounts() {
-        _ids[0] = SaveGameHelper::OnLoadErrorEvent.Subscribe([this](const void*, const engine::NoArgs&) { ++LoadError; });
-        _ids[1] = SaveGameHelper::OnLoadErrorLoadedLock.Subscribe([this](const void*, const engine::NoArgs&) { ++LoadedLock; });
-        _ids[2] = SaveGameHelper::OnSaveErrorEvent.Subscribe([this](const void*, const engine::NoArgs&) { ++SaveError; });
+        _ids[0] =
+            SaveGameHelper::OnLoadErrorEvent.Subscribe([this](const void*, const engine::NoArgs&) { ++LoadError; });
+        _ids[1] = SaveGameHelper::OnLoadErrorLoadedLock.Subscribe(
+            [this](const void*, const engine::NoArgs&) { ++LoadedLock; });
+        _ids[2] =
+            SaveGameHelper::OnSaveErrorEvent.Subscribe([this](const void*, const engine::NoArgs&) { ++SaveError; });
     }
     ~EventCounts() {
         SaveGameHelper::OnLoadErrorEvent.Unsubscribe(_ids[0]);
@@ -50,33 +52,39 @@ private:
 class SaveGameHelperTest : public SaveFolderTest {
 protected:
     std::unique_ptr<SampleRecord> LoadGuarded() {
-        return SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::File, "Progress.bin", true, true);
+        return SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::File, "Progress.bin", true,
+                                                  true);
     }
     EventCounts _events;
 };
 
 TEST_F(SaveGameHelperTest, RecordsComeBackFromEveryFormatAndContainer) {
     ASSERT_TRUE(SaveGameHelper::Save(kSample, SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin"));
-    auto fromFile = SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin", false, false);
+    auto fromFile =
+        SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin", false, false);
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(*fromFile, kSample);
 
     ASSERT_TRUE(SaveGameHelper::Save(kSample, SaveGameFormat::Binary, SaveGameContainer::PreferenceStore, "SampleKey"));
-    auto fromStore = SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::PreferenceStore, "SampleKey", false, false);
+    auto fromStore = SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::PreferenceStore,
+                                                        "SampleKey", false, false);
     ASSERT_TRUE(fromStore);
     EXPECT_EQ(*fromStore, kSample);
 
     SamplePreferences preferences{false, 7};
     ASSERT_TRUE(SaveGameHelper::Save(preferences, SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs"));
-    EXPECT_EQ(nlohmann::json::parse(engine::PreferenceStore::GetString("Prefs")), nlohmann::json({{"IsOn", false}, {"Level", 7}}))
+    EXPECT_EQ(nlohmann::json::parse(engine::PreferenceStore::GetString("Prefs")),
+              nlohmann::json({{"IsOn", false}, {"Level", 7}}))
         << "JSON records are one object of their member names";
-    auto loaded = SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs", false, false);
+    auto loaded = SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore,
+                                                          "Prefs", false, false);
     ASSERT_TRUE(loaded);
     EXPECT_FALSE(loaded->IsOn);
     EXPECT_EQ(loaded->Level, 7);
 
     ASSERT_TRUE(SaveGameHelper::Save(preferences, SaveGameFormat::JSON, SaveGameContainer::File, "Prefs.json"));
-    EXPECT_TRUE(SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::File, "Prefs.json", false, false));
+    EXPECT_TRUE(SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::File, "Prefs.json",
+                                                        false, false));
     EXPECT_EQ(_log.Count(engine::LogKind::Error), 0u);
 }
 
@@ -159,7 +167,8 @@ TEST_F(SaveGameHelperTest, AnUnguardedDamagedFileIsLoggedAndLeftWhereItIs) {
     auto bytes = SaveGameHelper::EncodeBinary(kSample);
     bytes.resize(bytes.size() - 3);
     WriteRaw("Deck.bin", bytes);
-    EXPECT_FALSE(SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::File, "Deck.bin", false, false));
+    EXPECT_FALSE(
+        SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::File, "Deck.bin", false, false));
     EXPECT_TRUE(_log.Contains(engine::LogKind::Error, "Error while loading Deck.bin : "));
     EXPECT_EQ(_events.LoadError, 0);
     EXPECT_TRUE(Exists("Deck.bin"));
@@ -171,10 +180,13 @@ TEST_F(SaveGameHelperTest, AnUnguardedDamagedFileIsLoggedAndLeftWhereItIs) {
 TEST_F(SaveGameHelperTest, ADamagedPreferenceEntryIsLoggedWithoutEvent) {
     engine::PreferenceStore::SetString("Prefs", "{\"IsOn\": tru");
     engine::PreferenceStore::SetString("Binary", "not*base64");
-    EXPECT_FALSE(SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs", false, false));
-    EXPECT_FALSE(SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::PreferenceStore, "Binary", false, false));
+    EXPECT_FALSE(SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore,
+                                                         "Prefs", false, false));
+    EXPECT_FALSE(SaveGameHelper::Load<SampleRecord>(SaveGameFormat::Binary, SaveGameContainer::PreferenceStore,
+                                                    "Binary", false, false));
     engine::PreferenceStore::SetString("Prefs", "{\"IsOn\": 3}");
-    EXPECT_FALSE(SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs", false, false))
+    EXPECT_FALSE(SaveGameHelper::Load<SamplePreferences>(SaveGameFormat::JSON, SaveGameContainer::PreferenceStore,
+                                                         "Prefs", false, false))
         << "a member of the wrong type";
     EXPECT_EQ(_log.Count(engine::LogKind::Error), 3u);
     EXPECT_EQ(_events.LoadError, 0);
@@ -249,7 +261,8 @@ TEST_F(SaveGameHelperTest, AFileTooLargeToBeARecordIsNotRead) {
 TEST_F(SaveGameHelperTest, NothingIsSavedOutsideInitAndExit) {
     SaveGameHelper::Exit();
     EXPECT_FALSE(SaveGameHelper::Save(kSample, SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin"));
-    EXPECT_TRUE(_log.Contains(engine::LogKind::Error, "SaveGameHelper is not initialized but we're trying to save an object"));
+    EXPECT_TRUE(
+        _log.Contains(engine::LogKind::Error, "SaveGameHelper is not initialized but we're trying to save an object"));
     EXPECT_FALSE(Exists("Sample.bin"));
     EXPECT_EQ(_events.SaveError, 0) << "a save after quit is a programming slip, not a player-facing failure";
     SaveGameHelper::Init();
@@ -265,7 +278,8 @@ TEST_F(SaveGameHelperTest, AfterAGuardedLoadErrorNothingIsWrittenOrDeletedForThe
 
     EXPECT_FALSE(SaveGameHelper::Save(SampleRecord{}, SaveGameFormat::Binary, SaveGameContainer::File, "Progress.bin"));
     EXPECT_FALSE(SaveGameHelper::Save(kSample, SaveGameFormat::Binary, SaveGameContainer::File, "Deck.bin"));
-    EXPECT_FALSE(SaveGameHelper::Save(SamplePreferences{}, SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs"));
+    EXPECT_FALSE(
+        SaveGameHelper::Save(SamplePreferences{}, SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs"));
     EXPECT_FALSE(SaveGameHelper::Delete(SaveGameContainer::File, "Progress.bin.lock"));
     EXPECT_FALSE(Exists("Progress.bin"));
     EXPECT_FALSE(Exists("Deck.bin"));
@@ -285,7 +299,8 @@ TEST_F(SaveGameHelperTest, AFailedWriteIsReportedAndLeavesTheOldRecord) {
             errno = EIO;
             return -1;
         };
-        EXPECT_FALSE(SaveGameHelper::Save(SampleRecord{1, "new", {}}, SaveGameFormat::Binary, SaveGameContainer::File, "Sample.bin"));
+        EXPECT_FALSE(SaveGameHelper::Save(SampleRecord{1, "new", {}}, SaveGameFormat::Binary, SaveGameContainer::File,
+                                          "Sample.bin"));
     }
     EXPECT_EQ(_events.SaveError, 1);
     EXPECT_TRUE(_log.Contains(engine::LogKind::Error, "Error while saving Sample.bin : "));
@@ -301,11 +316,13 @@ TEST_F(SaveGameHelperTest, DeleteAndExistenceInBothContainers) {
     EXPECT_TRUE(SaveGameHelper::Delete(SaveGameContainer::File, "Sample.bin"));
     EXPECT_FALSE(SaveGameHelper::DoesSaveGameExist(SaveGameContainer::File, "Sample.bin"));
 
-    ASSERT_TRUE(SaveGameHelper::Save(SamplePreferences{}, SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs"));
+    ASSERT_TRUE(
+        SaveGameHelper::Save(SamplePreferences{}, SaveGameFormat::JSON, SaveGameContainer::PreferenceStore, "Prefs"));
     EXPECT_TRUE(SaveGameHelper::DoesSaveGameExist(SaveGameContainer::PreferenceStore, "Prefs"));
     EXPECT_TRUE(SaveGameHelper::Delete(SaveGameContainer::PreferenceStore, "Prefs"));
     engine::PreferenceStore::Reload();
-    EXPECT_FALSE(SaveGameHelper::DoesSaveGameExist(SaveGameContainer::PreferenceStore, "Prefs")) << "the removal was flushed";
+    EXPECT_FALSE(SaveGameHelper::DoesSaveGameExist(SaveGameContainer::PreferenceStore, "Prefs"))
+        << "the removal was flushed";
 
     EXPECT_FALSE(SaveGameHelper::DoesSaveGameExist(static_cast<SaveGameContainer>(7), "Prefs"));
     EXPECT_FALSE(SaveGameHelper::Delete(static_cast<SaveGameContainer>(7), "Prefs"));

@@ -1,7 +1,6 @@
 // A save interrupted by the process being killed at any moment must leave a
 // file that still loads: the old record or the new one, never a broken one.
 #include "SaveTestSupport.h"
-
 #include "engine/base/Random.h"
 
 #include <chrono>

@@ -112,7 +112,8 @@ TEST_F(StoreWiringTest, RecordTransactionsReachTheStoresOtherRecords) {
     Record().TransacCheckForNewObjective();
     IObjective* objective = Record().ObjectiveCollection().ActiveObjective();
     ASSERT_NE(objective, nullptr);
-    int target = _objectives.Tuto_CollectGoldObjective().CountPerRank[static_cast<size_t>(Record().LevelCollection().Rank())];
+    int target =
+        _objectives.Tuto_CollectGoldObjective().CountPerRank[static_cast<size_t>(Record().LevelCollection().Rank())];
     Record().TransacEndOfNormalGame(0, 0, nullptr, true, target);
     EXPECT_EQ(UserDataManager::UserStatData().CompletedObjectiveCounter, 1);
     EXPECT_NE(Record().ObjectiveCollection().CompletedObjective(), nullptr);

@@ -1,11 +1,11 @@
 // The user-data store: first start, deck repair, the per-day reset, the deck's
 // change marks, the reset of an outdated progress record, the deck transaction
 // and the rule that nothing is saved after a progress load error.
-#include "SaveTestSupport.h"
+#include "core/savedata/UserDataManager.h"
 
+#include "SaveTestSupport.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
-#include "core/savedata/UserDataManager.h"
 #include "engine/base/FileSystemCalls.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
@@ -154,26 +154,43 @@ TEST_P(DeckIntegrityTest, Repairs) {
 INSTANTIATE_TEST_SUITE_P(
     UserDataManager, DeckIntegrityTest,
     ::testing::Values(
-        IntegrityCase{"NothingToRepair", {"pack.a", "pack.b"}, 2,
+        IntegrityCase{"NothingToRepair",
+                      {"pack.a", "pack.b"},
+                      2,
                       {{State::Packed, "pack.a"}, {State::Randomized, ""}, {State::Empty, ""}, {State::Locked, ""}},
                       {{State::Packed, "pack.a"}, {State::Randomized, ""}, {State::Empty, ""}, {State::Locked, ""}},
                       {false, false, false, false}},
-        IntegrityCase{"PackBeyondTheUnlockedSlotsIsLocked", {"pack.a", "pack.b"}, 0,
+        IntegrityCase{"PackBeyondTheUnlockedSlotsIsLocked",
+                      {"pack.a", "pack.b"},
+                      0,
                       {{State::Packed, "pack.a"}, {State::Packed, "pack.b"}, {State::Locked, "pack.b"}},
-                      {{State::Packed, "pack.a"}, {State::Locked, ""}, {State::Locked, ""}}, {false, true, true}},
-        IntegrityCase{"DuplicatePackEmptiesTheSecondSlot", {"pack.a", "pack.b"}, 1,
+                      {{State::Packed, "pack.a"}, {State::Locked, ""}, {State::Locked, ""}},
+                      {false, true, true}},
+        IntegrityCase{"DuplicatePackEmptiesTheSecondSlot",
+                      {"pack.a", "pack.b"},
+                      1,
                       {{State::Packed, "pack.a"}, {State::Packed, "pack.a"}},
-                      {{State::Packed, "pack.a"}, {State::Empty, ""}}, {false, true}},
-        IntegrityCase{"MoreFilledSlotsThanOwnedPacks", {"pack.a", "pack.b"}, 2,
+                      {{State::Packed, "pack.a"}, {State::Empty, ""}},
+                      {false, true}},
+        IntegrityCase{"MoreFilledSlotsThanOwnedPacks",
+                      {"pack.a", "pack.b"},
+                      2,
                       {{State::Packed, "pack.a"}, {State::Randomized, ""}, {State::Randomized, ""}},
-                      {{State::Packed, "pack.a"}, {State::Randomized, ""}, {State::Empty, ""}}, {false, false, true}},
-        IntegrityCase{"UnknownUnownedOrMissingPacksAreRemoved", {"pack.a"}, 3,
-                      {{State::Packed, "pack.zzz"}, {State::Packed, "pack.b"}, {State::Packed, ""}, {State::Packed, "pack.a"}},
-                      {{State::Empty, ""}, {State::Empty, ""}, {State::Empty, ""}, {State::Packed, "pack.a"}},
-                      {true, true, true, false}},
-        IntegrityCase{"StrayIdsAndLockedOpenSlotsAreCleaned", {"pack.a", "pack.b"}, 2,
+                      {{State::Packed, "pack.a"}, {State::Randomized, ""}, {State::Empty, ""}},
+                      {false, false, true}},
+        IntegrityCase{
+            "UnknownUnownedOrMissingPacksAreRemoved",
+            {"pack.a"},
+            3,
+            {{State::Packed, "pack.zzz"}, {State::Packed, "pack.b"}, {State::Packed, ""}, {State::Packed, "pack.a"}},
+            {{State::Empty, ""}, {State::Empty, ""}, {State::Empty, ""}, {State::Packed, "pack.a"}},
+            {true, true, true, false}},
+        IntegrityCase{"StrayIdsAndLockedOpenSlotsAreCleaned",
+                      {"pack.a", "pack.b"},
+                      2,
                       {{State::Locked, ""}, {State::Empty, "pack.a"}, {State::Randomized, "pack.b"}},
-                      {{State::Empty, ""}, {State::Empty, ""}, {State::Randomized, ""}}, {true, true, true}}),
+                      {{State::Empty, ""}, {State::Empty, ""}, {State::Randomized, ""}},
+                      {true, true, true}}),
     [](const ::testing::TestParamInfo<IntegrityCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataManagerTest, TheDeckIsWrittenOnlyWhenASlotChanged) {
@@ -237,7 +254,8 @@ TEST_F(UserDataManagerTest, ADailiesFileFromYesterdayIsResetAtLoad) {
 
     now = LocalTime(2026, 7, 2, 8, 0);
     UserDataManager::Load();
-    EXPECT_EQ(engine::WallClock::LocalDate(UserDataManager::Dailies().LastKnownDate()), (engine::CalendarDate{2026, 7, 2}));
+    EXPECT_EQ(engine::WallClock::LocalDate(UserDataManager::Dailies().LastKnownDate()),
+              (engine::CalendarDate{2026, 7, 2}));
     EXPECT_FALSE(UserDataManager::Dailies().HasAskedAFriend());
 }
 

@@ -66,10 +66,14 @@ TEST_F(MainTest, ServicesStartAndStopInTheirOrder) {
     StartApp();
     ReachMenu();
     app->RunFrames(3);
-    std::vector<std::string> starts{"(AchievementsManager) Local games service", "(BackendManager) Local backend",
-                                    "(BackendManager) Initialized. success=True", "(AnalyticsManager) Local sinks",
-                                    "(AnalyticsManager) Initialized", "(AdsManager) Local networks",
-                                    "(RemoteConfigManager) Local service", "Remote Config Values"};
+    std::vector<std::string> starts{"(AchievementsManager) Local games service",
+                                    "(BackendManager) Local backend",
+                                    "(BackendManager) Initialized. success=True",
+                                    "(AnalyticsManager) Local sinks",
+                                    "(AnalyticsManager) Initialized",
+                                    "(AdsManager) Local networks",
+                                    "(RemoteConfigManager) Local service",
+                                    "Remote Config Values"};
     for (size_t i = 0; i < starts.size(); ++i) {
         ASSERT_GE(LineOf(log, starts[i]), 0) << starts[i];
         if (i > 0) {
@@ -105,9 +109,7 @@ TEST_F(MainTest, NotificationsStartWithTheOthersOnceThePlayerWasAsked) {
 TEST_F(MainTest, WithoutTheBackendOnlyAdvertisingStarts) {
     RememberTermsAccepted();
     engine::LogCapture log;
-    StartApp([](engine::Scene& scene) {
-        OnGlobalControllers<odlet::BackendManager>(scene)->ForceCheckFailure = true;
-    });
+    StartApp([](engine::Scene& scene) { OnGlobalControllers<odlet::BackendManager>(scene)->ForceCheckFailure = true; });
     ReachMenu();
     app->RunFrames(3);
     EXPECT_GE(LineOf(log, "(AdsManager) Local networks"), 0);
@@ -131,7 +133,8 @@ TEST_F(MainTest, LocalRemindersStartEvenWithoutTheBackend) {
     ReachMenu();
     app->RunFrames(3);
     EXPECT_GE(LineOf(log, "(BackendManager) Initialized. success=False"), 0);
-    EXPECT_GT(LineOf(log, "(NotificationsManager) Local reminders"), LineOf(log, "(BackendManager) Initialized. success=False"));
+    EXPECT_GT(LineOf(log, "(NotificationsManager) Local reminders"),
+              LineOf(log, "(BackendManager) Initialized. success=False"));
     EXPECT_EQ(LineOf(log, "(AnalyticsManager) Initialized"), -1);
     EXPECT_GE(LineOf(log, "Push notifications not initialized because the backend manager was not"), 0);
 }
@@ -160,11 +163,11 @@ TEST(VersionCheck, ComparesWithTheLowThirtyTwoBitsOfTheMinimumAsASignedNumber) {
         {123, 124, true},
         {123, 0, false},
         {123, -5, false},
-        {123, (int64_t(1) << 32) + 200, true},       // the high bits are dropped
+        {123, (int64_t(1) << 32) + 200, true}, // the high bits are dropped
         {123, (int64_t(7) << 32) + 100, false},
-        {123, 0xFFFFFFFFll, false},                  // reads as -1
+        {123, 0xFFFFFFFFll, false}, // reads as -1
         {123, 0x7FFFFFFFll, true},
-        {123, 0x80000000ll, false},                  // reads as the lowest int
+        {123, 0x80000000ll, false}, // reads as the lowest int
     };
     for (const Case& c : cases)
         EXPECT_EQ(odlet::Main::IsUpdateRequired(c.app, c.minimum), c.update) << c.app << " against " << c.minimum;
@@ -207,7 +210,8 @@ TEST_F(MainTest, FocusLossAndQuitSaveTheRecords) {
 
     app->InjectEvent({engine::AppEventKindEnum::Focus, true});
     app->Step();
-    for (const char* file : saved) EXPECT_FALSE(engine::Files::Exists(DataFile(file))) << "regaining focus saves nothing";
+    for (const char* file : saved)
+        EXPECT_FALSE(engine::Files::Exists(DataFile(file))) << "regaining focus saves nothing";
 
     app->InjectEvent({engine::AppEventKindEnum::Focus, false});
     app->Step();
@@ -274,7 +278,8 @@ TEST_P(FailedSaveTest, IsReportedBehindAnOrdinaryBoxThatNamesTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     MainTest, FailedSaveTest,
     ::testing::Values(SaveRefusal{"NoSpace", ENOSPC, &::LocalizationTerms::error::saving_data_desc_no_space, false},
-                      SaveRefusal{"NoPermission", EACCES, &::LocalizationTerms::error::saving_data_desc_no_permission, true},
+                      SaveRefusal{"NoPermission", EACCES, &::LocalizationTerms::error::saving_data_desc_no_permission,
+                                  true},
                       SaveRefusal{"ReadOnly", EROFS, &::LocalizationTerms::error::saving_data_desc_no_permission, true},
                       SaveRefusal{"Other", EIO, &::LocalizationTerms::error::saving_data_desc, true}),
     [](const ::testing::TestParamInfo<SaveRefusal>& info) { return std::string(info.param.name); });
@@ -308,11 +313,12 @@ TEST_F(MainTest, ADamagedProgressFileEndsTheRunBehindABoxThatOutlivesSceneChange
     EXPECT_TRUE(log.Contains(engine::LogKind::Error, "Error while loading data"));
     EXPECT_EQ(Box()->Title(), ::LocalizationTerms::error::loading_data_title());
     // It says what happened and where the file is kept, not that a backup came back.
-    EXPECT_EQ(Box()->Description(), engine::Format(::LocalizationTerms::error::loading_data_desc(), "GameCompletion.bin.lock",
-                                                   engine::Paths::PersistentDataPath()));
+    EXPECT_EQ(Box()->Description(), engine::Format(::LocalizationTerms::error::loading_data_desc(),
+                                                   "GameCompletion.bin.lock", engine::Paths::PersistentDataPath()));
     EXPECT_TRUE(engine::Files::Exists(DataFile("GameCompletion.bin.lock")));
     EXPECT_EQ(engine::Application::ExitStatus(), 1) << "a run that cannot go on exits non-zero";
-    EXPECT_EQ(odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>()->NbReportsRequested(), 1);
+    EXPECT_EQ(
+        odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>()->NbReportsRequested(), 1);
 
     ReachMenu();
     engine::GameObject* menu = engine::SceneManager::Find("MenuScreen");

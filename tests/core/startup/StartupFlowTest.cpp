@@ -25,7 +25,8 @@ TEST_F(StartupTest, FirstStartAsksForConsentAndTheMenuWaitsForIt) {
     EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Loading)) << "the loading scene is gone";
     EXPECT_TRUE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Global));
     int latest = odlet::ConfigRegistry::Settings->LatestTermsOfServiceVersion;
-    EXPECT_EQ(engine::PreferenceStore::GetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, -1), latest);
+    EXPECT_EQ(engine::PreferenceStore::GetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, -1),
+              latest);
 
     // The next start remembers the acceptance.
     QuitApp();

@@ -3,8 +3,8 @@
 // scene already there, and the clean-up of the shared widgets.
 #include "StartupFixture.h"
 #include "app/StandInScreens.h"
-#include "game/view/GameUIController.h"
 #include "core/startup/TransitionUIController.h"
+#include "game/view/GameUIController.h"
 
 namespace startup_test {
 namespace {
@@ -46,12 +46,14 @@ protected:
 
 TEST_F(TransitionTest, AChangeAskedForDuringAnotherIsDropped) {
     engine::Component* menu = Screen();
-    engine::RoutineHandle first = menu->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("GameScene"));
+    engine::RoutineHandle first =
+        menu->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("GameScene"));
     EXPECT_TRUE(transition->IsDoingATransition());
     app->RunFrames(3);
     engine::RoutineHandle second = menu->StartRoutine(transition->DoWaitTransitionReloadScene("MenuScene"));
     EXPECT_TRUE(second.IsFinished()) << "refused at once";
-    engine::RoutineHandle third = menu->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("MenuScene"));
+    engine::RoutineHandle third =
+        menu->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("MenuScene"));
     EXPECT_TRUE(third.IsFinished());
 
     ASSERT_TRUE(RunUntilSettled());
@@ -68,7 +70,8 @@ TEST_F(TransitionTest, TheFadeBackAlsoRefusesANewChange) {
     menu->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("GameScene"));
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene()->Name() == std::string("GameScene"); }));
     ASSERT_TRUE(transition->IsDoingATransition()) << "the cover is still fading back";
-    engine::RoutineHandle early = Screen()->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("MenuScene"));
+    engine::RoutineHandle early =
+        Screen()->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene("MenuScene"));
     EXPECT_TRUE(early.IsFinished());
     ASSERT_TRUE(RunUntilSettled());
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "GameScene");

@@ -12,8 +12,8 @@
 
 namespace {
 
-using odlet::DebugHelper;
 using engine::LogKind;
+using odlet::DebugHelper;
 
 class DebugHelperTest : public testing::Test {
 protected:

@@ -42,14 +42,21 @@ TEST(GeneralHelper, CountdownShowsMinutesUnderAnHourAndHoursAbove) {
         long long seconds;
         const char* expected;
     } cases[] = {
-        {9, "0'09"},          {245, "4'05"},     {3599, "59'59"}, {3600, "1:00"},
-        {3 * 3600 + 7 * 60 + 59, "3:07"}, {25 * 3600, "1:00"}, // the days component is never shown
-        {24 * 3600 + 5, "0'05"}, {0, "0'00"},    {-30, "0'00"},
+        {9, "0'09"},
+        {245, "4'05"},
+        {3599, "59'59"},
+        {3600, "1:00"},
+        {3 * 3600 + 7 * 60 + 59, "3:07"},
+        {25 * 3600, "1:00"}, // the days component is never shown
+        {24 * 3600 + 5, "0'05"},
+        {0, "0'00"},
+        {-30, "0'00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GeneralHelper::DisplayTimeLeftFormatter(std::chrono::seconds(c.seconds)), c.expected) << c.seconds;
-        EXPECT_EQ(GeneralHelper::DisplayTimeLeftFormatter(static_cast<double>(c.seconds) + 0.9), 
-                  c.seconds < 0 ? std::string("0'00") : GeneralHelper::DisplayTimeLeftFormatter(std::chrono::seconds(c.seconds)))
+        EXPECT_EQ(GeneralHelper::DisplayTimeLeftFormatter(static_cast<double>(c.seconds) + 0.9),
+                  c.seconds < 0 ? std::string("0'00")
+                                : GeneralHelper::DisplayTimeLeftFormatter(std::chrono::seconds(c.seconds)))
             << "fractions are dropped, " << c.seconds;
     }
     EXPECT_EQ(GeneralHelper::DisplayTimeLeftFormatter(std::nan("")), "0'00");
@@ -59,7 +66,10 @@ TEST(MathHelper, MapIsLinearAndNotClamped) {
     struct Case {
         float value, leftMin, leftMax, rightMin, rightMax, expected;
     } cases[] = {
-        {5, 0, 10, 100, 200, 150}, {20, 0, 10, 100, 200, 300}, {-10, 0, 10, 100, 200, 0}, {1, 0, 2, 10, -10, 0},
+        {5, 0, 10, 100, 200, 150},
+        {20, 0, 10, 100, 200, 300},
+        {-10, 0, 10, 100, 200, 0},
+        {1, 0, 2, 10, -10, 0},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(MathHelper::Map(c.value, c.leftMin, c.leftMax, c.rightMin, c.rightMax), c.expected);

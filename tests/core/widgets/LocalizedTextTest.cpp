@@ -26,9 +26,9 @@ protected:
         WidgetTest::SetUp();
         Localization::Main().SetTable(LocalizationTable());
         engine::GameObject* root = engine::GameObject::Create("Root");
-        label = odlet::UIBuilder::CreateLabel("Label", root->GetTransform(), odlet::UIPlacement::FullScreen(),
-                                              "built text", 40, engine::TextAnchorEnum::MiddleCenter,
-                                              engine::Color::White());
+        label =
+            odlet::UIBuilder::CreateLabel("Label", root->GetTransform(), odlet::UIPlacement::FullScreen(), "built text",
+                                          40, engine::TextAnchorEnum::MiddleCenter, engine::Color::White());
         binding = odlet::LocalizedText::Bind(label, "ui/accept");
     }
     void TearDown() override {

@@ -17,7 +17,8 @@ TEST_F(WidgetTest, ASecondBoxIsDroppedAndItsSubscriberHearsTheFirstClose) {
     SubscribeCloseCounter(); // as the second box's caller would
     EXPECT_EQ(box->Title(), "First");
     EXPECT_EQ(box->Description(), "One");
-    EXPECT_TRUE(log.Contains("Messagebox was not displayed because another one is already displayed. Title was : Second"));
+    EXPECT_TRUE(
+        log.Contains("Messagebox was not displayed because another one is already displayed. Title was : Second"));
     RunSeconds(0.7);
     EXPECT_TRUE(box->IsCanvasActive());
 

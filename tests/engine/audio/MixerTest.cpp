@@ -24,10 +24,9 @@ TEST_F(MixerTest, PlaysAtTheAskedPitchByResampling) {
         int clipRate;
         double expectedHz; // 440 Hz clip
     } cases[] = {
-        {1.0f, kRate, 440.0},   {0.749f, kRate, 329.56}, {1.5f, kRate, 660.0},
-        {3.175f, kRate, 1397.0}, {1.0f, 24000, 440.0},    {2.0f, 22050, 880.0},
-        {8.0f, kRate, 1760.0},  // clamped to the highest pitch
-        {0.05f, kRate, 110.0},  // clamped to the lowest pitch
+        {1.0f, kRate, 440.0},  {0.749f, kRate, 329.56}, {1.5f, kRate, 660.0},  {3.175f, kRate, 1397.0},
+        {1.0f, 24000, 440.0},  {2.0f, 22050, 880.0},    {8.0f, kRate, 1760.0}, // clamped to the highest pitch
+        {0.05f, kRate, 110.0},                                                 // clamped to the lowest pitch
     };
     for (const auto& c : cases) {
         auto clip = Sine("sine", 440.0f, 2.0f, 0.5f, c.clipRate);

@@ -12,18 +12,15 @@ namespace mixertest {
 
 constexpr int kRate = engine::Mixer::OutputRate;
 
-inline engine::AudioClipPtr Sine(const char* name, float hz, float seconds, float amplitude = 0.5f,
-                                 int rate = kRate) {
+inline engine::AudioClipPtr Sine(const char* name, float hz, float seconds, float amplitude = 0.5f, int rate = kRate) {
     std::vector<float> s(static_cast<size_t>(seconds * rate));
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] = amplitude * std::sin(2.0f * std::numbers::pi_v<float> * hz * i / rate);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = amplitude * std::sin(2.0f * std::numbers::pi_v<float> * hz * i / rate);
     return engine::AudioClip::FromPcm(name, std::move(s), rate, 1);
 }
 
 // A constant level: what comes out is the product of every gain on the way.
 inline engine::AudioClipPtr Level(const char* name, float value, float seconds) {
-    return engine::AudioClip::FromPcm(name, std::vector<float>(static_cast<size_t>(seconds * kRate), value),
-                                      kRate, 1);
+    return engine::AudioClip::FromPcm(name, std::vector<float>(static_cast<size_t>(seconds * kRate), value), kRate, 1);
 }
 
 // Renders `seconds` and returns the left channel.

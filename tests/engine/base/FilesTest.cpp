@@ -24,7 +24,8 @@ using testing_support::TempFolder;
 // The file names of a folder.
 std::set<std::string> NamesIn(const std::string& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -101,7 +102,8 @@ TEST(Files, TwoProcessesWritingOneFileNeverMixOrFail) {
         if (bytes.size() < 5) return why = "only " + std::to_string(bytes.size()) + " bytes", false;
         size_t length = 0;
         for (int b = 0; b < 4; ++b) length |= size_t(bytes[size_t(b)]) << (8 * b);
-        if (length != bytes.size()) return why = "length " + std::to_string(bytes.size()) + ", header says " + std::to_string(length), false;
+        if (length != bytes.size())
+            return why = "length " + std::to_string(bytes.size()) + ", header says " + std::to_string(length), false;
         uint8_t mark = bytes[4];
         for (size_t i = 4; i < bytes.size(); ++i)
             if (bytes[i] != mark) return why = "bytes of two writers", false;
@@ -122,7 +124,8 @@ TEST(Files, TwoProcessesWritingOneFileNeverMixOrFail) {
             if (!done[c] && ::waitpid(children[c], &status[c], WNOHANG) == children[c]) done[c] = true;
         auto bytes = Files::ReadBytes(path);
         std::string why;
-        if (bytes && !whole(*bytes, why) && firstBadRead.empty()) firstBadRead = "read " + std::to_string(reads) + ": " + why;
+        if (bytes && !whole(*bytes, why) && firstBadRead.empty())
+            firstBadRead = "read " + std::to_string(reads) + ": " + why;
         ++reads;
     }
     EXPECT_EQ(firstBadRead, "") << "a reader saw a file neither process wrote";
@@ -206,7 +209,8 @@ TEST_P(MoveWithoutLinks, MovesAndNeverOverwrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MoveWithoutLinks,
-                         ::testing::Values(MoveWay{"Renameat2", nullptr}, MoveWay{"CopyWhereTheFileSystemRefuses", RefuseWithEinval},
+                         ::testing::Values(MoveWay{"Renameat2", nullptr},
+                                           MoveWay{"CopyWhereTheFileSystemRefuses", RefuseWithEinval},
                                            MoveWay{"CopyOnAnOldKernel", RefuseWithEnosys}),
                          [](const ::testing::TestParamInfo<MoveWay>& info) { return std::string(info.param.name); });
 

@@ -73,7 +73,8 @@ TEST(InstanceLock, TheSystemDropsTheLockOfAKilledHolder) {
     ::kill(holder, SIGKILL);
     ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
     EXPECT_EQ(mine.Acquire(dir.Path()), InstanceLock::Result::Acquired) << "a crashed run never locks the next one out";
-    EXPECT_EQ(engine::Files::ReadText(dir.File(InstanceLock::FileName)).value_or(""), std::to_string(::getpid()) + "\n");
+    EXPECT_EQ(engine::Files::ReadText(dir.File(InstanceLock::FileName)).value_or(""),
+              std::to_string(::getpid()) + "\n");
     ::close(ready[0]);
     ::close(ready[1]);
 }

@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"XdgDataHome", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, "/home/a", "/data/Odlet/Odlet"},
         Case{"HomeWhenXdgIsUnset", {{"HOME", "/home/p/"}}, "/home/a", "/home/p/.local/share/Odlet/Odlet"},
-        Case{"ARelativeXdgIsIgnored", {{"XDG_DATA_HOME", "share"}, {"HOME", "/home/p"}}, "", "/home/p/.local/share/Odlet/Odlet"},
+        Case{"ARelativeXdgIsIgnored",
+             {{"XDG_DATA_HOME", "share"}, {"HOME", "/home/p"}},
+             "",
+             "/home/p/.local/share/Odlet/Odlet"},
         Case{"TheAccountsHomeWhenHomeIsUnset", {}, "/home/a", "/home/a/.local/share/Odlet/Odlet"},
         Case{"TheAccountsHomeWhenHomeIsEmpty", {{"HOME", ""}}, "/home/a", "/home/a/.local/share/Odlet/Odlet"},
         Case{"NoneWithoutAnyHome", {{"XDG_DATA_HOME", "relative"}}, "", ""},

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
-
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

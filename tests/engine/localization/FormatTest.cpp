@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <locale>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <locale>
 
 namespace {
 
@@ -91,13 +91,13 @@ struct BrokenCase {
 
 TEST(Format, CopiesBrokenItemsThroughAndWarns) {
     const BrokenCase cases[] = {
-        {"{2} left", "{2} left"},           // past the arguments
-        {"open {0", "open {0"},             // never closed
-        {"{x} y", "{x} y"},                 // not an index
-        {"{} y", "{} y"},                   // no index
-        {"a } b {0}", "a } b 1"},           // lone closing brace
-        {"{0,} z", "{0,} z"},               // alignment without a width
-        {"{0:0{0}", "{0:0{0}"},             // brace inside a format
+        {"{2} left", "{2} left"}, // past the arguments
+        {"open {0", "open {0"},   // never closed
+        {"{x} y", "{x} y"},       // not an index
+        {"{} y", "{} y"},         // no index
+        {"a } b {0}", "a } b 1"}, // lone closing brace
+        {"{0,} z", "{0,} z"},     // alignment without a width
+        {"{0:0{0}", "{0:0{0}"},   // brace inside a format
     };
     for (const BrokenCase& c : cases) {
         LogCapture capture;

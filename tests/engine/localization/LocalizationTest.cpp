@@ -1,12 +1,12 @@
 // The localization table and service: lookups, languages, faults in the table.
 #include "engine/localization/Localization.h"
-#include "engine/localization/LocalizationTable.h"
-#include "engine/localization/SystemLocale.h"
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/base/PreferenceStore.h"
+#include "engine/localization/LocalizationTable.h"
+#include "engine/localization/SystemLocale.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 
 namespace {
 
-using engine::LocalizationTable;
 using engine::Localization;
+using engine::LocalizationTable;
 using engine::LogCapture;
 using engine::LogKind;
 
@@ -108,8 +108,7 @@ TEST_F(LocalizationFixture, ANewTableWithoutTheCurrentLanguageFallsBackToItsFirs
 }
 
 TEST(Localization, StartsInTheSystemLanguageWhenEnabledElseTheFirst) {
-    const std::map<std::string, std::string> cases = {
-        {"fr", "fr"}, {"en", "en"}, {"de", "en"}, {"", "en"}};
+    const std::map<std::string, std::string> cases = {{"fr", "fr"}, {"en", "en"}, {"de", "en"}, {"", "en"}};
     for (const auto& [system, expected] : cases) {
         Localization service;
         service.SetTable(Table());
@@ -180,8 +179,7 @@ TEST(LocalizationTable, AMalformedFileLogsWhereAndGivesTheEmptyTable) {
         {"language not a text", R"({"languages": ["en", 3], "terms": {}})", "languages[1]"},
         {"no terms", R"({"languages": ["en"]})", "terms"},
         {"term not an object", R"({"languages": ["en"], "terms": {"a/b": "x"}})", "terms.\"a/b\""},
-        {"text not a text", R"({"languages": ["en"], "terms": {"a/b": {"en": 1}}})",
-         "terms.\"a/b\".en"},
+        {"text not a text", R"({"languages": ["en"], "terms": {"a/b": {"en": 1}}})", "terms.\"a/b\".en"},
         {"bad utf-8", "{\"languages\": [\"en\"], \"terms\": {\"a/b\": {\"en\": \"\xC3\"}}}", "line 1"},
     };
     for (const MalformedCase& c : cases) {
@@ -192,8 +190,8 @@ TEST(LocalizationTable, AMalformedFileLogsWhereAndGivesTheEmptyTable) {
         EXPECT_EQ(table.NbTerm(), 0u) << c.name;
         EXPECT_EQ(table.Languages(), std::vector<std::string>{"en"}) << c.name;
         EXPECT_TRUE(capture.Contains(LogKind::Error, "broken.json")) << c.name;
-        EXPECT_TRUE(capture.Contains(LogKind::Error, c.place)) << c.name << ": "
-            << (capture.Entries().empty() ? "" : capture.Entries().back().Message);
+        EXPECT_TRUE(capture.Contains(LogKind::Error, c.place))
+            << c.name << ": " << (capture.Entries().empty() ? "" : capture.Entries().back().Message);
     }
 }
 
@@ -201,8 +199,7 @@ TEST(LocalizationTable, WarnsAboutDuplicateKeysAndUnknownLanguages) {
     LogCapture capture;
     bool ok = false;
     LocalizationTable table = LocalizationTable::FromText(
-        R"({"languages": ["en"], "terms": {"a/b": {"en": "1"}, "a/b": {"en": "2", "xx": "3"}}})",
-        "dup.json", &ok);
+        R"({"languages": ["en"], "terms": {"a/b": {"en": "1"}, "a/b": {"en": "2", "xx": "3"}}})", "dup.json", &ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(capture.Contains(LogKind::Warning, "\"a/b\" is written twice"));
     EXPECT_TRUE(capture.Contains(LogKind::Warning, "\"xx\""));

@@ -1,5 +1,6 @@
 // The application facts, quitting, and which addresses reach the browser.
 #include "engine/app/Application.h"
+
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>

@@ -79,8 +79,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRunsDisableThenDestr
     EXPECT_TRUE(journal.empty()) << "nothing happens before the end of the frame";
     EXPECT_TRUE(parent->IsDestroyed());
     app->Step();
-    EXPECT_EQ(journal, (Journal{"P.Update", "C.Update", "P.OnDisable", "C.OnDisable", "C.OnDestroy",
-                                "P.OnDestroy"}))
+    EXPECT_EQ(journal, (Journal{"P.Update", "C.Update", "P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}))
         << "an object lives until the end of the frame it is destroyed in";
     EXPECT_EQ(SceneManager::GetActiveScene()->NbObjects(), 0u);
 }
@@ -145,9 +144,9 @@ TEST_F(LifecycleTest, SceneUnloadTearsDownEveryObject) {
     EXPECT_FALSE(SceneManager::IsSceneLoaded("Level"));
     app->Step();
     EXPECT_TRUE(op->IsDone());
-    EXPECT_EQ(Without(journal, "Pause"), (Journal{"Root.Start", "Leaf.Start", "Root.Update", "Leaf.Update",
-                                                  "Root.OnDisable", "Leaf.OnDisable", "Leaf.OnDestroy",
-                                                  "Root.OnDestroy"}));
+    EXPECT_EQ(Without(journal, "Pause"),
+              (Journal{"Root.Start", "Leaf.Start", "Root.Update", "Leaf.Update", "Root.OnDisable", "Leaf.OnDisable",
+                       "Leaf.OnDestroy", "Root.OnDestroy"}));
     EXPECT_EQ(SceneManager::SceneCount(), 0);
 }
 

@@ -70,8 +70,7 @@ TEST_F(RoutineTest, WaitsEndOnTheExpectedFrame) {
     const FrameWaitCase cases[] = {
         {"next frame", [](Component* h, Journal& j) { h->StartRoutine(WaitThenNote(j, NextFrame())); }, 1},
         {"end of frame", [](Component* h, Journal& j) { h->StartRoutine(WaitThenNote(j, WaitEndOfFrame())); }, 1},
-        {"one scaled second", [](Component* h, Journal& j) { h->StartRoutine(WaitThenNote(j, WaitSeconds(1))); },
-         60},
+        {"one scaled second", [](Component* h, Journal& j) { h->StartRoutine(WaitThenNote(j, WaitSeconds(1))); }, 60},
         {"zero seconds still waits a frame",
          [](Component* h, Journal& j) { h->StartRoutine(WaitThenNote(j, WaitSeconds(0))); }, 1},
         {"half a real second",

@@ -3,14 +3,6 @@
 // journal (and can run a scripted action from any of them).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/app/App.h"
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
@@ -24,6 +16,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace runtime_test {
 
@@ -42,8 +42,10 @@ protected:
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
-        if (RecordUpdates) Note("Update");
-        else Run("Update");
+        if (RecordUpdates)
+            Note("Update");
+        else
+            Run("Update");
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }

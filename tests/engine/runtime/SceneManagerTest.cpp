@@ -101,9 +101,8 @@ TEST_F(SceneManagerTest, ReloadLoadsAFreshCopyWhileTheOldOneUnloads) {
     app->Step();
     EXPECT_EQ(SceneManager::SceneCount(), 1);
     EXPECT_EQ(SceneManager::GetActiveScene(), second);
-    EXPECT_EQ(Without(journal, "Pause"),
-              (Journal{"Game.Awake", "Game.OnEnable", "Game.Start", "Game.Update", "Game.Update", "Game.OnDisable",
-                       "Game.OnDestroy"}));
+    EXPECT_EQ(Without(journal, "Pause"), (Journal{"Game.Awake", "Game.OnEnable", "Game.Start", "Game.Update",
+                                                  "Game.Update", "Game.OnDisable", "Game.OnDestroy"}));
 }
 
 TEST_F(SceneManagerTest, RoutineWaitsForAnAsyncLoad) {
@@ -118,8 +117,8 @@ TEST_F(SceneManagerTest, RoutineWaitsForAnAsyncLoad) {
     host->StartRoutine(routine());
     journal.clear();
     app->Step();
-    EXPECT_EQ(Without(Without(journal, "Update"), "Global."), (Journal{"Loading.Pause:0", "Loading.Start",
-                                                                       "loaded 1"}));
+    EXPECT_EQ(Without(Without(journal, "Update"), "Global."),
+              (Journal{"Loading.Pause:0", "Loading.Start", "loaded 1"}));
     EXPECT_EQ(SceneManager::GetActiveScene(), loading);
 }
 

@@ -1,8 +1,8 @@
 // Transforms (world placement, reparenting, sibling order) and the App's
 // clocks, hooks and frame order.
-#include <cmath>
-
 #include "RuntimeFixture.h"
+
+#include <cmath>
 
 using namespace engine;
 using runtime_test::Journal;
@@ -142,10 +142,12 @@ TEST_F(AppTest, PhasesRunInTheDocumentedOrder) {
     MakeScene();
     auto* probe = GameObject::Create("Probe")->AddComponent<runtime_test::Recorder>(journal, "C");
     float value = 0;
-    TweenManager::To([&] { return value; }, [&](float v) {
-        value = v;
-        journal.push_back("tween");
-    }, 1.0f, 10.0f);
+    TweenManager::To([&] { return value; },
+                     [&](float v) {
+                         value = v;
+                         journal.push_back("tween");
+                     },
+                     1.0f, 10.0f);
     MainThreadDispatcher::Post([&] { journal.push_back("posted"); });
     app->AddHook(AppPhaseEnum::Layout, [&] { journal.push_back("layout"); });
     app->AddHook(AppPhaseEnum::Animate, [&] { journal.push_back("animate"); });
@@ -159,8 +161,8 @@ TEST_F(AppTest, PhasesRunInTheDocumentedOrder) {
     probe->StartRoutine(routine());
     journal.clear();
     app->Step();
-    EXPECT_EQ(journal, (Journal{"posted", "C.Pause:0", "C.Start", "C.Update", "tween", "routine", "animate",
-                                "layout", "end of frame", "C.OnDisable", "C.OnDestroy"}));
+    EXPECT_EQ(journal, (Journal{"posted", "C.Pause:0", "C.Start", "C.Update", "tween", "routine", "animate", "layout",
+                                "end of frame", "C.OnDisable", "C.OnDestroy"}));
 }
 
 TEST_F(AppTest, RunUntilStopsWhenThePredicateHolds) {

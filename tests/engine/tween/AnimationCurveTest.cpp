@@ -16,8 +16,8 @@ TEST(AnimationCurve, InterpolatesLinearlyAndIsFlatBeyondBothEnds) {
     struct Case {
         float X, Expected;
     };
-    for (Case c : {Case{-5, 1}, Case{0, 1}, Case{5, 2}, Case{10, 3}, Case{15, 3}, Case{25, 1.5f}, Case{30, 0},
-                   Case{1000, 0}}) {
+    for (Case c :
+         {Case{-5, 1}, Case{0, 1}, Case{5, 2}, Case{10, 3}, Case{15, 3}, Case{25, 1.5f}, Case{30, 0}, Case{1000, 0}}) {
         EXPECT_FLOAT_EQ(curve.Evaluate(c.X), c.Expected) << "x = " << c.X;
     }
 }

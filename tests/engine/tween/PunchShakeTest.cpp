@@ -1,5 +1,4 @@
 #include "TweenFixture.h"
-
 #include "engine/base/Random.h"
 
 #include <algorithm>

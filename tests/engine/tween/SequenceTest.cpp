@@ -1,5 +1,4 @@
 #include "TweenFixture.h"
-
 #include "engine/base/Log.h"
 
 #include <vector>
@@ -111,9 +110,9 @@ TEST_F(TweenTest, CompletingASequenceRunsWhatIsLeftOfItsTimeline) {
 TEST_F(TweenTest, KillingATargetInsideASequenceLeavesTheRestPlaying) {
     int icon = 0, doneCalls = 0;
     auto sequence = TweenManager::NewSequence();
-    sequence->Append(TweenValue(1, 1))
-        ->Append(TweenOther(1, 1)->SetTarget(&icon))
-        ->AppendCallback([&] { ++doneCalls; });
+    sequence->Append(TweenValue(1, 1))->Append(TweenOther(1, 1)->SetTarget(&icon))->AppendCallback([&] {
+        ++doneCalls;
+    });
     Run(2);
     EXPECT_EQ(TweenManager::KillTarget(&icon), 1); // the icon is destroyed mid-flight
     Run(10);

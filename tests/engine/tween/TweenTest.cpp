@@ -1,5 +1,4 @@
 #include "TweenFixture.h"
-
 #include "engine/base/Log.h"
 
 #include <cmath>
@@ -56,7 +55,8 @@ TEST_F(TweenTest, LandsExactlyOnItsEndWhateverTheRounding) {
 
 TEST_F(TweenTest, ATweenWithoutAccessorsLogsAndAnimatesNothing) {
     engine::LogCapture log;
-    auto tween = TweenManager::To(engine::Getter<float>{}, [this](float v) { value = v; }, 1, 0.5f);
+    auto tween = TweenManager::To(
+        engine::Getter<float>{}, [this](float v) { value = v; }, 1, 0.5f);
     Run(3);
     EXPECT_TRUE(log.Contains(engine::LogKind::Error, "without a getter or a setter"));
     EXPECT_EQ(value, 0.0f);
@@ -158,9 +158,8 @@ TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndRunsTheCallback) {
     int completions = 0;
     value = 1;
     auto delayed = TweenValue(10, 1)->SetDelay(5)->SetTarget(&target)->OnComplete([&] { ++completions; });
-    auto forever = TweenOther(4, 1)->SetLoops(-1, LoopTypeEnum::Yoyo)->SetTarget(&target)->OnComplete([&] {
-        ++completions;
-    });
+    auto forever =
+        TweenOther(4, 1)->SetLoops(-1, LoopTypeEnum::Yoyo)->SetTarget(&target)->OnComplete([&] { ++completions; });
     Run(5); // the yoyo is in its backward loop
     EXPECT_EQ(TweenManager::KillTarget(&target, true), 2);
     EXPECT_EQ(value, 10.0f);

@@ -3,7 +3,6 @@
 // a render texture, text, a mask with an inverted mask inside, a button, a
 // slider, a scroll view and a layout group. Pixels are checked at known places.
 #include "ViewTestSupport.h"
-
 #include "engine/render/SceneRenderers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/ViewPlatform.h"

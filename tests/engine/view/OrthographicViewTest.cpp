@@ -1,5 +1,6 @@
 // Camera conversions and ray casts against board shapes, all without a window.
 #include "engine/render/OrthographicView.h"
+
 #include "engine/render/Raycast.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,9 @@ TEST(OrthographicView, ScreenCornersMapToTheVisibleRectangle) {
     struct Case {
         Vec3 screen, world;
     } cases[] = {
-        {{0, 0, 10}, {2 - 2.25f, 3 - 4, 0}},   // bottom left, 10 in front of the camera
+        {{0, 0, 10}, {2 - 2.25f, 3 - 4, 0}}, // bottom left, 10 in front of the camera
         {{540, 960, 10}, {2 + 2.25f, 3 + 4, 0}},
-        {{270, 480, 0}, {2, 3, -10}},          // the centre on the camera plane
+        {{270, 480, 0}, {2, 3, -10}}, // the centre on the camera plane
         {{540, 0, 5}, {4.25f, -1, -5}},
     };
     for (const Case& c : cases) {

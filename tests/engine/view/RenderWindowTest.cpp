@@ -2,7 +2,6 @@
 // stencil marks, render textures, sprites and readback. Every test saves its
 // picture under screenshots/ in the build folder.
 #include "ViewTestSupport.h"
-
 #include "engine/base/Log.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Gl.h"

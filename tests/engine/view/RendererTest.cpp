@@ -1,6 +1,7 @@
 // Draw ordering and redraw detection of the renderer, without a GL context.
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+
+#include "engine/render/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,13 @@ TEST(Renderer, SortsByQueueLayerOrderDepthThenSequence) {
         item.Depth = depth;
         items.push_back(item);
     };
-    add(1, 3000, 0, 0, 0);     // transparent ring at z 0
-    add(2, 2000, 0, 0, 0);     // opaque shape at z 0
-    add(3, 2000, 0, 0, 0.1f);  // background at z 0.1: behind, so first
-    add(4, 2000, 0, 0, 0.1f);  // outline sharing z 0.1: after the background by creation
-    add(5, 2000, 1, 0, 5);     // a higher sorting layer wins over depth
-    add(6, 2000, 0, 2, 5);     // a higher order in the layer too
-    add(7, 3000, 0, 0, -20);   // tutorial dot, nearest
+    add(1, 3000, 0, 0, 0);    // transparent ring at z 0
+    add(2, 2000, 0, 0, 0);    // opaque shape at z 0
+    add(3, 2000, 0, 0, 0.1f); // background at z 0.1: behind, so first
+    add(4, 2000, 0, 0, 0.1f); // outline sharing z 0.1: after the background by creation
+    add(5, 2000, 1, 0, 5);    // a higher sorting layer wins over depth
+    add(6, 2000, 0, 2, 5);    // a higher order in the layer too
+    add(7, 3000, 0, 0, -20);  // tutorial dot, nearest
     Renderer::Sort(items);
     std::vector<uint64_t> order;
     for (const auto& i : items) order.push_back(i.Sequence);
@@ -65,10 +66,16 @@ TEST_F(NullRendererTest, AStillFrameIsSkippedAndAnyChangeRedraws) {
 
     // Each kind of change brings a redraw, then the picture is still again.
     std::vector<std::function<void()>> changes{
-        [&] { mat.SetColor("_Color", {1, 0, 0, 1}); },
+        [&] {
+            mat.SetColor("_Color", {1, 0, 0, 1});
+        },
         [&] { block.SetFloat("_FlashAlpha", 0.5f); },
-        [&] { mesh.SetColors({Color::White(), Color::White(), Color::Black()}); },
-        [&] { model = Matrix4::Translation({1, 0, 0}); },
+        [&] {
+            mesh.SetColors({Color::White(), Color::White(), Color::Black()});
+        },
+        [&] {
+            model = Matrix4::Translation({1, 0, 0});
+        },
         [&] { mat.SetShader(Shader::Find("UnlitTransparent")); },
     };
     for (size_t i = 0; i < changes.size(); ++i) {

@@ -24,7 +24,9 @@ protected:
 TEST_F(TextLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(TextLayout::DecodeUtf8("é€"), (std::vector<uint32_t>{0xE9, 0x20AC}));
     EXPECT_EQ(TextLayout::DecodeUtf8("a\xC3"), (std::vector<uint32_t>{'a', 0xFFFD})) << "cut short";
-    EXPECT_EQ(TextLayout::DecodeUtf8("\xFF" "b"), (std::vector<uint32_t>{0xFFFD, 'b'}));
+    EXPECT_EQ(TextLayout::DecodeUtf8("\xFF"
+                                     "b"),
+              (std::vector<uint32_t>{0xFFFD, 'b'}));
     EXPECT_EQ(TextLayout::DecodeUtf8("\xE2\x28\xA1"), (std::vector<uint32_t>{0xFFFD, '(', 0xFFFD}));
 }
 

@@ -34,11 +34,11 @@ TEST(ViewPlatformEvents, EachPauseChangeIsReportedOnceAndShowingAHiddenWindowRes
         std::vector<bool> pauses; // the pause values the game should hear, in order
     };
     const Step steps[] = {
-        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}, {true}},  // minimised: one pause
-        {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}, {false}},   // back: one resume
-        {{SDL_WINDOWEVENT_RESTORED}, {}},                               // already running
-        {{SDL_WINDOWEVENT_HIDDEN}, {true}},                             // hidden, not minimised
-        {{SDL_WINDOWEVENT_SHOWN}, {false}},                             // shown again resumes
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}, {true}}, // minimised: one pause
+        {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}, {false}},  // back: one resume
+        {{SDL_WINDOWEVENT_RESTORED}, {}},                              // already running
+        {{SDL_WINDOWEVENT_HIDDEN}, {true}},                            // hidden, not minimised
+        {{SDL_WINDOWEVENT_SHOWN}, {false}},                            // shown again resumes
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         for (Uint8 kind : steps[i].pushed) PushWindowEvent(window, kind);

@@ -1,10 +1,10 @@
 // The sounds of the game tests: each event is written into a journal.
 #pragma once
 
+#include "game/IGameSound.h"
+
 #include <string>
 #include <vector>
-
-#include "game/IGameSound.h"
 
 namespace odlet {
 

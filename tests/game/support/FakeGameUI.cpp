@@ -1,13 +1,13 @@
 #include "tests/game/support/FakeGameUI.h"
 
-#include <algorithm>
-
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
 #include "engine/app/Time.h"
 #include "game/GameScreenRules.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
+
+#include <algorithm>
 
 namespace odlet {
 
@@ -157,7 +157,7 @@ void FakeGameUI::OnGameControllerAddTimeToTimer(float duration) {
 void FakeGameUI::HandleHintInput(BoosterHintTriggerEnum trigger) {
     Calls.push_back(trigger == BoosterHintTriggerEnum::Manual ? "hint manual"
                     : trigger == BoosterHintTriggerEnum::Auto ? "hint auto"
-                                                               : "hint conversion");
+                                                              : "hint conversion");
     Controller()->AttemptInputHint();
     HintUsedOnThisOdlet = true;
     if (trigger == BoosterHintTriggerEnum::Manual) ++Hints;

@@ -6,17 +6,17 @@
 // later, as a player would. Every call it gets goes into a journal.
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "game/GameController.h"
 #include "game/HiddenOdletRushTimerController.h"
 #include "game/HiddenTemporaryFlipTimerController.h"
 #include "game/IGameUI.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace odlet {
 

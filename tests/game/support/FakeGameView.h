@@ -1,12 +1,12 @@
 // The board camera of the game tests: it writes every call into a journal.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/routine/Waits.h"
 #include "engine/scene/Component.h"
 #include "game/IGameView.h"
+
+#include <string>
+#include <vector>
 
 namespace odlet {
 

@@ -4,13 +4,13 @@
 // board's order.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "board/IPatchworkView.h"
 #include "board/ListPatchworkController.h"
 #include "board/ShapeController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace odlet {
 

@@ -5,11 +5,6 @@
 // observer and a sound journal.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "core/config/SettingsSO.h"
 #include "engine/app/App.h"
 #include "game/GameController.h"
@@ -21,6 +16,11 @@
 #include "tests/game/support/FakeGameView.h"
 #include "tests/game/support/FixedPatchwork.h"
 #include "tests/game/support/RecordingObserver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace odlet {
 

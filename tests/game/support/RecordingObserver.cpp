@@ -1,9 +1,9 @@
 #include "tests/game/support/RecordingObserver.h"
 
+#include "board/ShapeController.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "board/ShapeController.h"
 
 namespace odlet {
 
@@ -117,8 +117,8 @@ void RecordingObserver::OnTimeBankChanged(TimeBankOpEnum op, float value, float 
 }
 
 void RecordingObserver::OnRushCountersChanged(int index, int found, int missed, int shrink) {
-    Lines.push_back("rush " + std::to_string(index) + " " + std::to_string(found) + " " + std::to_string(missed) +
-                    " " + std::to_string(shrink));
+    Lines.push_back("rush " + std::to_string(index) + " " + std::to_string(found) + " " + std::to_string(missed) + " " +
+                    std::to_string(shrink));
 }
 
 void RecordingObserver::OnRushTimerChanged(float left, bool on) {

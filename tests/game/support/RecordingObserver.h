@@ -3,10 +3,10 @@
 // and in which order.
 #pragma once
 
+#include "game/IGameObserver.h"
+
 #include <string>
 #include <vector>
-
-#include "game/IGameObserver.h"
 
 namespace odlet {
 

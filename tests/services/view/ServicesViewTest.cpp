@@ -7,28 +7,28 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
 #include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/InputField.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/CrashReporter.h"
 #include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
-#include "services/view/SignInPromptUIController.h"
-#include "services/view/UserFeedbackUIController.h"
-#include "services/CrashReporter.h"
-#include "engine/input/Input.h"
-#include "engine/ui/InputField.h"
-#include <filesystem>
-#include <nlohmann/json.hpp>
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SharingController.h"
+#include "services/view/SignInPromptUIController.h"
+#include "services/view/UserFeedbackUIController.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -201,8 +201,8 @@ TEST_F(ServicesViewTest, TheOverlaysGoWhateverFails) {
         }
         sharing->Capture = [image] { return image; };
         engine::LogCapture log;
-        engine::RoutineHandle share = sharing->StartRoutine(
-            sharing->DoTakeScreenshotAndShare(controllers, c.quality, false, "s", "t"));
+        engine::RoutineHandle share =
+            sharing->StartRoutine(sharing->DoTakeScreenshotAndShare(controllers, c.quality, false, "s", "t"));
         if (c.stopHalfway) sharing->StopRoutine(share);
         app->RunFrames(3);
         EXPECT_FALSE(wait->IsDisplayed());
@@ -235,8 +235,9 @@ TEST_F(ServicesViewTest, TheAchievementsListMarksWhatIsUnlocked) {
     auto* list = odlet::AchievementsListUIController::AddTo(*controllers);
     app->Step();
     list->Show({"ach.rank2", "ach.askedafriend"}, [](size_t row) {
-        return row == 0 ? std::optional<std::string>("ach.rank2") : row == 19 ? std::optional<std::string>("ach.askedafriend")
-                                                                           : std::optional<std::string>("other");
+        return row == 0    ? std::optional<std::string>("ach.rank2")
+               : row == 19 ? std::optional<std::string>("ach.askedafriend")
+                           : std::optional<std::string>("other");
     });
     ASSERT_EQ(list->GetViews().Rows.size(), 20u);
     EXPECT_TRUE(list->IsMarked(0));
@@ -279,7 +280,8 @@ TEST_F(ServicesViewTest, TheFeedbackFormSendsWhatWasTypedAsFields) {
     EXPECT_EQ(toasts, (std::vector<std::pair<std::string, bool>>{
                           {"Report sent successfully. Thanks for your feedback !", false}}));
     std::vector<std::filesystem::path> reports;
-    for (const auto& entry : std::filesystem::directory_iterator(temp->FsPath() / "reports")) reports.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(temp->FsPath() / "reports"))
+        reports.push_back(entry.path());
     ASSERT_EQ(reports.size(), 1u);
     auto manifest = nlohmann::json::parse(*engine::Files::ReadText((reports[0] / "report.json").string()));
     EXPECT_EQ(manifest["fields"][0]["value"], description);

@@ -1,7 +1,7 @@
 // The balance figures of a few made-up games.
-#include <gtest/gtest.h>
-
 #include "tools/bot/BotBalance.h"
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 
@@ -99,7 +99,8 @@ TEST(BotBalanceTest, TheTargetsTableRangesOverTheDecksThatHaveTheFigure) {
         std::string row = RowOf(table, c.figure);
         ASSERT_FALSE(row.empty()) << c.figure;
         const std::string measured = std::string("  ") + c.measured;
-        EXPECT_TRUE(row.size() >= measured.size() && row.compare(row.size() - measured.size(), measured.size(), measured) == 0)
+        EXPECT_TRUE(row.size() >= measured.size() &&
+                    row.compare(row.size() - measured.size(), measured.size(), measured) == 0)
             << row;
     }
 }

@@ -2,8 +2,14 @@
 // shipped rules: every game ends, the board keeps its rules, each game log is
 // complete and well formed, and the end line's score is what the scoring
 // rules make of the log's own counts and the header's values.
-#include <gtest/gtest.h>
+#include "core/config/ConfigRegistry.h"
+#include "core/util/DebugHelper.h"
+#include "engine/base/Log.h"
+#include "progress/GameConfigSO.h"
 
+#include "tools/bot/BotSession.h"
+#include "tools/bot/BotWorld.h"
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,13 +18,6 @@
 #include <map>
 #include <sstream>
 
-#include "core/config/ConfigRegistry.h"
-#include "core/util/DebugHelper.h"
-#include "engine/base/Log.h"
-#include "progress/GameConfigSO.h"
-#include "tools/bot/BotSession.h"
-#include "tools/bot/BotWorld.h"
-
 namespace odlet::bot {
 
 namespace {
@@ -26,12 +25,13 @@ namespace {
 using json = nlohmann::json;
 
 // The states a shape line may name.
-const char* const kStates[] = {"odlet",   "false_odlet", "temp_false_odlet", "doublon", "flipped", "made_odlet",
-                               "made_false", "made_temp", "found",            "skipped", "spoiled", "false_spoiled"};
+const char* const kStates[] = {"odlet",   "false_odlet", "temp_false_odlet", "doublon",
+                               "flipped", "made_odlet",  "made_false",       "made_temp",
+                               "found",   "skipped",     "spoiled",          "false_spoiled"};
 
 bool IsState(const json& value) {
-    return value.is_string() && std::find(std::begin(kStates), std::end(kStates), value.get<std::string>()) !=
-                                    std::end(kStates);
+    return value.is_string() &&
+           std::find(std::begin(kStates), std::end(kStates), value.get<std::string>()) != std::end(kStates);
 }
 
 std::vector<json> ParseLines(const std::string& text, std::vector<std::string>& problems) {
@@ -50,8 +50,8 @@ std::vector<json> ParseLines(const std::string& text, std::vector<std::string>& 
 }
 
 bool IsOneOf(const json& value, std::initializer_list<const char*> names) {
-    return value.is_string() && std::any_of(names.begin(), names.end(),
-                                            [&](const char* name) { return value.get<std::string>() == name; });
+    return value.is_string() &&
+           std::any_of(names.begin(), names.end(), [&](const char* name) { return value.get<std::string>() == name; });
 }
 
 // The decisions that may come right before a timer's expiry line: the gauge
@@ -59,7 +59,8 @@ bool IsOneOf(const json& value, std::initializer_list<const char*> names) {
 // line is no expiry.
 std::vector<std::string> DecisionsBeforeExpiry(const json& line, std::map<std::string, bool>& running) {
     const std::string kind = line.value("k", "");
-    if (kind == "gauge") return line["op"] == "zero" ? std::vector<std::string>{"time_over"} : std::vector<std::string>{};
+    if (kind == "gauge")
+        return line["op"] == "zero" ? std::vector<std::string>{"time_over"} : std::vector<std::string>{};
     if (kind != "rush_timer" && kind != "temp_timer") return {};
     bool wasRunning = running[kind];
     running[kind] = line.value("on", false);
@@ -100,11 +101,12 @@ void CheckRequestsAndDecisions(const std::vector<json>& lines, std::vector<std::
                 problems.push_back("a request's reason does not fit: " + line.dump().substr(0, 120));
         }
         if (line.value("k", "") == "ev" &&
-            !IsOneOf(line["ev"], {"start",       "claim",     "pair",       "found",      "new_odlet", "no_odlet",
-                                  "odlet_ready", "false_odlet", "balance",  "time_over",  "skip_popup", "spoil_popup",
-                                  "skip",        "spoil",     "freeze",     "bomb",       "flip_bunch", "hint",
-                                  "temp_flip",   "temp_turn", "temp_spoil", "rush_start", "rush_ready", "rush_go",
-                                  "rush_step",   "continue",  "pause",      "resume",     "flip_reminder", "reveal"}))
+            !IsOneOf(line["ev"],
+                     {"start",       "claim",       "pair",       "found",      "new_odlet",     "no_odlet",
+                      "odlet_ready", "false_odlet", "balance",    "time_over",  "skip_popup",    "spoil_popup",
+                      "skip",        "spoil",       "freeze",     "bomb",       "flip_bunch",    "hint",
+                      "temp_flip",   "temp_turn",   "temp_spoil", "rush_start", "rush_ready",    "rush_go",
+                      "rush_step",   "continue",    "pause",      "resume",     "flip_reminder", "reveal"}))
             problems.push_back("an unknown decision: " + line.dump().substr(0, 120));
     }
 }
@@ -144,7 +146,8 @@ void CheckLog(const std::vector<json>& lines, double dt, std::vector<std::string
         if (line["k"] == "shape") {
             int id = line["shape"].get<int>();
             if (!IsState(line["from"]) || !IsState(line["to"])) problems.push_back("an unknown shape state");
-            if (states[id] != line["from"]) problems.push_back("shape " + std::to_string(id) + " changes from a state it was not in");
+            if (states[id] != line["from"])
+                problems.push_back("shape " + std::to_string(id) + " changes from a state it was not in");
             states[id] = line["to"];
         }
     }
@@ -185,14 +188,16 @@ void CheckScore(const json& header, const json& end, std::vector<std::string>& p
     }
     const json& loss = s["loss"];
     int missed = end["rush"]["missed"];
-    double xp = base - loss["spoiled"].get<int>() * (c["spoiled"].get<int>() - missed) -
-                loss["rush_missed"].get<int>() * missed - loss["false_spoiled"].get<int>() * c["false_spoiled"].get<int>() -
-                loss["skip"].get<int>() * c["skipped"].get<int>() - loss["continue"].get<int>() * used["continue"].get<int>();
+    double xp =
+        base - loss["spoiled"].get<int>() * (c["spoiled"].get<int>() - missed) -
+        loss["rush_missed"].get<int>() * missed - loss["false_spoiled"].get<int>() * c["false_spoiled"].get<int>() -
+        loss["skip"].get<int>() * c["skipped"].get<int>() - loss["continue"].get<int>() * used["continue"].get<int>();
     xp = std::max(xp, 0.0);
     if (!Near(end["base"].get<double>(), base)) fail("base");
     if (!normal) {
         double ratio = xp / base;
-        bool hadBonus = header["player"]["daily"][mode == "unlimited_time" ? "unlimited_time_bonus" : "unlimited_flip_bonus"];
+        bool hadBonus =
+            header["player"]["daily"][mode == "unlimited_time" ? "unlimited_time_bonus" : "unlimited_flip_bonus"];
         double coins = hadBonus ? ratio * s["unlimited_coin_rate"].get<double>()
                                 : 1 + (s["daily_lerp_to"].get<double>() - 1) * std::clamp(ratio, 0.0, 1.0);
         if (!Near(end["xp"].get<double>(), xp) || end["booster_xp"] != -1) fail("unlimited XP");
@@ -201,7 +206,8 @@ void CheckScore(const json& header, const json& end, std::vector<std::string>& p
     }
     const json& share = s["booster_share"];
     double boosters = used["time_freeze"].get<int>() * share["time_freeze"].get<int>() +
-                      used["hint"].get<int>() * share["hint"].get<int>() + used["bomb"].get<int>() * share["bomb"].get<int>() +
+                      used["hint"].get<int>() * share["hint"].get<int>() +
+                      used["bomb"].get<int>() * share["bomb"].get<int>() +
                       used["flip_bunch"].get<int>() * share["flip_bunch"].get<int>();
     double boosterXP = xp > 0 ? std::min(xp, boosters) : 0;
     xp -= boosterXP;
@@ -224,7 +230,8 @@ void CheckScore(const json& header, const json& end, std::vector<std::string>& p
     }
     if (end["wood"] != wood || end["gold"] != gold) fail("wood or gold");
     float before = end["coins_before"].get<float>();
-    int whole = static_cast<int>(std::trunc(static_cast<double>(before + end["coins"].get<float>()) - std::trunc(before)));
+    int whole =
+        static_cast<int>(std::trunc(static_cast<double>(before + end["coins"].get<float>()) - std::trunc(before)));
     if (end["whole_coins"] != whole) fail("whole coins");
 }
 
@@ -236,7 +243,9 @@ struct SuiteCase {
 };
 
 std::string NameOf(const SuiteCase& c) {
-    const char* mode = c.Mode == GameModeEnum::Normal ? "Normal" : c.Mode == GameModeEnum::UnlimitedTime ? "Time" : "Flip";
+    const char* mode = c.Mode == GameModeEnum::Normal          ? "Normal"
+                       : c.Mode == GameModeEnum::UnlimitedTime ? "Time"
+                                                               : "Flip";
     const char* board = c.Board == PatchworkTypeEnum::Phyllotaxie ? "Spiral" : "Triangles";
     return std::string(mode) + board + "Deck" + std::to_string(c.Deck) + (c.Hard ? "Hard" : "");
 }
@@ -293,7 +302,8 @@ protected:
 
 TEST_P(BotGamesTest, EveryGameEndsKeepsTheBoardsRulesAndLogsItsScore) {
     const SuiteCase& c = GetParam();
-    if (c.Deck < ConfigRegistry::GameConfig->GetMinDeckItemToPlay(c.Mode)) GTEST_SKIP() << "the mode needs a bigger deck";
+    if (c.Deck < ConfigRegistry::GameConfig->GetMinDeckItemToPlay(c.Mode))
+        GTEST_SKIP() << "the mode needs a bigger deck";
     BotOptions options;
     options.Mode = c.Mode;
     options.Board = c.Board;

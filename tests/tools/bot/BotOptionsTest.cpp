@@ -1,7 +1,7 @@
 // The bot's command line: what each flag sets, and what is refused.
-#include <gtest/gtest.h>
-
 #include "tools/bot/BotOptions.h"
+
+#include <gtest/gtest.h>
 
 namespace odlet::bot {
 
@@ -83,7 +83,8 @@ const RefusedCase kRefusedCases[] = {
     {"extra", "unknown argument extra"},
     {"--mode unlimited_time", "the tutorial games are normal games: give --deck for another mode"},
     {"--hard", "hard mode is a normal game past the tutorial: give --deck and no other mode"},
-    {"--deck 6 --mode unlimited_flip --hard", "hard mode is a normal game past the tutorial: give --deck and no other mode"},
+    {"--deck 6 --mode unlimited_flip --hard",
+     "hard mode is a normal game past the tutorial: give --deck and no other mode"},
 };
 
 class BotOptionsRefusedTest : public ::testing::TestWithParam<RefusedCase> {};

@@ -1,11 +1,12 @@
 // The simulated players on a small board: the perfect one pairs and claims
 // the Odlet without a mistake, a careless one errs, and a seed replays.
-#include <gtest/gtest.h>
+#include "tools/bot/BotPlayer.h"
 
 #include "board/ListPatchworkController.h"
 #include "board/ShapeController.h"
 #include "engine/base/Random.h"
-#include "tools/bot/BotPlayer.h"
+
+#include <gtest/gtest.h>
 
 namespace odlet::bot {
 

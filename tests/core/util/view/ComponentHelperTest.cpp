@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(ComponentHelperTest, TheActionRunsAfterItsScaledSeconds) {
-    odlet::ComponentHelper::Invoke(host, [this] { ++calls; }, 0.5f);
+    odlet::ComponentHelper::Invoke(
+        host, [this] { ++calls; }, 0.5f);
     app->RunFrames(25);
     EXPECT_EQ(calls, 0);
     engine::Time::SetTimeScale(0);
@@ -50,17 +51,21 @@ TEST_F(ComponentHelperTest, TheActionRunsAfterItsScaledSeconds) {
 }
 
 TEST_F(ComponentHelperTest, TheActionDiesWithItsComponent) {
-    odlet::ComponentHelper::Invoke(host, [this] { ++calls; }, 0.2f);
+    odlet::ComponentHelper::Invoke(
+        host, [this] { ++calls; }, 0.2f);
     host->GetGameObject()->SetActive(false);
     app->RunFrames(30);
     EXPECT_EQ(calls, 0) << "deactivation stops the wait";
 
     host->GetGameObject()->SetActive(true);
-    odlet::ComponentHelper::Invoke(host, [this] { ++calls; }, 0.2f);
+    odlet::ComponentHelper::Invoke(
+        host, [this] { ++calls; }, 0.2f);
     engine::GameObject::Destroy(host->GetGameObject());
     app->RunFrames(30);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(odlet::ComponentHelper::Invoke(nullptr, [this] { ++calls; }, 0).IsEmpty());
+    EXPECT_TRUE(odlet::ComponentHelper::Invoke(
+                    nullptr, [this] { ++calls; }, 0)
+                    .IsEmpty());
 }
 
 } // namespace

@@ -88,8 +88,8 @@ TEST_F(MaterialHelperTest, TheTweenBelongsToTheRenderer) {
 TEST_F(MaterialHelperTest, WithoutARendererTheErrorIsLoggedAndTheTweenStillRunsAndEnds) {
     engine::LogCapture log;
     engine::TweenPtr tween = MaterialHelper::TweenMaterialProperty(nullptr, block, "_Alpha", 0.0f, 1.0f, 0.5f);
-    engine::TweenPtr colour = MaterialHelper::TweenMaterialProperty(nullptr, block, "_Color", Color::White(),
-                                                                    Color::Black(), 0.5f);
+    engine::TweenPtr colour =
+        MaterialHelper::TweenMaterialProperty(nullptr, block, "_Color", Color::White(), Color::Black(), 0.5f);
     EXPECT_EQ(log.Count(engine::LogKind::Error), 2u);
     ASSERT_TRUE(tween && colour);
     tween->SetEase(engine::EaseEnum::OutQuad); // callers chain settings on it
