@@ -1,6 +1,8 @@
 // How long the board generators take to make the largest board the game asks
 // for (119 shapes, a full deck of twelve slots), geometry only: a board is
 // generated while the game screen opens, so it must stay well inside a frame.
+// Each reports its heap allocations per board too ("allocs").
+#include "bench/AllocationCounter.h"
 #include "board/PatchworkSetupHelper.h"
 #include "board/PhyllotaxisGeometry.h"
 #include "board/PolygonTriangulator.h"
@@ -20,6 +22,7 @@ constexpr int LargestBoard = 119;
 // Seed placement and the cells, as a phyllotaxis set-up and generation make them.
 void PhyllotaxisBoard(benchmark::State& state, float screenRatio) {
     engine::Random random(1);
+    bench_support::AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         const float angle = PhyllotaxisGeometry::ChooseDivergenceAngle(LargestBoard, random);
         const float bias = random.Range(0.0f, std::numbers::pi_v<float>);
@@ -36,6 +39,7 @@ void TriangleBoard(benchmark::State& state, float screenRatio) {
     const TrianglePatchworkSize size =
         PatchworkSetupHelper::GetPreferredTrianglePatchworkSize(LargestBoard, screenRatio);
     const float odd = TriangleGeometry::CombinationOdd(0.42f, size, LargestBoard);
+    bench_support::AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         TriangleGeometry grid;
         grid.BuildPatchworkVerticesAndTriangles(size, {});
@@ -54,6 +58,7 @@ void TriangulateTriangleBoard(benchmark::State& state) {
     grid.BuildPatchworkVerticesAndTriangles(size, {});
     const BoardGeometry board =
         grid.DrawSomeRandomShapes(LargestBoard, TriangleGeometry::CombinationOdd(0.42f, size, LargestBoard), random);
+    bench_support::AllocationsPerIteration allocations(state);
     for (auto _ : state) {
         for (const BoardShapeGeometry& shape : board.Shapes) {
             benchmark::DoNotOptimize(PolygonTriangulator::Triangulate(shape.Shape));
