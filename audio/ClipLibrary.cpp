@@ -139,10 +139,11 @@ Buffer TapCancel() {
 
 Buffer Spoil() {
     // Two low tones a semitone apart, sagging: plainly wrong, not harsh.
+    // Their body is in the overtones around 600 Hz, which a phone plays.
     Buffer b = Synth::Silence(0.4f);
-    Synth::AddGlide(b, 0, 0.38f, K(28), K(25), 0.6f, Wave::Square);
-    Synth::AddGlide(b, 0, 0.38f, K(29), K(26), 0.5f, Wave::Square);
-    Synth::AddNoise(b, 0, 0.08f, 600, 200, 1, 0.3f, 51);
+    Synth::AddBuzz(b, 0, 0.38f, K(35), K(31), 600, 0.6f);
+    Synth::AddBuzz(b, 0, 0.38f, K(36), K(32), 600, 0.5f);
+    Synth::AddNoise(b, 0, 0.08f, 900, 500, 1, 0.3f, 51);
     return Finish(b, 0.6f);
 }
 
@@ -163,10 +164,10 @@ Buffer ShowOdlet() {
 }
 
 Buffer Flip() {
-    // A card turning over: a quick airy sweep and a soft slap.
-    Buffer b = Synth::Silence(0.25f);
-    Synth::AddNoise(b, 0, 0.18f, 700, 3500, 1.5f, 1.0f, 61);
-    Pop(b, 0.14f, 300, 0.5f, 0.08f);
+    // A card snapping over: a short bright flick of noise and a crisp tick.
+    Buffer b = Synth::Silence(0.08f);
+    Synth::AddNoise(b, 0, 0.07f, 3500, 2000, 3.0f, 1.0f, 61);
+    Synth::AddPartial(b, 0.004f, 2400, 0.3f, 0.01f, 0.001f);
     return Finish(b, 0.55f);
 }
 
@@ -217,10 +218,15 @@ Buffer OdletRushAppear() {
 }
 
 Buffer Crush() {
-    // A crunch: a falling noise burst over a thump.
-    Buffer b = Synth::Silence(0.45f);
-    Synth::AddNoise(b, 0, 0.35f, 2500, 300, 0.8f, 1.0f, 81);
-    Synth::AddGlide(b, 0, 0.3f, 160, 50, 0.8f, Wave::Sine);
+    // A crunch: a falling noise burst, roughened into grains, over a falling
+    // gritty buzz.
+    Buffer b = Synth::Silence(0.3f);
+    Synth::AddNoise(b, 0, 0.28f, 3500, 900, 1.2f, 1.0f, 81);
+    for (size_t i = 0; i < b.size(); ++i) {
+        float t = static_cast<float>(i) / Synth::Rate;
+        b[i] *= 0.6f + 0.4f * std::sin(2 * 3.14159265f * 45 * t);
+    }
+    Synth::AddBuzz(b, 0, 0.25f, 330, 140, 1400, 0.5f);
     return Finish(b, 0.7f);
 }
 
@@ -229,8 +235,8 @@ Buffer OdletRushPad() {
     // the slow swell) makes a whole number of cycles in the two seconds.
     constexpr float length = 2.0f;
     Buffer b = Synth::Silence(length);
-    const float freqs[] = {130.5f, 261.5f, 262.0f, 329.5f, 392.0f, 392.5f};
-    const float amps[] = {0.5f, 0.6f, 0.4f, 0.45f, 0.4f, 0.3f};
+    const float freqs[] = {261.5f, 262.0f, 329.5f, 392.0f, 392.5f, 523.5f};
+    const float amps[] = {0.4f, 0.35f, 0.45f, 0.4f, 0.3f, 0.35f};
     for (size_t i = 0; i < b.size(); ++i) {
         float t = static_cast<float>(i) / Synth::Rate;
         float swell = 0.85f + 0.15f * std::sin(2 * 3.14159265f * (1.0f / length) * t);
@@ -262,9 +268,12 @@ Buffer Hint() {
 }
 
 Buffer OdletBomb() {
+    // A blast: a sharp crack, then a long noisy body band-passed around
+    // 500 Hz so it booms on a phone, over a short thud.
     Buffer b = Synth::Silence(0.8f);
-    Synth::AddNoise(b, 0, 0.7f, 1800, 120, 0.7f, 1.0f, 101);
-    Synth::AddGlide(b, 0, 0.6f, 120, 35, 1.0f, Wave::Sine);
+    Synth::AddNoise(b, 0, 0.05f, 3000, 1500, 1.0f, 0.3f, 102);
+    Synth::AddNoise(b, 0, 0.75f, 900, 380, 1.5f, 1.0f, 101);
+    Synth::AddGlide(b, 0, 0.25f, 200, 90, 0.15f, Wave::Sine);
     return Finish(b, 0.8f);
 }
 
@@ -342,7 +351,7 @@ Buffer CollectionShardCollected() {
 
 Buffer CollectionShardNotCollected() {
     Buffer b = Synth::Silence(0.22f);
-    Synth::AddGlide(b, 0, 0.2f, K(35), K(34), 0.8f, Wave::Triangle);
+    Synth::AddBuzz(b, 0, 0.2f, K(35), K(34), 700, 0.8f);
     return Finish(b, 0.45f);
 }
 
@@ -362,10 +371,10 @@ Buffer Play() {
 }
 
 Buffer Error() {
-    // A low "bup-bup".
+    // A low "bup-bup": a buzz whose overtones around 1 kHz carry it.
     Buffer b = Synth::Silence(0.26f);
-    Synth::AddGlide(b, 0, 0.1f, K(28), K(27), 0.8f, Wave::Square);
-    Synth::AddGlide(b, 0.13f, 0.12f, K(28), K(27), 0.8f, Wave::Square);
+    Synth::AddBuzz(b, 0, 0.1f, K(33), K(32), 1000, 0.8f);
+    Synth::AddBuzz(b, 0.13f, 0.12f, K(33), K(32), 1000, 0.8f);
     return Finish(b, 0.5f);
 }
 

@@ -132,6 +132,24 @@ void Synth::AddGlide(Buffer& out, float at, float duration, float hz0, float hz1
     }
 }
 
+void Synth::AddBuzz(Buffer& out, float at, float duration, float hz0, float hz1, float formantHz, float amp) {
+    constexpr int harmonics = 24;
+    float phase = 0.0f;
+    size_t start = Index(at);
+    size_t count = Index(duration);
+    for (size_t n = 0; n < count && start + n < out.size(); ++n) {
+        float t = static_cast<float>(n) / Rate;
+        float hz = hz0 * std::pow(hz1 / hz0, t / duration);
+        phase = std::fmod(phase + kTwoPi * hz / Rate, kTwoPi);
+        float s = 0.0f;
+        for (int k = 1; k <= harmonics && k * hz < 8000.0f; ++k) {
+            float octaves = std::log2(k * hz / formantHz);
+            s += std::exp(-2.0f * octaves * octaves) * std::sin(k * phase) / std::sqrt(static_cast<float>(k));
+        }
+        out[start + n] += amp * GlideEnvelope(t, duration) * s;
+    }
+}
+
 void Synth::AddNoise(Buffer& out, float at, float duration, float hz0, float hz1, float q, float amp, uint32_t seed) {
     // A state-variable band-pass, retuned every sample.
     Noise noise(seed);

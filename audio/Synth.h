@@ -35,6 +35,11 @@ public:
     // A tone gliding exponentially from hz0 to hz1 over `duration`, shaped by
     // a quick attack and a falling tail.
     static void AddGlide(Buffer& out, float at, float duration, float hz0, float hz1, float amp, WaveEnum wave);
+    // A buzz: a harmonic series gliding from hz0 to hz1 whose partials are
+    // weighted by a resonance at `formantHz` (an octave wide), so even a low
+    // note is heard through its overtones on a small speaker. Harmonics
+    // above 8 kHz are left out. Same envelope as AddGlide.
+    static void AddBuzz(Buffer& out, float at, float duration, float hz0, float hz1, float formantHz, float amp);
     // Noise through a band-pass whose centre glides from hz0 to hz1; q sets
     // how pitched it sounds. Same envelope as AddGlide.
     static void AddNoise(Buffer& out, float at, float duration, float hz0, float hz1, float q, float amp,
