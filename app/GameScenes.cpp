@@ -5,6 +5,7 @@
 #include "app/ServiceWiring.h"
 #include "app/StandInScreens.h"
 #include "app/UserPreferencesSoundSwitchStore.h"
+#include "app/WindowGameLog.h"
 #include "audio/MusicGenerator.h"
 #include "audio/SoundHelper.h"
 #include "audio/SoundManager.h"
@@ -156,6 +157,19 @@ void GameScenes::BuildMenuScene(engine::Scene& scene) {
     LocalizedText::Bind(play, "ui/play");
 }
 
+namespace {
+
+std::string& GameLogPathSetting() {
+    static std::string path;
+    return path;
+}
+
+} // namespace
+
+void GameScenes::SetGameLogPath(const std::string& path) { GameLogPathSetting() = path; }
+
+const std::string& GameScenes::GameLogPath() { return GameLogPathSetting(); }
+
 void GameScenes::BuildGameScene(engine::Scene& scene) {
     // The board camera, the game zone's background behind the board, and the board.
     engine::GameObject* cameraObject = scene.CreateObject("BoardCamera");
@@ -185,7 +199,10 @@ void GameScenes::BuildGameScene(engine::Scene& scene) {
                                                                ConfigRegistry::Settings);
     builder.Bind(screen);
     controllers->AddComponent<BoardCameraGameView>(gameView);
-    auto* game = controllers->AddComponent<GameController>(GameContext::FromGame(resources->Sound()));
+    GameContext context = GameContext::FromGame(resources->Sound());
+    if (!GameLogPath().empty())
+        context.Observer = controllers->AddComponent<WindowGameLog>(GameLogPath(), resources->Scoring())->Observer();
+    auto* game = controllers->AddComponent<GameController>(context);
     game->SetPatchworkPicker(resources->Picker());
     game->SetEndOfGameScoring(resources->Scoring());
 }

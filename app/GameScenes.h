@@ -7,6 +7,8 @@
 // rest.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Scene;
 } // namespace engine
@@ -23,6 +25,11 @@ public:
     static void BuildGlobalScene(engine::Scene& scene);
     static void BuildMenuScene(engine::Scene& scene);
     static void BuildGameScene(engine::Scene& scene);
+
+    // Where each game scene writes its game log (replacing the file); none
+    // when empty, as by default.
+    static void SetGameLogPath(const std::string& path);
+    static const std::string& GameLogPath();
 };
 
 } // namespace odlet

@@ -152,7 +152,7 @@ engine::Routine GameController::DoWaitStartGame(GameModeEnum gameMode) {
     });
     StartRoutine(DoWaitAnimationGameStart());
     co_await DoWaitSetupModeTimer();
-    _gameView->AdjustCameraForPanels(_gameUI->TimerPanelWidth(), _gameUI->BottomPanelHeight(),
+    _gameView->AdjustCameraForPanels(_gameUI->TimerPanelHeight(), _gameUI->BottomPanelHeight(),
                                      _gameUI->AdBannerHeightInPixels());
     SetupBottomBar();
     _gameUI->SetupTemporaryFlip(_normalIsHard, _context.Config->TemporaryFlip_WaitDuration,

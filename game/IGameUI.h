@@ -32,8 +32,11 @@ public:
     // dualStep + timeLeftFromPrevious, then grown by bonusTime. Awaited.
     virtual engine::Routine DoWaitSetupDualTimer(float timerDuration, float dualStep, float timeLeftFromPrevious,
                                                  float bonusTime) = 0;
-    // Panel sizes for the camera framing.
-    virtual float TimerPanelWidth() const = 0;
+    // What the panels take of the safe area, for the camera framing: the band
+    // at the top (the gauge) and the band at the bottom (the booster bar),
+    // each with its gap to the edge, in the canvas's reference units; the
+    // banner's height in pixels.
+    virtual float TimerPanelHeight() const = 0;
     virtual float BottomPanelHeight() const = 0;
     virtual float AdBannerHeightInPixels() const = 0;
     // The booster bar and flip counter; nbStarterFlip -1 means unlimited.

@@ -18,7 +18,7 @@ public:
     // units); ends when the start zoom has played.
     virtual engine::Routine DoWaitInitGame(engine::Vec2 patchworkSize) = 0;
     // Refit for the bottom panel and a banner (canvas reference pixels).
-    virtual void AdjustCameraForPanels(float timerPanelWidth, float bottomPanelHeight, float adBannerHeight) = 0;
+    virtual void AdjustCameraForPanels(float timerPanelHeight, float bottomPanelHeight, float adBannerHeight) = 0;
 
     // Gestures of the game screen.
     virtual void ZoomCamera(float offset, float speed) = 0;

@@ -58,26 +58,33 @@ float GameViewController::FitOrthoSize(engine::Vec2 patchworkSize, engine::Vec2 
     return 0.5f * FitExtent(Framed(patchworkSize, marginPct), aspect);
 }
 
-float GameViewController::SafeAreaShare() const {
-    // The camera's size counts the whole screen's height; a fit made for the
-    // safe area grows by the share of the height the safe area leaves.
+engine::PixelRect GameViewController::SafeRect() {
     engine::PixelRect safe = engine::Screen::SafeArea();
-    float h = float(engine::Screen::Height());
-    return safe.height > 0 && h > 0 ? std::min(safe.height / h, 1.0f) : 1.0f;
+    if (safe.width > 0 && safe.height > 0) return safe;
+    return {0, 0, float(engine::Screen::Width()), float(engine::Screen::Height())};
 }
 
-engine::Vec3 GameViewController::SafeAreaCentredPosition(float orthoSize) const {
-    // The safe area's centre, in world units from the screen's centre; the
-    // camera moves the other way so the board's centre shows there.
-    engine::PixelRect safe = engine::Screen::SafeArea();
-    float h = float(engine::Screen::Height());
-    float w = float(engine::Screen::Width());
-    engine::Vec3 p = GetTransform()->Position();
-    if (h <= 0 || safe.height <= 0) return {0, 0, p.z};
-    float unitsPerPixel = 2 * orthoSize / h;
-    float dx = (safe.x + safe.width / 2 - w / 2) * unitsPerPixel;
-    float dy = (safe.y + safe.height / 2 - h / 2) * unitsPerPixel;
-    return {-dx, -dy, p.z};
+GameViewController::Framing GameViewController::FrameIn(engine::Vec2 patchworkSize, engine::Vec2 marginPct,
+                                                        engine::Vec2 screen, engine::PixelRect free) {
+    // The world units per pixel that fit the framed board into the free
+    // rectangle on both axes; the camera's size is half the screen's height in them.
+    engine::Vec2 framed = Framed(patchworkSize, marginPct);
+    if (screen.y <= 0 || free.width <= 0 || free.height <= 0) return {0.5f * framed.y, {0, 0, 0}};
+    float unitsPerPixel = std::max(framed.x / free.width, framed.y / free.height);
+    // The camera moves against the free rectangle's offset from the screen's
+    // centre, so the board's centre (the world origin) shows at its centre.
+    float dx = (free.x + free.width / 2 - screen.x / 2) * unitsPerPixel;
+    float dy = (free.y + free.height / 2 - screen.y / 2) * unitsPerPixel;
+    return {unitsPerPixel * screen.y / 2, {-dx, -dy, 0}};
+}
+
+engine::PixelRect GameViewController::FreeRect(engine::PixelRect safe, float pixelsPerUnit, float timerPanelHeight,
+                                               float bottomPanelHeight, float adBannerHeight) {
+    float top = timerPanelHeight * pixelsPerUnit;
+    float bottom = bottomPanelHeight * pixelsPerUnit + adBannerHeight;
+    engine::PixelRect free{safe.x, safe.y + bottom, safe.width, safe.height - top - bottom};
+    // Panels that would leave next to nothing keep the bare fit.
+    return free.height > 0.05f * safe.height ? free : safe;
 }
 
 void GameViewController::SetBackgroundScale(float orthoSize) {
@@ -107,11 +114,13 @@ engine::Routine GameViewController::DoWaitInitGame(engine::Vec2 patchworkSize) {
     _cameraBoundsX = {-patchworkSize.x / 2, patchworkSize.x / 2};
     _cameraBoundsY = {-patchworkSize.y / 2, patchworkSize.y / 2};
 
-    float size = FitOrthoSize(patchworkSize, s.CameraBoardMarginPct, Aspect()) / SafeAreaShare();
+    engine::Vec2 screen{float(engine::Screen::Width()), float(engine::Screen::Height())};
+    Framing fit = FrameIn(patchworkSize, s.CameraBoardMarginPct, screen, SafeRect());
+    float size = fit.OrthoSize;
     _initialCameraOrthoSize = size;
     _minZoom = size / s.CameraZoomMax;
     _maxZoom = size / s.CameraZoomMin;
-    GetTransform()->SetPosition(SafeAreaCentredPosition(size));
+    GetTransform()->SetPosition({fit.Position.x, fit.Position.y, GetTransform()->Position().z});
     _initialCameraPosition = GetTransform()->Position();
     _cameraPositionWithoutOffset = _initialCameraPosition;
 
@@ -122,18 +131,17 @@ engine::Routine GameViewController::DoWaitInitGame(engine::Vec2 patchworkSize) {
     co_await engine::WaitTween(TweenSize(size, s.SetupGameCameraZoomDuration)->SetEase(SetupEase()));
 }
 
-void GameViewController::AdjustCameraForPanels(float /*timerPanelWidth*/, float bottomPanelHeight,
-                                               float adBannerHeight) {
+void GameViewController::AdjustCameraForPanels(float timerPanelHeight, float bottomPanelHeight, float adBannerHeight) {
     const SettingsSO& s = BoardSettings();
-    float r = _referenceHeight;
-    float extent = FitExtent(Framed(_patchworkSize, s.CameraBoardMarginPct), Aspect()) / SafeAreaShare();
-    // The board fits the part of the screen the panels leave free; panels
-    // that would leave none keep the bare fit.
-    float free = 1 - (bottomPanelHeight + adBannerHeight) / r;
-    float size = 0.5f * extent / (free > 0.05f ? free : 1.0f);
+    // The panels are measured in the canvas's reference units (the canvas is
+    // matched on the screen's height), the banner in pixels.
+    engine::Vec2 screen{float(engine::Screen::Width()), float(engine::Screen::Height())};
+    float pixelsPerUnit = screen.y > 0 ? screen.y / _referenceHeight : 1;
+    engine::PixelRect free = FreeRect(SafeRect(), pixelsPerUnit, timerPanelHeight, bottomPanelHeight, adBannerHeight);
+    Framing fit = FrameIn(_patchworkSize, s.CameraBoardMarginPct, screen, free);
+    float size = fit.OrthoSize;
     _initialCameraOrthoSize = size;
-    engine::Vec3 target =
-        GetTransform()->Position() + engine::Vec3{0, size * adBannerHeight / r - size * bottomPanelHeight / r, 0};
+    engine::Vec3 target{fit.Position.x, fit.Position.y, GetTransform()->Position().z};
     TweenPosition(target, s.SetupGameCameraPanDuration)->SetEase(SetupEase());
     if (_camera) TweenSize(size, s.SetupGameCameraZoomDuration)->SetEase(SetupEase());
     _initialCameraPosition = target;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -30,13 +31,15 @@ public:
 
     // Set in the scene: the board's container (moved to centre the board),
     // the background, and the game canvas's reference height (panel heights
-    // are given in its pixels).
+    // are given in its units, the canvas being matched on the screen's height).
     void SetUp(engine::Transform* gameZone, GameZoneBackgroundController* background, float referenceHeight);
 
     // Centres and fits the board, then zooms in to the fit; ends when the zoom does.
     engine::Routine DoWaitInitGame(engine::Vec2 patchworkSize);
-    // Refits the board into the screen the bottom panel and the banner leave.
-    void AdjustCameraForPanels(float timerPanelWidth, float bottomPanelHeight, float adBannerHeight);
+    // Refits the board into the safe area the panels leave free: the band the
+    // gauge takes at the top and the bottom bar's at the bottom, both in the
+    // canvas's reference units, and the banner's height in pixels below that.
+    void AdjustCameraForPanels(float timerPanelHeight, float bottomPanelHeight, float adBannerHeight);
     // A drag step in screen pixels; true when its target is out of bounds.
     bool PanCamera(engine::Vec3 newPosition, engine::Vec3 lastPosition);
     void RepanCameraInsideBounds();
@@ -63,15 +66,29 @@ public:
     // with its margin on a screen (or safe area) of the given aspect.
     static float FitOrthoSize(engine::Vec2 patchworkSize, engine::Vec2 marginPct, float aspect);
 
+    // A camera framing: half the visible height, and where the camera sits.
+    struct Framing {
+        float OrthoSize;
+        engine::Vec3 Position;
+    };
+    // The framing that shows a board of the given size, with its margin,
+    // whole and centred in the free rectangle (pixels, from the bottom left)
+    // of a screen of the given size in pixels.
+    static Framing FrameIn(engine::Vec2 patchworkSize, engine::Vec2 marginPct, engine::Vec2 screen,
+                           engine::PixelRect free);
+    // The part of the safe area the panels leave: the top and bottom bands in
+    // canvas units of pixelsPerUnit pixels, the banner in pixels.
+    static engine::PixelRect FreeRect(engine::PixelRect safe, float pixelsPerUnit, float timerPanelHeight,
+                                      float bottomPanelHeight, float adBannerHeight);
+
 protected:
     void Awake() override;
 
 private:
-    // The safe area's proportions, and its share of the screen's height.
+    // The safe area's proportions.
     float Aspect() const;
-    float SafeAreaShare() const;
-    // Where the camera must sit so the world origin shows at the safe area's centre.
-    engine::Vec3 SafeAreaCentredPosition(float orthoSize) const;
+    // The safe area in pixels; the whole screen when it has none.
+    static engine::PixelRect SafeRect();
     engine::TweenPtr TweenSize(float size, float duration);
     engine::TweenPtr TweenPosition(engine::Vec3 position, float duration);
     void SetBackgroundScale(float orthoSize);

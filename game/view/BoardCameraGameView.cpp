@@ -9,8 +9,8 @@ engine::Routine BoardCameraGameView::DoWaitInitGame(engine::Vec2 patchworkSize) 
     if (_camera) co_await _camera->DoWaitInitGame(patchworkSize);
 }
 
-void BoardCameraGameView::AdjustCameraForPanels(float timerPanelWidth, float bottomPanelHeight, float adBannerHeight) {
-    if (_camera) _camera->AdjustCameraForPanels(timerPanelWidth, bottomPanelHeight, adBannerHeight);
+void BoardCameraGameView::AdjustCameraForPanels(float timerPanelHeight, float bottomPanelHeight, float adBannerHeight) {
+    if (_camera) _camera->AdjustCameraForPanels(timerPanelHeight, bottomPanelHeight, adBannerHeight);
 }
 
 void BoardCameraGameView::ZoomCamera(float offset, float speed) {

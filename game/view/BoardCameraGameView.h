@@ -14,7 +14,7 @@ public:
     explicit BoardCameraGameView(GameViewController* camera) : _camera(camera) {}
 
     engine::Routine DoWaitInitGame(engine::Vec2 patchworkSize) override;
-    void AdjustCameraForPanels(float timerPanelWidth, float bottomPanelHeight, float adBannerHeight) override;
+    void AdjustCameraForPanels(float timerPanelHeight, float bottomPanelHeight, float adBannerHeight) override;
     void ZoomCamera(float offset, float speed) override;
     bool PanCamera(engine::Vec3 newPosition, engine::Vec3 lastPosition) override;
     void RepanCameraInsideBounds() override;

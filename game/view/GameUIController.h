@@ -102,7 +102,7 @@ public:
     void SetupNoSplitTimer(float timerDuration) override;
     engine::Routine DoWaitSetupDualTimer(float timerDuration, float dualStep, float timeLeftFromPrevious,
                                          float bonusTime) override;
-    float TimerPanelWidth() const override;
+    float TimerPanelHeight() const override;
     float BottomPanelHeight() const override;
     float AdBannerHeightInPixels() const override { return 0; }
     void SetupBoostAndFlip(bool boostersAreDiplayed, int nbStarterFlip) override;

@@ -70,14 +70,19 @@ engine::Routine GameUIController::DoWaitSetupDualTimer(float timerDuration, floa
         co_await _panels.Timer->DoWaitDualModeSetup(timerDuration, dualStep, timeLeftFromPrevious, bonusTime);
 }
 
-float GameUIController::TimerPanelWidth() const {
-    return _timerExistsInCurrentMode && _panels.TimerSlide && _panels.TimerSlide->Panel()
-               ? _panels.TimerSlide->Panel()->SizeDelta.x
-               : 0;
+// The band the gauge takes at the top of the safe area, in the canvas's
+// reference units: its height and its gap below the safe area's top edge, at
+// its designed place (it may still be parked out of the screen).
+float GameUIController::TimerPanelHeight() const {
+    if (!_timerExistsInCurrentMode || !_panels.TimerSlide || !_panels.TimerSlide->Panel()) return 0;
+    return _panels.TimerSlide->Panel()->SizeDelta.y - _panels.TimerSlide->DesignedY();
 }
 
+// The band the bottom bar takes at the bottom of the safe area, in the
+// canvas's reference units: its height and its gap above the bottom edge.
 float GameUIController::BottomPanelHeight() const {
-    return _panels.BottomBar && _panels.BottomBar->Panel() ? _panels.BottomBar->Panel()->SizeDelta.y : 0;
+    if (!_panels.BottomBar || !_panels.BottomBar->Panel()) return 0;
+    return _panels.BottomBar->Panel()->SizeDelta.y + _panels.BottomBar->DesignedY();
 }
 
 void GameUIController::SetupBoostAndFlip(bool boostersAreDiplayed, int nbStarterFlip) {

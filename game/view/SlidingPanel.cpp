@@ -32,6 +32,13 @@ void SlidingPanel::Awake() {
     _offsetYOutOfScreen = OffsetOutOfScreen(_panel->SizeDelta.y) * (_fromTop ? -1.0f : 1.0f);
     _panel->AnchoredPosition.y += _offsetYOutOfScreen;
     _initialPosY = _panel->AnchoredPosition.y;
+    _parked = true;
+}
+
+float SlidingPanel::DesignedY() const {
+    if (_parked) return _initialPosY - _offsetYOutOfScreen;
+    engine::RectTransform* panel = Panel();
+    return panel ? panel->AnchoredPosition.y : 0;
 }
 
 engine::Routine SlidingPanel::DoDisplayPanel(float delay) {

@@ -40,7 +40,8 @@ public:
     bool IsSliding() const { return _isSliding; }
     // True for the first press of a display; false while hidden, hiding or after.
     bool TryAct();
-    float DesignedY() const { return _initialPosY - _offsetYOutOfScreen; }
+    // Where the panel shows, also before it was first activated and parked.
+    float DesignedY() const;
     float ParkedY() const { return _initialPosY; }
 
 protected:
@@ -51,6 +52,7 @@ private:
     engine::RectTransform* _panel = nullptr;
     float _offsetYOutOfScreen = 0;
     float _initialPosY = 0;
+    bool _parked = false;
     bool _hasActed = true;
     bool _isHiding = false;
     bool _isSliding = false;

@@ -5,9 +5,13 @@
 // pause, or let the clock run out. The gauge, each popup, the rush and the
 // results are photographed into the build folder's screenshots/.
 #include "app/GameScenes.h"
+#include "app/WindowGameLog.h"
+#include "board/BoardSettings.h"
 #include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
+#include "board/view/GameViewController.h"
 #include "board/view/PatchworkView.h"
+#include "core/config/SettingsSO.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
@@ -36,12 +40,16 @@
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
 #include "services/AchievementsManager.h"
+#include "tests/support/GameLogChecks.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -106,6 +114,12 @@ protected:
         window.VSync = false;
         app = engine::ViewPlatform::CreateApp(config, window);
         odlet::GameScenes::Register();
+        // The game writes its log into the build folder, as the bot games do.
+        std::string logs = std::string(ODLET_BUILD_DIR) + "/game-logs";
+        engine::Files::CreateDirectories(logs);
+        _logPath = logs + "/scripted-" + std::string(GetParam().Name) + ".jsonl";
+        std::remove(_logPath.c_str());
+        odlet::GameScenes::SetGameLogPath(_logPath);
         engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
         engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
             _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
@@ -114,6 +128,7 @@ protected:
     }
 
     void TearDown() override {
+        odlet::GameScenes::SetGameLogPath("");
         engine::Time::SetTimeScale(1);
         app.reset();
         engine::ProcessState::Reset();
@@ -224,7 +239,68 @@ protected:
         return listening;
     }
 
+    // A rectangle on screen, in pixels from the bottom left.
+    struct ScreenRect {
+        Vec2 Low, High;
+    };
+    static ScreenRect RectOf(const char* objectName) {
+        engine::GameObject* object = engine::SceneManager::Find(objectName);
+        EXPECT_NE(object, nullptr) << objectName;
+        if (!object) return {};
+        engine::Vec3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {{corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+    }
+    // The board as the camera frames it, with its margin, on screen.
+    static ScreenRect FramedBoardOnScreen() {
+        engine::Camera* camera = engine::Camera::Main();
+        auto* view = camera->GetGameObject()->GetComponent<odlet::GameViewController>();
+        engine::GameObject* zone = engine::SceneManager::Find("GameZone");
+        engine::Transform* container = zone->GetComponent<odlet::PatchworkView>()->ShapeContainer();
+        Vec2 size{view->BoundsX().y - view->BoundsX().x, view->BoundsY().y - view->BoundsY().x};
+        Vec2 margin = odlet::BoardSettings().CameraBoardMarginPct;
+        Vec2 extra{size.x * margin.x / 2, size.y * margin.y / 2};
+        engine::Vec3 low = camera->WorldToScreenPoint(container->TransformPoint({-extra.x, -extra.y, 0}));
+        engine::Vec3 high =
+            camera->WorldToScreenPoint(container->TransformPoint({size.x + extra.x, size.y + extra.y, 0}));
+        return {{low.x, low.y}, {high.x, high.y}};
+    }
+    // The framed board leaves the gauge and the bottom bar uncovered and stays on screen.
+    static void ExpectBoardClearOfThePanels() {
+        ScreenRect board = FramedBoardOnScreen();
+        EXPECT_LT(board.High.y - board.Low.y, float(engine::Screen::Height())) << "a board is framed";
+        if (IsShown("TimerPanel"))
+            EXPECT_LE(board.High.y, RectOf("TimerPanel").Low.y + 1) << "the board's top row under the gauge";
+        if (IsShown("BottomPanel"))
+            EXPECT_GE(board.Low.y, RectOf("BottomPanel").High.y - 1) << "the board's bottom row under the bar";
+        EXPECT_GE(board.Low.x, -1);
+        EXPECT_LE(board.High.x, engine::Screen::Width() + 1);
+    }
+
+    // The game's log, once the game scene is gone: well formed as the bot's,
+    // scored by the scoring rules, and ended by the player's quit or (null)
+    // by the results.
+    void ExpectWellFormedLog(const char* quitReason) const {
+        std::ifstream in(_logPath);
+        ASSERT_TRUE(in) << _logPath;
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::string> problems;
+        std::vector<testing_support::json> lines = testing_support::ParseLines(text.str(), problems);
+        testing_support::CheckLog(lines, odlet::WindowGameLog::FrameStep, problems);
+        if (lines.size() >= 2) {
+            testing_support::CheckScore(lines.front(), lines.back(), problems);
+            if (quitReason)
+                EXPECT_EQ(lines.back().value("why", ""), quitReason);
+            else
+                EXPECT_TRUE(lines.back().contains("end_mode")) << "the results' score ends the log";
+        }
+        EXPECT_TRUE(problems.empty()) << _logPath << ": " << problems.size()
+                                      << " problems, the first: " << (problems.empty() ? "" : problems.front());
+    }
+
     std::unique_ptr<engine::App> app;
+    std::string _logPath;
     Photographer* _photographer = nullptr;
     std::optional<testing_support::TempFolder> _temp;
 };
@@ -244,6 +320,8 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     // The camera settles on the board framed above the bottom bar.
     app->RunFrames(70);
     Photograph("play");
+    EXPECT_TRUE(IsShown("BottomPanel"));
+    ExpectBoardClearOfThePanels();
 
     if (script.Pause) {
         Tap("PauseButton");
@@ -340,6 +418,7 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
         Tap("ConfirmQuitButton"); // acts once
         ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
         EXPECT_EQ(odlet::UserDataManager::GameCompletion().SkipperStock().CurrentStock(), std::max(skippers - 2, 0));
+        ExpectWellFormedLog("quit");
         return;
     }
     engine::Time::SetTimeScale(1);
@@ -351,6 +430,7 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     Photograph("results");
     Tap("SkipArea");
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu)) << "a tap on the results leads back to the menu";
+    ExpectWellFormedLog(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

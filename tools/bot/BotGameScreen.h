@@ -79,7 +79,7 @@ public:
     void SetupNoSplitTimer(float timerDuration) override;
     engine::Routine DoWaitSetupDualTimer(float timerDuration, float dualStep, float timeLeftFromPrevious,
                                          float bonusTime) override;
-    float TimerPanelWidth() const override { return 0; }
+    float TimerPanelHeight() const override { return 0; }
     float BottomPanelHeight() const override { return 0; }
     float AdBannerHeightInPixels() const override { return 0; }
     void SetupBoostAndFlip(bool boostersAreDiplayed, int nbStarterFlip) override;

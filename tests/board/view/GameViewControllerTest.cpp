@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
+#include <cmath>
+
 namespace odlet {
 
 namespace {
@@ -143,6 +145,52 @@ TEST_F(GameViewControllerTest, PanelsCoveringTheWholeScreenKeepAUsableView) {
     RunSeconds(BoardSettings().SetupGameCameraZoomDuration + 0.1f);
     EXPECT_NEAR(camera->OrthographicSize, bare, 1e-3f);
 }
+
+// The framed board (the board and its margin) on screen after the refit for
+// the panels: inside the band the gauge and the bottom bar leave in the safe
+// area, centred in it, and touching it on one axis.
+struct PanelCase {
+    const char* Name;
+    engine::Vec2 Board;
+    engine::PixelRect Safe; // empty: the whole 540x960 window
+    float Top, Bottom;      // canvas units (1920 high, so 2 per pixel)
+    float Banner;           // pixels
+};
+
+class CameraPanels : public GameViewControllerTest, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(CameraPanels, TheFramedBoardStaysClearOfThePanels) {
+    const PanelCase& c = GetParam();
+    if (c.Safe.height > 0) engine::Screen::SetSafeAreaOverride(c.Safe);
+    Fit(c.Board);
+    gameView->AdjustCameraForPanels(c.Top, c.Bottom, c.Banner);
+    RunSeconds(BoardSettings().SetupGameCameraZoomDuration + 0.1f);
+    engine::PixelRect safe = c.Safe.height > 0 ? c.Safe : engine::PixelRect{0, 0, 540, 960};
+    float freeBottom = safe.y + c.Bottom / 2 + c.Banner;
+    float freeTop = safe.y + safe.height - c.Top / 2;
+    engine::Vec2 margin = BoardSettings().CameraBoardMarginPct;
+    engine::Vec2 extra{c.Board.x * margin.x / 2, c.Board.y * margin.y / 2};
+    engine::Vec2 low = ScreenPoint({-extra.x, -extra.y});
+    engine::Vec2 high = ScreenPoint({c.Board.x + extra.x, c.Board.y + extra.y});
+    EXPECT_GE(low.y, freeBottom - 0.5f) << "clear of the bottom bar";
+    EXPECT_LE(high.y, freeTop + 0.5f) << "clear of the gauge";
+    EXPECT_GE(low.x, safe.x - 0.5f);
+    EXPECT_LE(high.x, safe.x + safe.width + 0.5f);
+    EXPECT_NEAR((low.y + high.y) / 2, (freeBottom + freeTop) / 2, 0.5f) << "centred between the panels";
+    EXPECT_NEAR((low.x + high.x) / 2, safe.x + safe.width / 2, 0.5f);
+    bool fillsHeight = std::abs((high.y - low.y) - (freeTop - freeBottom)) < 0.5f;
+    bool fillsWidth = std::abs((high.x - low.x) - safe.width) < 0.5f;
+    EXPECT_TRUE(fillsHeight || fillsWidth) << "as large as the free band allows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, CameraPanels,
+    ::testing::Values(PanelCase{"TallBoardUnderTheGameScreensPanels", {4, 20}, {}, 178, 270, 0},
+                      PanelCase{"WideBoardUnderTheGameScreensPanels", {10, 10}, {}, 178, 270, 0},
+                      PanelCase{"SquareBoardThatTheBandsMakeFitByHeight", {10, 14}, {}, 400, 500, 0},
+                      PanelCase{"GaugeAloneUnderANotch", {4, 20}, {0, 0, 540, 864}, 178, 0, 0},
+                      PanelCase{"BarAndBannerAboveARoundedBottom", {4, 20}, {0, 40, 540, 920}, 0, 270, 50}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GameViewControllerTest, TheBoardIsCentredInTheSafeArea) {
     // A notch takes the top 96 pixels.
