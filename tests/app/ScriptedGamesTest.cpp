@@ -269,10 +269,12 @@ protected:
     static void ExpectBoardClearOfThePanels() {
         ScreenRect board = FramedBoardOnScreen();
         EXPECT_LT(board.High.y - board.Low.y, float(engine::Screen::Height())) << "a board is framed";
-        if (IsShown("TimerPanel"))
+        if (IsShown("TimerPanel")) {
             EXPECT_LE(board.High.y, RectOf("TimerPanel").Low.y + 1) << "the board's top row under the gauge";
-        if (IsShown("BottomPanel"))
+        }
+        if (IsShown("BottomPanel")) {
             EXPECT_GE(board.Low.y, RectOf("BottomPanel").High.y - 1) << "the board's bottom row under the bar";
+        }
         EXPECT_GE(board.Low.x, -1);
         EXPECT_LE(board.High.x, engine::Screen::Width() + 1);
     }
