@@ -40,6 +40,7 @@
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
 #include "services/AchievementsManager.h"
+#include "tests/app/WindowRun.h"
 #include "tests/support/GameLogChecks.h"
 #include "tests/support/TempFolder.h"
 
@@ -140,40 +141,12 @@ protected:
         app->Step();
     }
 
-    static std::string ActiveScene() {
-        engine::Scene* active = engine::SceneManager::GetActiveScene();
-        return active ? active->Name() : "";
-    }
+    static std::string ActiveScene() { return window_run::ActiveScene(); }
+    bool ReachScene(const char* name) { return window_run::ReachScene(*app, name, 900); }
+    static bool IsShown(const char* name) { return window_run::IsShown(name); }
+    static Vec2 CentreOf(const char* objectName) { return window_run::CentreOf(objectName); }
 
-    bool ReachScene(const char* name) {
-        return app->RunUntil(
-            [name] {
-                auto* transition = odlet::PersistenceManager::TransitionUIController();
-                return ActiveScene() == name && transition && !transition->IsDoingATransition();
-            },
-            900);
-    }
-
-    static bool IsShown(const char* name) {
-        engine::GameObject* object = engine::SceneManager::Find(name);
-        return object && object->ActiveInHierarchy();
-    }
-
-    static Vec2 CentreOf(const char* objectName) {
-        engine::GameObject* object = engine::SceneManager::Find(objectName);
-        EXPECT_NE(object, nullptr) << objectName;
-        if (!object) return {};
-        engine::Vec3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-
-    void TapAt(Vec2 at) {
-        engine::Input::InjectMouseButton(0, true, at);
-        app->Step();
-        engine::Input::InjectMouseButton(0, false, at);
-        app->Step();
-    }
+    void TapAt(Vec2 at) { window_run::TapAt(*app, at); }
     void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
 
     // A player past the tutorial, with that many packs in the deck.

@@ -36,6 +36,7 @@
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SignInPromptUIController.h"
 #include "services/view/UserFeedbackUIController.h"
+#include "tests/app/WindowRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -133,43 +134,14 @@ protected:
         return _photographer->Last;
     }
 
-    static std::string ActiveScene() {
-        engine::Scene* active = engine::SceneManager::GetActiveScene();
-        return active ? active->Name() : "";
-    }
-
-    // Runs until the named scene is active and no transition runs.
-    bool ReachScene(const char* name) {
-        return app->RunUntil(
-            [name] {
-                auto* transition = odlet::PersistenceManager::TransitionUIController();
-                return ActiveScene() == name && transition && !transition->IsDoingATransition();
-            },
-            600);
-    }
-
-    // The centre of a control in window pixels (overlay canvases draw in pixels).
-    static Vec2 CentreOf(const char* objectName) {
-        engine::GameObject* object = engine::SceneManager::Find(objectName);
-        EXPECT_NE(object, nullptr) << objectName;
-        return CentreOf(object);
-    }
-
-    static Vec2 CentreOf(engine::GameObject* object) {
-        if (!object) return {};
-        engine::Vec3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
+    static std::string ActiveScene() { return window_run::ActiveScene(); }
+    bool ReachScene(const char* name) { return window_run::ReachScene(*app, name, 600); }
+    static Vec2 CentreOf(const char* objectName) { return window_run::CentreOf(objectName); }
+    static Vec2 CentreOf(engine::GameObject* object) { return window_run::CentreOf(object); }
 
     void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
 
-    void TapAt(Vec2 at) {
-        engine::Input::InjectMouseButton(0, true, at);
-        app->Step();
-        engine::Input::InjectMouseButton(0, false, at);
-        app->Step();
-    }
+    void TapAt(Vec2 at) { window_run::TapAt(*app, at); }
 
     template <typename T>
     static T* Global() {
