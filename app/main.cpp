@@ -1,12 +1,13 @@
 // Odlet's entry point: opens the window and runs the game from its loading
 // scene, or checks the shipped data or the saved files and exits.
 //
-//   odlet [--headless] [--frames N] [--screenshot-dir D]
+//   odlet [--headless] [--frames N] [--screenshot-dir D] [--trace FILE]
 //   odlet --check-data | --check-saves | --help
 //
 // --headless runs without a window, --frames N quits after N frames,
 // --screenshot-dir writes a PNG each time start-up reaches a new step (the
-// loading bar, the consent, the menu, a game...), --check-data checks every
+// loading bar, the consent, the menu, a game...), --trace writes the game log
+// of each game played into FILE (a new game replaces it), --check-data checks every
 // shipped file the game reads at start, --check-saves checks that every saved
 // file of the data folder loads; both print what is wrong and exit non-zero
 // when something is.
@@ -69,15 +70,18 @@ struct Options {
     bool Help = false;
     int Frames = 0; // 0: until the player quits
     std::string ScreenshotDir;
+    std::string TraceFile;
 };
 
-const char* const Usage = R"(usage: odlet [--headless] [--frames N] [--screenshot-dir DIR]
+const char* const Usage = R"(usage: odlet [--headless] [--frames N] [--screenshot-dir DIR] [--trace FILE]
        odlet --check-data | --check-saves | --help
 
   (no option)           opens the game's window; close it to quit
   --headless            runs without a window (scripts and tests)
   --frames N            quits after N frames
   --screenshot-dir DIR  writes a picture of each start-up step into DIR
+  --trace FILE          writes the game log of each game into FILE (JSON Lines;
+                        a new game replaces the last one's)
   --check-data          checks every shipped file the game reads at start
   --check-saves         checks that every saved file of the data folder loads
   --help                prints this
@@ -117,6 +121,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.Frames = static_cast<int>(frames);
         } else if (arg == "--screenshot-dir" && hasValue) {
             options.ScreenshotDir = argv[++i];
+        } else if (arg == "--trace" && hasValue) {
+            options.TraceFile = argv[++i];
         } else {
             std::cerr << "odlet: unknown or incomplete option " << arg << "\n";
             return std::nullopt;
@@ -324,6 +330,7 @@ int RunGame(const Options& options, Clock::time_point processStart) {
     view->InstallHooks(app);
 
     odlet::GameScenes::Register();
+    if (!options.TraceFile.empty()) odlet::GameScenes::SetGameLogPath(options.TraceFile);
     engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
 
     std::optional<StepPhotographer> photographer;

@@ -60,6 +60,9 @@ TEST_F(StartupGuards, HelpPrintsTheUsageAndExitsZero) {
     Outcome wrong = RunOdlet(InFolder({"--hepl"}));
     EXPECT_EQ(wrong.ExitCode, 2);
     EXPECT_NE(wrong.Errors.find("unknown or incomplete option --hepl"), std::string::npos) << wrong.Errors;
+
+    Outcome noFile = RunOdlet(InFolder({"--trace"}));
+    EXPECT_EQ(noFile.ExitCode, 2) << "a game log needs its file";
 }
 
 TEST_F(StartupGuards, ANormalQuitExitsZeroAndSoDoesAQuitSignal) {
