@@ -24,7 +24,10 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 InputField* InputField::Focused() { return FocusedField(); }
 
 void InputField::Focus() {
+    InputField* previous = FocusedField();
     FocusedField() = this;
+    // The field that had the caret gives it up.
+    if (previous && previous != this) previous->Refresh();
     Refresh();
 }
 

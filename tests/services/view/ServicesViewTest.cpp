@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TextLabel.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CrashReporter.h"
@@ -274,6 +275,8 @@ TEST_F(ServicesViewTest, TheFeedbackFormSendsWhatWasTypedAsFields) {
     app->Step();
     EXPECT_EQ(form->GetViews().DescriptionInputField->Text(), description);
     EXPECT_EQ(form->GetViews().EmailInputField->Text(), "joueuse@exemple.fr");
+    EXPECT_EQ(form->GetViews().DescriptionInputField->TextComponent->GetText(), description)
+        << "only the field that has the keyboard shows the caret";
     form->GetViews().SendButton->Click();
     EXPECT_FALSE(form->IsDisplayed());
     app->Step();
