@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameController.h"
+#include "game/GameScreenRules.h"
 #include "game/view/BoostPanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
@@ -102,42 +103,44 @@ void GameUIController::OnBoosterFlipBunchButtonClick() {
 void GameUIController::HandleTimerHasReachedEndInput() {
     _listenToUserInput = false;
     GameController* game = Game();
-    if (!game) return;
-    if (_selectedShape && _selectedShape->IsTrueOdlet()) {
+    if (!game || !_record) return;
+    game_rules::TimeOverSituation situation;
+    situation.SelectedIsTrueOdlet = _selectedShape && _selectedShape->IsTrueOdlet();
+    situation.HasReachedOdletRush = game->HasReachedOdletRushMode();
+    situation.CurrentOdletIsTheLast = game->CurrentOdletIsTheLast();
+    if (_panels.Boost) situation.TimeFreezePermission = _panels.Boost->Permission(BoosterTypeEnum::TimeFreeze);
+    situation.Mode = game->CurrentGameMode();
+    switch (game_rules::DecideTimeOver(*_record, *_settings, situation)) {
+    case TimeOverCaseEnum::Claim:
         HandleSelectShapeInput(_selectedShape);
         if (game->HasReachedOdletRushMode()) game->AttemptInputTimeIsOver();
         return;
-    }
-    if (game->HasReachedOdletRushMode() || game->CurrentOdletIsTheLast()) {
+    case TimeOverCaseEnum::End:
         ClearSelectedShape();
         game->AttemptInputTimeIsOver();
         return;
-    }
-    if (_record && _record->AutoBoostTimeFreeze() && _panels.Boost &&
-        _panels.Boost->IsBoostAllowed(BoosterTypeEnum::TimeFreeze) && _record->AttemptTransacConsumeTimeFreezeBoost()) {
+    case TimeOverCaseEnum::AutoFreeze:
         HandleTimeFreezeInput();
-        _panels.Boost->RefreshStocks(*_record);
+        if (_panels.Boost) _panels.Boost->RefreshStocks(*_record);
         StartListening();
         return;
-    }
-    ClearSelectedShape();
-    int cost = game->CurrentGameMode() == GameModeEnum::UnlimitedFlip ? _settings->NbSkipperConsumedUnlimitedFlip
-                                                                      : _settings->NbSkipperConsumedDefault;
-    if (_record && _record->SkipperStock().HasAtLeast(cost)) {
+    case TimeOverCaseEnum::Skip:
+        ClearSelectedShape();
         game->AttemptInputWillHaveToSkipTrueOdlet();
         return;
+    case TimeOverCaseEnum::NoSkipper:
+        ClearSelectedShape();
+        if (_panels.NoSkipper) StartRoutine(_panels.NoSkipper->DoDisplayPanel());
+        StartRoutine(DoShowBackdrop(true));
+        HideGamePanels(0.3f, 0.2f, 0);
+        return;
     }
-    if (_panels.NoSkipper) StartRoutine(_panels.NoSkipper->DoDisplayPanel());
-    StartRoutine(DoShowBackdrop(true));
-    HideGamePanels(0.3f, 0.2f, 0);
 }
 
 void GameUIController::OnGameControllerWillHaveToSkipTrueOdlet() {
     HideGamePanels(0.2f, 0.2f, 0);
     Sound([](SoundManager& s) { s.PlayShowOdletSound(); });
-    int cost = Game() && Game()->CurrentGameMode() == GameModeEnum::UnlimitedFlip
-                   ? _settings->NbSkipperConsumedUnlimitedFlip
-                   : _settings->NbSkipperConsumedDefault;
+    int cost = game_rules::TimeOverSkipCost(*_settings, Game() ? Game()->CurrentGameMode() : GameModeEnum::Normal);
     if (_panels.SkipOdlet) StartRoutine(_panels.SkipOdlet->DoDisplayPanel(cost));
 }
 
