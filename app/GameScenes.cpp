@@ -3,7 +3,6 @@
 
 #include "app/GameAssets.h"
 #include "app/ServiceWiring.h"
-#include "app/StandInScreens.h"
 #include "app/UserPreferencesSoundSwitchStore.h"
 #include "app/WindowGameLog.h"
 #include "audio/MusicGenerator.h"
@@ -40,6 +39,8 @@
 #include "game/view/GameScreenBuilder.h"
 #include "game/view/GameUIController.h"
 #include "game/view/SoundManagerGameSound.h"
+#include "menu/view/MenuScreenBuilder.h"
+#include "menu/view/MenuUIController.h"
 #include "services/AdsManager.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
@@ -149,12 +150,9 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
 
 void GameScenes::BuildMenuScene(engine::Scene& scene) {
     engine::GameObject* root = scene.CreateObject("MenuScreen");
-    engine::Transform* canvas = ScreenCanvas(root->GetTransform(), UIColors::Background);
-    GameTitle(canvas, 420);
-    auto* screen = root->AddComponent<MenuStandInUIController>();
-    engine::Button* play = UIBuilder::CreateButton("PlayButton", canvas, UIPlacement::Centered({0, -300}, {560, 170}),
-                                                   "Play", [screen] { screen->OnPlayButtonClick(); });
-    LocalizedText::Bind(play, "ui/play");
+    MenuScreenBuilder builder(root->GetTransform());
+    auto* screen = root->AddComponent<MenuUIController>(builder.Parts());
+    builder.Bind(screen);
 }
 
 namespace {

@@ -42,6 +42,7 @@
 #include "services/AchievementsManager.h"
 #include "tests/app/WindowRun.h"
 #include "tests/support/GameLogChecks.h"
+#include "tests/support/SeededRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,13 @@ protected:
         // A player who once declined the games service: no sign-in prompt over the menu.
         engine::PreferenceStore::SetInt(odlet::AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
         engine::PreferenceStore::Save();
+        // A player past the tutorial, with the script's packs in the deck.
+        std::string problem;
+        ASSERT_TRUE(
+            testing_support::SeedRecord(PastTutorial, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
+            << problem;
+        _temp->UseAsDataFolder();
+        engine::Random::SeedAll(1913);
 
         engine::AppConfig config;
         // A fixed step keeps the game's clock steady whatever the machine's
@@ -149,16 +157,13 @@ protected:
     void TapAt(Vec2 at) { window_run::TapAt(*app, at); }
     void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
 
-    // A player past the tutorial, with that many packs in the deck.
-    static void PreparePlayer(int packs) {
-        odlet::GameCompletion& record = odlet::UserDataManager::GameCompletion();
+    // Every lesson of the game screen already learned.
+    static void PastTutorial(odlet::GameCompletion& record) {
         odlet::Tutorial& tutorial = record.Tuto();
-        while (tutorial.Step() < odlet::Tutorial::LastStep) tutorial.MoveToNextStep();
         tutorial.HasLearnedAboutOdletRush = true;
         tutorial.HasLearnedAboutCrazyFlip = true;
         tutorial.HasLearnedAboutTemporaryFlip = true;
         tutorial.HasBeenRemindedOfFlip = true;
-        odlet::UserDataManager::TransacForceAcquirePackInDeck(packs);
     }
 
     static odlet::GameController* Game() {
@@ -282,8 +287,7 @@ protected:
 
 TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     const Script& script = GetParam();
-    ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
-    PreparePlayer(script.DeckPacks);
+    ASSERT_TRUE(window_run::ReachMenuGate(*app, 900));
     Tap("PlayButton");
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Game));
     ASSERT_TRUE(app->RunUntil([] { return IsShown("ChooseGameModePanel"); }, 900));

@@ -37,6 +37,7 @@
 #include "services/view/SignInPromptUIController.h"
 #include "services/view/UserFeedbackUIController.h"
 #include "tests/app/WindowRun.h"
+#include "tests/support/SeededRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,11 @@ protected:
         _temp->UseAsDataFolder();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::ProcessState::Reset();
+        // A player past the tutorial, whose menu stays until Play, who has
+        // not yet accepted these terms.
+        std::string problem;
+        ASSERT_TRUE(testing_support::SeedRecord({}, odlet::Tutorial::LastStep, 3, &problem)) << problem;
+        _temp->UseAsDataFolder();
 
         engine::AppConfig config;
         engine::WindowOptions window;
@@ -232,6 +238,7 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     TapAt(CentreOf(prompt->GetViews().NoButton->GetGameObject()));
     EXPECT_FALSE(prompt->IsDisplayed());
     PhotographTheServicesViews();
+    ASSERT_TRUE(window_run::ReachMenuGate(*app, 600));
     const engine::CapturedImage& menu = Photograph("03-menu");
     EXPECT_TRUE(PixelNear(menu, corner, background));
     EXPECT_TRUE(PixelNear(menu, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/view/MenuUIController.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,18 @@ inline bool ReachScene(engine::App& app, const char* name, int frames) {
         [name] {
             auto* transition = odlet::PersistenceManager::TransitionUIController();
             return ActiveScene() == name && transition && !transition->IsDoingATransition();
+        },
+        frames);
+}
+
+// Runs until the menu is active, settled and its gate open to the player.
+inline bool ReachMenuGate(engine::App& app, int frames) {
+    if (!ReachScene(app, "MenuScene", frames)) return false;
+    return app.RunUntil(
+        [] {
+            engine::GameObject* object = engine::SceneManager::Find("MenuScreen");
+            auto* menu = object ? object->GetComponent<odlet::MenuUIController>() : nullptr;
+            return menu && menu->ListenToUserInput();
         },
         frames);
 }

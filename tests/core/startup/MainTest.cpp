@@ -2,7 +2,6 @@
 // backend's two outcomes, the version check, the saves at focus loss and
 // quit, and what bad data or a damaged save does to the run.
 #include "StartupFixture.h"
-#include "app/StandInScreens.h"
 #include "core/localization/LocalizationTerms.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/util/view/ApplicationHelper.h"
@@ -320,9 +319,8 @@ TEST_F(MainTest, ADamagedProgressFileEndsTheRunBehindABoxThatOutlivesSceneChange
     EXPECT_EQ(
         odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::CrashReporter>()->NbReportsRequested(), 1);
 
+    // The fresh record starts the tutorial: the menu hands over to the first game by itself.
     ReachMenu();
-    engine::GameObject* menu = engine::SceneManager::Find("MenuScreen");
-    menu->GetComponent<odlet::MenuStandInUIController>()->OnPlayButtonClick();
     ASSERT_TRUE(RunUntil([] { return engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Game); }));
     app->RunFrames(30);
     EXPECT_TRUE(Box()->IsMessageBoxDisplayed()) << "the transition's clean-up leaves it";

@@ -25,8 +25,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
+#include "progress/GameCompletion.h"
+#include "progress/Tutorial.h"
 #include "services/AchievementsManager.h"
 #include "services/AnalyticsManager.h"
+#include "tests/support/SeededRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +115,17 @@ protected:
     void RememberTermsAccepted() {
         engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
         engine::PreferenceStore::Save();
+    }
+
+    // Writes the record the next start reads (see SeededRecord.h): by
+    // default a returning player past the tutorial, whose menu stays.
+    void SeedRecord(const std::function<void(odlet::GameCompletion&)>& adjust = {},
+                    int tutorialStep = odlet::Tutorial::LastStep, int packsInDeck = 3) {
+        StopApp();
+        _temp->UseAsDataFolder();
+        std::string problem;
+        ASSERT_TRUE(testing_support::SeedRecord(adjust, tutorialStep, packsInDeck, &problem)) << problem;
+        _temp->UseAsDataFolder();
     }
 
     std::string DataFile(const std::string& name) const { return (_folder / name).string(); }

@@ -2,9 +2,9 @@
 // refusal while one runs, the cover-at-once variant, reloads, a change to a
 // scene already there, and the clean-up of the shared widgets.
 #include "StartupFixture.h"
-#include "app/StandInScreens.h"
 #include "core/startup/TransitionUIController.h"
 #include "game/view/GameUIController.h"
+#include "menu/view/MenuUIController.h"
 
 namespace startup_test {
 namespace {
@@ -13,6 +13,8 @@ class TransitionTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
+        // Past the tutorial, the menu stays until asked to change.
+        SeedRecord();
         RememberTermsAccepted();
         StartApp();
         ASSERT_TRUE(RunUntil(IsMenuActive));
@@ -24,7 +26,7 @@ protected:
         engine::Scene* active = engine::SceneManager::GetActiveScene();
         for (engine::GameObject* root : active->RootObjects())
             for (engine::Component* component : root->Components())
-                if (dynamic_cast<odlet::MenuStandInUIController*>(component) ||
+                if (dynamic_cast<odlet::MenuUIController*>(component) ||
                     dynamic_cast<odlet::GameUIController*>(component))
                     return component;
         return nullptr;
