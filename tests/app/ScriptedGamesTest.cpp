@@ -8,6 +8,7 @@
 #include "app/WindowGameLog.h"
 #include "board/BoardSettings.h"
 #include "board/IPatchworkController.h"
+#include "board/PolygonTriangulator.h"
 #include "board/ShapeController.h"
 #include "board/view/GameViewController.h"
 #include "board/view/PatchworkView.h"
@@ -179,7 +180,22 @@ protected:
     static Vec2 ScreenPointOf(const odlet::ShapeController& shape) {
         engine::GameObject* zone = engine::SceneManager::Find("GameZone");
         auto* view = zone->GetComponent<odlet::PatchworkView>();
-        engine::Vec3 world = view->ShapeContainer()->TransformPoint(shape.GetCenterCoord());
+        // A merged shape may be concave, so neither its bounding box's centre
+        // nor its vertices' mean need lie on it: the finger goes to the middle
+        // of its largest triangle.
+        const odlet::BoardPolygon& polygon = shape.ShapePolygon();
+        std::vector<int> triangles = odlet::PolygonTriangulator::Triangulate(polygon);
+        engine::Vec2 mean{shape.GetCenterCoord().x, shape.GetCenterCoord().y};
+        float largest = 0;
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            engine::Vec2 a = polygon[triangles[i]], b = polygon[triangles[i + 1]], c = polygon[triangles[i + 2]];
+            float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+            if (area > largest) {
+                largest = area;
+                mean = (a + b + c) * (1.0f / 3.0f);
+            }
+        }
+        engine::Vec3 world = view->ShapeContainer()->TransformPoint(engine::Vec3(mean, 0));
         engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
