@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
+#include "engine/render/Gl.h"
 
 #include <cmath>
 #include <map>
@@ -20,8 +21,15 @@ struct Cache {
     std::map<int, std::shared_ptr<engine::Texture>> Overlays;
 };
 
+// Materials and textures belong to the context they were made in: a new
+// context starts the cache afresh.
 Cache& Shared() {
     static Cache cache;
+    static int madeInContext = -1;
+    if (madeInContext != engine::Gl::ContextGeneration()) {
+        cache = Cache();
+        madeInContext = engine::Gl::ContextGeneration();
+    }
     return cache;
 }
 

@@ -12,12 +12,19 @@ namespace engine {
 class Gl {
 public:
     static bool HasContext() { return _hasContext; }
-    static void SetHasContext(bool has) { _hasContext = has; }
+    static void SetHasContext(bool has) {
+        if (has && !_hasContext) ++_contextGeneration;
+        _hasContext = has;
+    }
+    // Counts the contexts made in this process: a GPU object cached by a
+    // static owner is valid only in the context it was made in.
+    static int ContextGeneration() { return _contextGeneration; }
     // Logs any pending GL error with where it was noticed; returns true when one was found.
     static bool CheckError(const std::string& where);
 
 private:
     static inline bool _hasContext = false;
+    static inline int _contextGeneration = 0;
 };
 
 } // namespace engine

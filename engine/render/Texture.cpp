@@ -53,12 +53,13 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    // Made again when a context appears after a headless one was used.
+    // Made again in each new context (and when one appears after a headless run).
     static std::shared_ptr<Texture> white;
-    static bool madeWithContext = false;
-    if (!white || (Gl::HasContext() && !madeWithContext)) {
+    static int madeInContext = -1;
+    int context = Gl::HasContext() ? Gl::ContextGeneration() : 0;
+    if (!white || context != madeInContext) {
         white = std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255});
-        madeWithContext = Gl::HasContext();
+        madeInContext = context;
     }
     return white;
 }

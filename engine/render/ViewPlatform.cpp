@@ -10,7 +10,9 @@
 #include "engine/render/SceneRenderers.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
 #include "engine/ui/UISystem.h"
 
 #include <SDL.h>
@@ -43,7 +45,12 @@ ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Creat
     }
 }
 
-ViewPlatform::~ViewPlatform() { Shader::ReleaseAll(); }
+ViewPlatform::~ViewPlatform() {
+    // What the caches made belongs to this platform's context, which goes with it.
+    Shader::ReleaseAll();
+    Font::ReleaseAll();
+    SpriteLoader::ReleaseAll();
+}
 
 std::unique_ptr<App> ViewPlatform::CreateApp(AppConfig config, const WindowOptions& options) {
     auto platform = std::make_unique<ViewPlatform>(options);

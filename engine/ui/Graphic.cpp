@@ -1,6 +1,8 @@
 // Shared graphic behaviour.
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Gl.h"
+
 namespace engine {
 
 void UIGeometry::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color) {
@@ -27,9 +29,14 @@ void UIGeometry::Clear() {
 }
 
 const Material& Graphic::MaterialForDrawing() const {
+    // The shared material's shader belongs to the context it was made in.
     static std::shared_ptr<Material> shared;
+    static int madeInContext = -1;
     if (_material) return *_material;
-    if (!shared || !shared->GetShader()) shared = std::make_shared<Material>("UIDefault");
+    if (!shared || !shared->GetShader() || madeInContext != Gl::ContextGeneration()) {
+        shared = std::make_shared<Material>("UIDefault");
+        madeInContext = Gl::ContextGeneration();
+    }
     return *shared;
 }
 

@@ -1,6 +1,7 @@
 // Text geometry.
 #include "engine/ui/TextLabel.h"
 
+#include "engine/render/Gl.h"
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -51,9 +52,14 @@ std::shared_ptr<Texture> TextLabel::MainTexture() const {
 }
 
 const Material& TextLabel::DrawMaterial() const {
+    // The shared material's shader belongs to the context it was made in.
     static std::shared_ptr<Material> shared;
+    static int madeInContext = -1;
     if (GetMaterial()) return *GetMaterial();
-    if (!shared) shared = std::make_shared<Material>("Text");
+    if (!shared || madeInContext != Gl::ContextGeneration()) {
+        shared = std::make_shared<Material>("Text");
+        madeInContext = Gl::ContextGeneration();
+    }
     return *shared;
 }
 
