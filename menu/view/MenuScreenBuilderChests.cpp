@@ -172,14 +172,14 @@ void MenuScreenBuilder::BuildChestPopups(engine::Transform* popups) {
     // The backdrop takes every tap beneath the card.
     UIBuilder::CreateImage("Backdrop", p, UIPlacement::Centered({0, 0}, {3000, 4000}), UIColors::Backdrop);
 
-    const Vec2 size{860, 820};
+    const Vec2 size{900, 820};
     engine::RectTransform* slide = UIBuilder::CreateRect("Card", p, UIPlacement::Centered({-20, 120}, size));
     engine::Transform* s = slide->GetTransform();
     Plate(s, "Shadow", UIPlacement::Centered({0, -14}, size), style::Shadow);
     engine::Image* card = UIBuilder::CreateImage("Paper", s, UIPlacement::Centered({0, 0}, size), style::Paper, Panel);
     engine::Transform* c = card->GetTransform();
-    Plate(c, "Ribbon", UIPlacement::Centered({0, size.y / 2 - 35}, {size.x - 160, 150}), style::Coral);
-    Text(c, "Title", {0, size.y / 2 - 35}, {size.x - 200, 120}, "ui/open_now", "Open now?", style::HeadingSize,
+    Plate(c, "Ribbon", UIPlacement::Centered({0, size.y / 2 - 35}, {size.x - 120, 150}), style::Coral);
+    Text(c, "Title", {0, size.y / 2 - 35}, {size.x - 140, 120}, "ui/open_now", "Open now?", style::HeadingSize,
          style::White);
 
     // What the chest holds, against its size.

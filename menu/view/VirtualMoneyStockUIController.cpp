@@ -1,6 +1,7 @@
 // One money counter.
 #include "menu/view/VirtualMoneyStockUIController.h"
 
+#include "engine/app/Time.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -72,12 +73,17 @@ void VirtualMoneyStockUIController::AlertValueIsChanging(int offsetValue, float 
 engine::Routine VirtualMoneyStockUIController::DoAnimateCounterOffset(int offsetValue, float duration, float delay) {
     if (delay > 0) co_await engine::WaitSeconds{delay};
     money_flow::CountSteps steps = money_flow::RollingCount(offsetValue, duration);
-    engine::WaitSeconds interval{steps.Interval};
+    // Each unit is due at a fixed tick from the start, so waits rounded up to
+    // whole frames do not add up; still, each unit shows for a frame at least.
+    double start = engine::Time::TimeSinceStart();
     for (int i = 0; i < steps.NbSteps; ++i) {
         _lastKnownValue += steps.Unit;
         ShowValue();
-        // Even a very short interval waits for the next frame.
-        co_await interval;
+        double due = start + double(i + 1) * steps.Interval;
+        if (engine::Time::TimeSinceStart() >= due)
+            co_await engine::NextFrame{};
+        else
+            co_await engine::WaitUntilTime{due};
     }
 }
 

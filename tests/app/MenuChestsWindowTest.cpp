@@ -193,7 +193,7 @@ TEST_F(MenuChestsWindowTest, TheCountersTheOpenNowPopupAndAnOpenedChestShowInThe
     Photograph("open-now-popup");
     Rgb dimmed = PixelAt({4, 4});
     EXPECT_LT(dimmed.R + dimmed.G + dimmed.B, before.R + before.G + before.B) << "the backdrop darkens the menu";
-    Rgb paper = PixelAt(window_run::CentreOf("DiscardOpenChestNowButton") + Vec2{0, 120});
+    Rgb paper = PixelAt(window_run::CentreOf("AccelerateChestButton") + Vec2{-170, 0});
     EXPECT_GT(paper.R + paper.G + paper.B, 600) << "the card shows";
     Tap("DiscardOpenChestNowButton");
     RunSeconds(0.5f);

@@ -89,16 +89,17 @@ TEST(ChestRules, PayingOpensAReadyChestForFreeAndTakesThePriceOnlyWhenTheCoinsAr
 }
 
 // An objective of that type, still running or complete, redeemed or not.
+class HeldObjective final : public BaseObjective {
+public:
+    HeldObjective(ObjectiveTypeEnum type, bool complete, bool redeemed) : BaseObjective(type) {
+        _isComplete = complete;
+        _isRedeemed = redeemed;
+    }
+};
+
 std::unique_ptr<IObjective> Objective(bool openChest, bool complete, bool redeemed) {
-    std::unique_ptr<BaseObjective> objective;
-    if (openChest)
-        objective = std::make_unique<OpenChestObjective>();
-    else
-        objective = std::make_unique<DoFlipObjective>();
-    // A fresh objective counts to 0: any offset completes it.
-    if (complete) objective->OffsetCounter(0);
-    if (redeemed) objective->MarkAsRedeemed();
-    return objective;
+    return std::make_unique<HeldObjective>(openChest ? ObjectiveTypeEnum::OpenAChest : ObjectiveTypeEnum::DoFlip,
+                                           complete, redeemed);
 }
 
 TEST(ChestRules, TheObjectiveInPlayDecidesWhetherAnOpeningRefreshesTheCard) {

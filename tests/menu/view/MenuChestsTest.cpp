@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "menu/ChestRules.h"
 #include "progress/GameConfigSO.h"
+#include "progress/RealTimeClock.h"
 #include "tests/menu/view/ChestMenuFixture.h"
 
 namespace menu_test {
@@ -45,9 +46,13 @@ TEST_F(MenuChestsTest, EachChestShowsItsLookGaugeAndCountdownFromTheRecord) {
     RunSeconds(0.1f);
     EXPECT_FALSE(IsAtRest(gold->ChestImage()->GetTransform())) << "a ready chest punches";
 
-    // The monitor keeps the countdown going.
+    // The monitor keeps the countdown going, on real time.
     std::string before = wood->TimeLeftText()->GetText();
-    RunSeconds(61);
+    double now = odlet::RealTimeClock::Now();
+    odlet::RealTimeClock::SetSource([&now] { return now; });
+    now += 61;
+    RunSeconds(1.1f);
+    odlet::RealTimeClock::SetSource({});
     EXPECT_NE(wood->TimeLeftText()->GetText(), before);
     EXPECT_TRUE(Menu()->IsMonitoringChests());
 }
