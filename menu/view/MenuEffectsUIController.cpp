@@ -126,6 +126,15 @@ void MenuEffectsUIController::DropRenderTexture() {
 
 void MenuEffectsUIController::SetupRenderTexture() {
     if (_renderTexture) return;
+    // A device that cannot draw into a picture still runs the flows: both
+    // ends animate and the counters roll, only the icons stay unseen.
+    if (!engine::RenderTexture::IsFormatSupported()) {
+        if (!_hasReportedNoPicture)
+            DebugHelper::LogWarning("No render texture on this device: the flying money is not drawn",
+                                    "MenuEffectsUIController");
+        _hasReportedNoPicture = true;
+        return;
+    }
     money_flow::TextureSize size = money_flow::EffectTextureSize(engine::Screen::Width(), engine::Screen::Height());
     _renderTexture = std::make_unique<engine::RenderTexture>(size.Width, size.Height);
     if (_camera) {
@@ -201,7 +210,7 @@ engine::Routine MenuEffectsUIController::DoPopVirtualMoneyFlow(VirtualMoneyTypeE
     }
 
     SetupRenderTexture();
-    if (_rawImage) _rawImage->GetGameObject()->SetActive(true);
+    if (_rawImage && _renderTexture) _rawImage->GetGameObject()->SetActive(true);
 
     int nbToPop = money_flow::NbIconsToPop(duration, _nbToPop);
     float delay = money_flow::DelayBetweenIcons(duration, nbToPop);

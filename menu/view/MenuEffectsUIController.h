@@ -81,6 +81,7 @@ private:
     std::unique_ptr<engine::RenderTexture> _renderTexture;
     // The window size the camera and the texture were made for.
     int _resolutionVersion = -1;
+    bool _hasReportedNoPicture = false;
 };
 
 } // namespace odlet

@@ -129,6 +129,9 @@ public:
     void AlertMoneyIsChanging(VirtualMoneyTypeEnum type, int addedValue);
     // The chest monitor is running.
     bool IsMonitoringChests() const { return _monitorChests; }
+    // The open-now popup is shown: the back key closes it
+    // (OnDiscardOpenChestNowPopupButtonClick) before anything else.
+    bool IsOpenChestNowShown() const;
 
     // --- the pattern panel, browser and buying packs (MenuUIControllerPacks.cpp) -----
     void OnPatternPanel_FoldButtonClick();

@@ -82,6 +82,7 @@ void MenuUIController::OnAccelerateChestButtonClick() {
     if (payment == OpenNowPaymentEnum::Refused) {
         // Nothing is taken, the popup stays and the chest stays closed.
         if (SoundManager* sound = Sound()) sound->PlayErrorSound();
+        popup->AlertNotEnoughCoins();
         return;
     }
     popup->TryAct();
@@ -99,6 +100,8 @@ void MenuUIController::OnDiscardOpenChestNowPopupButtonClick() {
     if (SoundManager* sound = Sound()) sound->PlayButtonSound();
     popup->StartRoutine(popup->DoHidePanel());
 }
+
+bool MenuUIController::IsOpenChestNowShown() const { return _parts.OpenChestNow && _parts.OpenChestNow->IsShown(); }
 
 void MenuUIController::StartMonitoringChests() {
     StopMonitoringChests();

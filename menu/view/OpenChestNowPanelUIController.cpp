@@ -110,6 +110,16 @@ void OpenChestNowPanelUIController::RefreshView() {
     if (_nbCoinToAccelerateText) _nbCoinToAccelerateText->SetText(std::to_string(_nbCoinsToAccelerate));
 }
 
+void OpenChestNowPanelUIController::AlertNotEnoughCoins() {
+    if (!_nbCoinToAccelerateText) return;
+    engine::Transform* t = _nbCoinToAccelerateText->GetTransform();
+    engine::TweenManager::KillTarget(t);
+    t->SetLocalScale(engine::Vec3::One());
+    engine::TweenManager::Punch([t] { return t->LocalScale(); }, [t](engine::Vec3 v) { t->SetLocalScale(v); },
+                                {0.3f, 0.3f, 0.3f}, 0.4f, 10, 1)
+        ->SetTarget(t);
+}
+
 void OpenChestNowPanelUIController::StartMonitoringAccelerateChest() {
     StopMonitoringAccelerateChest();
     _monitorAccelerateChest = true;

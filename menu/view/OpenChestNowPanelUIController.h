@@ -45,6 +45,8 @@ public:
     // The price for the minutes left; a chest that became ready meanwhile
     // costs nothing and the popup hides itself.
     void RefreshView();
+    // The coins are short: the price punches.
+    void AlertNotEnoughCoins();
     void StartMonitoringAccelerateChest();
     void StopMonitoringAccelerateChest();
 

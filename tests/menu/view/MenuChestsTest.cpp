@@ -100,6 +100,20 @@ TEST_F(MenuChestsTest, AGiftFillsAChestThatWaitsBitByBit) {
     EXPECT_NEAR(gold->GaugeFill(), 6.0f / float(size), 1e-4f);
 }
 
+TEST_F(MenuChestsTest, ARefreshDuringAGiftsFlightShowsTheRecordAndTheGaugeStaysThere) {
+    SeedMoney({0, 0, 0, 0, 4, false, true});
+    ASSERT_TRUE(StartAtMenu());
+    odlet::ChestPanelUIController* gold = Chest(V::Gold);
+    RecordingEnd giftPanel;
+    Menu()->AnimateMoneyIntoChest(V::Gold, 20, &giftPanel);
+    RunSeconds(0.2f);
+    Menu()->RefreshChests();
+    RunSeconds(0.6f);
+    EXPECT_EQ(gold->LastKnownGaugeValue(), 4);
+    EXPECT_NEAR(gold->GaugeFill(), 4.0f / float(Record().ChestSize(V::Gold)), 1e-4f)
+        << "the growing gauge stopped at the refresh";
+}
+
 TEST_F(MenuChestsTest, PressingAnEmptyChestIsRefusedWithAPunchAndNothingElse) {
     SeedMoney({10, 10, 10});
     ASSERT_TRUE(StartAtMenu());

@@ -201,5 +201,21 @@ TEST_F(MenuMoneyTest, TheEffectDrawsIntoAHalfSizePictureMadeAtTheFirstFlowAndRem
     }
 }
 
+TEST_F(MenuMoneyTest, ADeviceWithoutRenderTexturesStillRunsTheFlowWithoutDrawingIt) {
+    SeedMoney({0, 0, 10});
+    ASSERT_TRUE(StartAtMenu());
+    engine::RenderTexture::SetFormatSupportedOverride([] { return false; });
+    odlet::MenuEffectsUIController* effects = Parts().Effects;
+    RecordingEnd origin;
+    odlet::VirtualMoneyStockUIController* coins = Counter(V::Coin);
+    Menu()->StartRoutine(effects->DoPopVirtualMoneyFlow(V::Coin, &origin, coins, 5, 0.5f, 0, 0));
+    RunSeconds(1);
+    engine::RenderTexture::SetFormatSupportedOverride({});
+    EXPECT_EQ(effects->RenderTexture(), nullptr);
+    EXPECT_FALSE(effects->RawImage()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(origin.NbOriginAnimations, 1);
+    EXPECT_EQ(coins->StockText()->GetText(), "15") << "the counter still rolls";
+}
+
 } // namespace
 } // namespace menu_test
