@@ -156,9 +156,10 @@ engine::Routine MenuUIController::DoForceOpenChests(bool openWoodChest, bool ope
 }
 
 void MenuUIController::RefreshObjectiveCard() {
-    // The objective card shows the opening's count once it redraws itself;
-    // until the card has its refresh here, the card's next show does it.
-    DebugHelper::Log("An opening counts toward the objective", false, "MenuUIController");
+    // The objective card is drawn by the objectives' area, which has no
+    // redraw to call from here yet: the card shows the opening's count at
+    // its next show.
+    DebugHelper::Log("An opening counted toward the objective", false, "MenuUIController");
 }
 
 void MenuUIController::RefreshMoneyCounters() {
