@@ -48,8 +48,9 @@ engine::TweenPtr PunchScale(engine::Transform* t, float duration) {
 
 ChestPanelUIController::ChestPanelUIController(VirtualMoneyTypeEnum chestContentType, Views views)
     : _chestContentType(chestContentType), _gaugeImage(views.Gauge), _timerPanel(views.TimerPanel),
-      _timeLeftText(views.TimeLeft), _chestImage(views.Chest), _emptySprite(std::move(views.EmptySprite)),
-      _readySprite(std::move(views.ReadySprite)), _waitingSprite(std::move(views.WaitingSprite)) {}
+      _timeLeftText(views.TimeLeft), _readyPanel(views.ReadyPanel), _chestImage(views.Chest),
+      _emptySprite(std::move(views.EmptySprite)), _readySprite(std::move(views.ReadySprite)),
+      _waitingSprite(std::move(views.WaitingSprite)) {}
 
 void ChestPanelUIController::Awake() {
     if (_gaugeImage) _gaugeTransform = _gaugeImage->GetTransform();
@@ -57,6 +58,7 @@ void ChestPanelUIController::Awake() {
     if (_chestImage) _chestImage->SetSprite(_emptySprite);
     SetGaugeFill(0);
     if (_timerPanel) _timerPanel->SetActive(false);
+    if (_readyPanel) _readyPanel->SetActive(false);
 }
 
 float ChestPanelUIController::GaugeFill() const { return _gaugeTransform ? _gaugeTransform->LocalScale().x : 0; }
@@ -97,6 +99,7 @@ void ChestPanelUIController::RefreshView(int content, int size) {
 
 void ChestPanelUIController::ShowLook(ChestStateEnum state) {
     _state = state;
+    if (_readyPanel) _readyPanel->SetActive(state == ChestStateEnum::Ready);
     if (!_chestImage) return;
     switch (state) {
     case ChestStateEnum::Empty: _chestImage->SetSprite(_emptySprite); break;

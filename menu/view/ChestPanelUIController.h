@@ -30,6 +30,8 @@ public:
         engine::Image* Gauge = nullptr;
         engine::GameObject* TimerPanel = nullptr;
         engine::TextLabel* TimeLeft = nullptr;
+        // "Tap to open", shown only while ready.
+        engine::GameObject* ReadyPanel = nullptr;
         engine::Image* Chest = nullptr;
         std::shared_ptr<engine::Sprite> EmptySprite, ReadySprite, WaitingSprite;
     };
@@ -63,6 +65,7 @@ public:
     engine::Image* ChestImage() const { return _chestImage; }
     engine::Image* GaugeImage() const { return _gaugeImage; }
     engine::GameObject* TimerPanel() const { return _timerPanel; }
+    engine::GameObject* ReadyPanel() const { return _readyPanel; }
     engine::TextLabel* TimeLeftText() const { return _timeLeftText; }
 
 protected:
@@ -78,6 +81,7 @@ private:
     engine::Transform* _gaugeTransform = nullptr;
     engine::GameObject* _timerPanel;
     engine::TextLabel* _timeLeftText;
+    engine::GameObject* _readyPanel;
     engine::Image* _chestImage;
     std::shared_ptr<engine::Sprite> _emptySprite, _readySprite, _waitingSprite;
     ChestStateEnum _state = ChestStateEnum::Empty;

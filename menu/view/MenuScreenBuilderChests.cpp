@@ -158,6 +158,9 @@ void MenuScreenBuilder::BuildChests(engine::Transform* safe) {
         engine::Image* chip = Plate(b, "TimerPanel", UIPlacement::Centered({0, 122}, {190, 58}), style::Ink);
         views.TimerPanel = chip->GetGameObject();
         views.TimeLeft = Text(chip->GetTransform(), "TimeLeft", {0, 0}, {180, 54}, "", "0:00", 42, style::White);
+        views.ReadyPanel =
+            Text(b, "TapToOpen", {0, 124}, {width - 12, 46}, "ui/tap_to_open", "Tap to open", 26, style::Sun)
+                ->GetGameObject();
 
         chests[i] = button->GetGameObject()->AddComponent<ChestPanelUIController>(look.Type, std::move(views));
     }

@@ -43,6 +43,8 @@ TEST_F(MenuChestsTest, EachChestShowsItsLookGaugeAndCountdownFromTheRecord) {
 
     EXPECT_EQ(gold->State(), S::Ready);
     EXPECT_FALSE(gold->TimerPanel()->ActiveSelf());
+    EXPECT_TRUE(gold->ReadyPanel()->ActiveSelf()) << "a ready chest asks to be tapped";
+    EXPECT_FALSE(wood->ReadyPanel()->ActiveSelf());
     RunSeconds(0.1f);
     EXPECT_FALSE(IsAtRest(gold->ChestImage()->GetTransform())) << "a ready chest punches";
 
@@ -316,12 +318,14 @@ TEST_F(MenuChestsTest, EveryWordOfTheChestsAndThePopupFitsOnOneLineInEnglishAndF
     SeedMoney({});
     ASSERT_TRUE(StartAtMenu());
     Popup()->GetGameObject()->SetActive(true);
+    Chest(V::Wood)->ReadyPanel()->SetActive(true);
     struct Shown {
         engine::Transform* From;
         const char* Path;
     } labels[] = {
         {Chest(V::Wood)->GetTransform(), "ChestName"},
         {Chest(V::Gold)->GetTransform(), "ChestName"},
+        {Chest(V::Wood)->GetTransform(), "TapToOpen"},
         {Popup()->GetTransform(), "Card/Paper/Title"},
         {Popup()->GetTransform(), "Card/Paper/AccelerateChestButton/Caption"},
         {Popup()->GetTransform(), "Card/Paper/DiscardOpenChestNowButton"},
