@@ -135,7 +135,7 @@ void MenuScreenBuilder::BuildChests(engine::Transform* safe) {
         engine::Transform* b = button->GetTransform();
 
         ChestPanelUIController::Views views;
-        views.Chest = Icon(b, "Chest", {0, 40}, 170, base + "_empty");
+        views.Chest = Icon(b, "Chest", {0, 28}, 150, base + "_empty");
         views.EmptySprite = engine::SpriteLoader::Get(base + "_empty");
         views.WaitingSprite = engine::SpriteLoader::Get(base + "_waiting");
         views.ReadySprite = engine::SpriteLoader::Get(base + "_ready");
@@ -159,7 +159,7 @@ void MenuScreenBuilder::BuildChests(engine::Transform* safe) {
         views.TimerPanel = chip->GetGameObject();
         views.TimeLeft = Text(chip->GetTransform(), "TimeLeft", {0, 0}, {180, 54}, "", "0:00", 42, style::White);
         views.ReadyPanel =
-            Text(b, "TapToOpen", {0, 124}, {width - 12, 46}, "ui/tap_to_open", "Tap to open", 26, style::Sun)
+            Text(b, "TapToOpen", {0, 126}, {width - 12, 42}, "ui/tap_to_open", "Tap to open", 26, style::Sun)
                 ->GetGameObject();
 
         chests[i] = button->GetGameObject()->AddComponent<ChestPanelUIController>(look.Type, std::move(views));
