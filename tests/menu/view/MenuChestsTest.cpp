@@ -155,6 +155,27 @@ TEST_F(MenuChestsTest, PressingAChestThatWaitsOffersToOpenItNowAtThePriceOfTheMi
     EXPECT_TRUE(Menu()->ListenToUserInput());
 }
 
+TEST_F(MenuChestsTest, ThePriceFallsWithTheMinutesLeftWhileThePopupIsShown) {
+    SeedMoney({0, 0, 0, 9, 0, true, false});
+    ASSERT_TRUE(StartAtMenu());
+    double now = odlet::RealTimeClock::Now();
+    odlet::RealTimeClock::SetSource([&now] { return now; });
+    Menu()->OnWoodChestButtonClick();
+    RunSeconds(0.4f);
+    int first = Popup()->NbCoinsToAccelerate();
+    // An hour later, by the chest monitor's and the popup's once-a-second refreshes.
+    now += 3600;
+    RunSeconds(2.1f);
+    odlet::RealTimeClock::SetSource({});
+    const odlet::ChestCollection& chests = Record().ChestCollection();
+    EXPECT_EQ(Popup()->NbCoinsToAccelerate(),
+              odlet::chest_rules::OpenNowPrice(*odlet::ConfigRegistry::GameConfig, V::Wood,
+                                               chests.NbSecondsLeftOnChest(V::Wood)));
+    EXPECT_LT(Popup()->NbCoinsToAccelerate(), first);
+    EXPECT_EQ(Chest(V::Wood)->TimeLeftText()->GetText(),
+              odlet::chest_rules::CountdownLabel(chests.NbSecondsLeftOnChest(V::Wood)));
+}
+
 TEST_F(MenuChestsTest, AnOpeningFliesTheMoneyThenMakesOneTransactionWithTheGateClosedThroughout) {
     SeedMoney({100, 50, 0, 20, 8, false, false});
     ASSERT_TRUE(StartAtMenu());
