@@ -60,7 +60,8 @@ public:
         HasPutAThirdPackInDeck = 6,
         HasOpenedPatternPanelViaNewSlot = 7,
         HasRedeemedCollectGoldObjectiveReward = 8,
-        HasRedeemedCollectMissingShardsObjectiveReward = 9,
+        HasOpenedGoldChest = 9,
+        HasRedeemedCollectMissingShardsObjectiveReward = 10,
     };
 
     // Everything the screen's builder made; a part left out is skipped.
@@ -126,6 +127,11 @@ public:
     void AnimateMoneyIntoChest(VirtualMoneyTypeEnum type, int addedValue, IVirtualMoneyFlowOrigin* origin);
     // A gift part adds to a stock: its counter rolls.
     void AlertMoneyIsChanging(VirtualMoneyTypeEnum type, int addedValue);
+    // The chest monitor is running.
+    bool IsMonitoringChests() const { return _monitorChests; }
+    // The open-now popup is shown: the back key closes it
+    // (OnDiscardOpenChestNowPopupButtonClick) before anything else.
+    bool IsOpenChestNowShown() const;
 
     // --- the pattern panel, browser and buying packs (MenuUIControllerPacks.cpp) -----
     void OnPatternPanel_FoldButtonClick();
@@ -187,7 +193,11 @@ private:
     MenuInputModeEnum _userInputFilter = MenuInputModeEnum::NoFilter;
     bool _hasFinishedStartSequence = false;
 
-    // The chest monitor (MenuUIControllerChests.cpp).
+    // The chest monitor and the chests' helpers (MenuUIControllerChests.cpp).
+    engine::Routine MonitorChests();
+    void HandleChestPress(VirtualMoneyTypeEnum type);
+    engine::Routine DoFlyChestMoney(VirtualMoneyTypeEnum type, int content);
+    void RefreshObjectiveCard();
     engine::RoutineHandle _monitorChestsRoutine;
     bool _monitorChests = false;
     // The purchases' subscription (MenuUIControllerShop.cpp).
