@@ -15,6 +15,7 @@
 #include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/view/GameScreenStyle.h"
 #include "menu/GiftQueueRules.h"
 #include "progress/Gifts.h"
 
@@ -28,7 +29,15 @@ std::string GiftTextOf(const GiftText& text) {
 void ShowGiftPicture(engine::Image* image, const std::string& preview) {
     if (!image) return;
     std::string sprite = gift_rules::ResolveSprite(ConfigRegistry::SpriteLibrary, preview);
-    image->SetSprite(sprite.empty() ? nullptr : engine::SpriteLoader::Get(sprite));
+    std::shared_ptr<engine::Sprite> loaded = sprite.empty() ? nullptr : engine::SpriteLoader::Get(sprite);
+    if (loaded) {
+        image->SetSprite(loaded);
+        image->SetColor(game_style::White);
+        return;
+    }
+    // A picture that cannot be drawn leaves a soft disc rather than a white box.
+    image->SetSprite(engine::SpriteLoader::Get("circle"));
+    image->SetColor(game_style::Sky.WithAlpha(0.55f));
 }
 
 // --- shared -----------------------------------------------------------------------------

@@ -176,19 +176,19 @@ engine::GameObject* GiftTemplates::GiftShardTemplate(engine::Transform* parent) 
     f.ShardImage->PreserveAspect = false;
 
     // The belongs-to card.
-    f.BelongsToPanel = UIBuilder::CreateRect("BelongsToPanel", r, UIPlacement::Centered({0, -500}, {900, 640}));
+    f.BelongsToPanel = UIBuilder::CreateRect("BelongsToPanel", r, UIPlacement::Centered({0, -590}, {900, 560}));
     engine::Transform* b = f.BelongsToPanel->GetTransform();
-    Picture(b, "Paper", {0, 0}, {900, 640}, style::Paper, Panel)->PreserveAspect = false;
-    Text(b, "BelongsTo", {0, 250}, {820, 70}, "gift/shard_belongs_to", "This shard belongs to", style::BodySize,
+    Picture(b, "Paper", {0, 0}, {900, 560}, style::Paper, Panel)->PreserveAspect = false;
+    Text(b, "BelongsTo", {0, 220}, {820, 70}, "gift/shard_belongs_to", "This shard belongs to", style::BodySize,
          style::Greyed);
-    f.BelongsToInnerShardImage = Picture(b, "BelongsToInnerShard", {-300, 80}, {150, 150}, style::Sun, Panel);
+    f.BelongsToInnerShardImage = Picture(b, "BelongsToInnerShard", {-300, 90}, {150, 150}, style::Sun, Panel);
     f.BelongsToInnerShardImage->PreserveAspect = false;
-    f.PatternPackPreviewImage = Picture(b, "PatternPackPreview", {0, 80}, {200, 200}, style::White);
-    f.PatternPackStateImage = Picture(b, "PatternPackState", {300, 80}, {120, 120}, style::White);
+    f.PatternPackPreviewImage = Picture(b, "PatternPackPreview", {0, 90}, {180, 180}, style::White);
+    f.PatternPackStateImage = Picture(b, "PatternPackState", {300, 90}, {120, 120}, style::White);
     f.PatternPackCounterText =
-        Text(b, "PatternPackCounter", {0, -70}, {400, 100}, "", "0/0", style::TitleSize, style::Ink);
-    f.PatternPackText = Text(b, "PatternPackText", {0, -150}, {820, 70}, "", "", style::BodySize, style::Ink);
-    engine::RectTransform* row = UIBuilder::CreateRect("ShardRow", b, UIPlacement::Centered({0, -250}, {820, 100}));
+        Text(b, "PatternPackCounter", {0, -60}, {400, 100}, "", "0/0", style::TitleSize, style::Ink);
+    f.PatternPackText = Text(b, "PatternPackText", {0, -135}, {820, 70}, "", "", style::BodySize, style::Ink);
+    engine::RectTransform* row = UIBuilder::CreateRect("ShardRow", b, UIPlacement::Centered({0, -215}, {820, 90}));
     f.Row = row->GetGameObject()->AddComponent<GiftShardRowUIController>(row);
 
     // The choice card, above the rest; its backdrop takes the taps beneath.
@@ -216,7 +216,7 @@ engine::GameObject* GiftTemplates::GiftShardTemplate(engine::Transform* parent) 
     engine::Button* pick = UIBuilder::CreateButton("PickPackButton", cc, UIPlacement::Centered({0, -400}, {600, 150}),
                                                    "Pick this pack", {});
     LocalizedText::Bind(pick, "gift/choose_pick");
-    cf.SelectText = pick->GetComponentInChildren<engine::TextLabel>();
+    cf.SelectText = pick->GetComponentInChildren<engine::TextLabel>(true);
     pick->GetComponent<engine::Image>()->SetColor(style::Paper);
     engine::Image* pickFrame =
         Picture(pick->GetTransform(), "Frame", {0, 0}, {600, 150}, style::Coral.WithAlpha(0.35f), Panel);

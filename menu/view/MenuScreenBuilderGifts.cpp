@@ -50,7 +50,7 @@ engine::Button* Button(engine::Transform* parent, const std::string& name, Vec2 
     engine::Button* button =
         UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, size), caption, std::move(onClick));
     button->GetComponent<engine::Image>()->SetColor(colour);
-    if (auto* label = button->GetComponentInChildren<engine::TextLabel>()) label->FontSize = fontSize;
+    if (auto* label = button->GetComponentInChildren<engine::TextLabel>(true)) label->FontSize = fontSize;
     if (!key.empty()) LocalizedText::Bind(button, key);
     return button;
 }
@@ -142,7 +142,7 @@ void MenuScreenBuilder::BuildObjectivePopups(engine::Transform* popups) {
     engine::Button* buyButton =
         Button(buy->GetTransform(), "BuyReloadObjectiveButton", {0, -70}, {440, 160}, "", "", {}, style::Sun);
     Picture(buyButton->GetTransform(), "CoinIcon", {-90, 0}, {100, 100}, style::White, "game_coin");
-    f.BuyPriceText = buyButton->GetComponentInChildren<engine::TextLabel>();
+    f.BuyPriceText = buyButton->GetComponentInChildren<engine::TextLabel>(true);
     if (auto* rect = f.BuyPriceText->GetComponent<engine::RectTransform>()) {
         rect->AnchorMin = rect->AnchorMax = {0.5f, 0.5f};
         rect->SizeDelta = {200, 120};
@@ -178,7 +178,7 @@ void MenuScreenBuilder::BuildGiftPanels(engine::Transform* popups) {
     engine::Image* backdrop = UIBuilder::CreateImage("GiftBackdrop", r, UIPlacement::Centered({0, 0}, {4000, 4000}),
                                                      {0.02f, 0.02f, 0.06f, 0});
     auto* skip = backdrop->GetGameObject()->AddComponent<engine::Button>();
-    Text(r, "GiftTapHint", {0, -880}, {900, 80}, "gift/tap_to_continue", "Tap to continue", style::SmallSize,
+    Text(r, "GiftTapHint", {0, -920}, {900, 60}, "gift/tap_to_continue", "Tap to continue", style::SmallSize,
          {1, 1, 1, 0.85f});
     engine::RectTransform* container = UIBuilder::CreateRect("GiftContainer", r, UIPlacement::FullScreen());
     auto* queue =

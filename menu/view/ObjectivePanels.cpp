@@ -168,7 +168,8 @@ void ReloadObjectivePanelUIController::Awake() {
 bool ReloadObjectivePanelUIController::IsShown() const { return GetGameObject()->ActiveInHierarchy() && !_isHiding; }
 
 bool ReloadObjectivePanelUIController::TryFreeChange() {
-    if (_hasChanged || !IsShown()) return false;
+    // Only while the free part is on offer.
+    if (_hasChanged || !IsShown() || !_f.FreeReloadPanel || !_f.FreeReloadPanel->ActiveSelf()) return false;
     _hasChanged = true;
     return true;
 }

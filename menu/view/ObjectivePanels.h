@@ -113,8 +113,8 @@ public:
     engine::Routine DoHidePanel();
     // Shown: active and not hiding.
     bool IsShown() const;
-    // The free change claims the display: true once per display, false after,
-    // while hidden or while hiding.
+    // The free change claims the display: true once per display while the
+    // free part is offered; false after, while hidden, hiding or paid only.
     bool TryFreeChange();
 
     // The paid change: the purchase of the catalogue item that changes the
