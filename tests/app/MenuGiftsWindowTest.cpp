@@ -3,7 +3,8 @@
 // reveal on the backdrop, as a finger would, then opens the objective's
 // change panel. Each panel is photographed into the build folder's
 // screenshots/, and a few pixels are checked: the wrapping before the tap,
-// the card's paper after it, the change panel's card over its backdrop.
+// the card's paper in its place after it, the change panel's card over its
+// backdrop.
 #include "app/GameScenes.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
@@ -161,7 +162,11 @@ protected:
         return {image.Pixels[at] / 255.0f, image.Pixels[at + 1] / 255.0f, image.Pixels[at + 2] / 255.0f};
     }
 
-    void TapBackdrop() { window_run::TapAt(*app, window_run::CentreOf("GiftBackdrop")); }
+    // A tap, and the frame in which the panel hears it.
+    void TapBackdrop() {
+        window_run::TapAt(*app, window_run::CentreOf("GiftBackdrop"));
+        app->Step();
+    }
 
     bool WaitForTap() {
         return app->RunUntil([] { return Current() && Current()->IsWaitingForTap(); }, 1200);
@@ -182,13 +187,13 @@ TEST_F(MenuGiftsWindowTest, APlayerTapsThroughEveryKindOfGiftThenChangesTheObjec
         app->RunFrames(10);
         Photograph(std::string("gift-") + kind + "-wrapped");
         // The wrapping covers the card, the backdrop darkens the menu.
-        Rgb wrap = PixelOf(panel->PanelTransform(), {-200, -150});
+        Rgb wrap = PixelOf(panel->PanelTransform(), {-250, -160});
         EXPECT_GT(wrap.r, wrap.g + 0.2f) << "the wrapping's red";
         TapBackdrop();
         ASSERT_TRUE(WaitForTap());
         app->RunFrames(20);
         Photograph(std::string("gift-") + kind + "-open");
-        Rgb paper = PixelOf(panel->PanelTransform(), {-395, -150});
+        Rgb paper = PixelOf(panel->PanelTransform(), {-250, -160});
         EXPECT_GT(paper.r, 0.85f) << "the card's paper";
         EXPECT_GT(paper.b, 0.75f) << "the card's paper";
         // Through the rest of this gift, photographing each step.
