@@ -60,7 +60,7 @@ engine::RectTransform* CardOf(engine::Transform* root, Vec2 position, Vec2 size,
     Picture(c, "Shadow", {0, -14}, size, style::Shadow, Panel)->PreserveAspect = false;
     Picture(c, "Paper", {0, 0}, size, style::Paper, Panel)->PreserveAspect = false;
     Picture(c, "Ribbon", {0, size.y / 2 - 10}, {size.x - 140, 140}, ribbon, Panel)->PreserveAspect = false;
-    Text(c, "Title", {0, size.y / 2 - 10}, {size.x - 200, 120}, titleKey, title, style::HeadingSize, style::White);
+    Text(c, "Title", {0, size.y / 2 - 10}, {size.x - 160, 120}, titleKey, title, style::HeadingSize - 6, style::White);
     return card;
 }
 
@@ -79,7 +79,7 @@ GiftPartDisplay PartDisplay(engine::Transform* card, float imageY, float imageSi
     if (withCount)
         part.Count = Text(card, "GiftPartCount", {0, imageY - imageSide / 2 - 50}, {600, 100}, "", "+ 1",
                           style::TitleSize, style::Ink);
-    part.Name = Text(card, "GiftPartName", {0, -250}, {720, 80}, "", "", style::HeadingSize, style::Ink);
+    part.Name = Text(card, "GiftPartName", {0, -250}, {760, 80}, "", "", style::HeadingSize - 8, style::Ink);
     part.Tip = Text(card, "GiftPartTip", {0, -340}, {720, 70}, "", "", style::BodySize, style::Greyed);
     return part;
 }

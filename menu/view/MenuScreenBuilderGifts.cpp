@@ -125,13 +125,13 @@ void MenuScreenBuilder::BuildObjectivePopups(engine::Transform* popups) {
     engine::RectTransform* rewards =
         UIBuilder::CreateRect("ObjectiveRewards", c, UIPlacement::Centered({0, 130}, {size.x - 80, 160}));
     engine::Transform* w = rewards->GetTransform();
-    Text(w, "RewardsLabel", {-260, 0}, {300, 80}, "objective/rewards", "Rewards", style::BodySize, style::Greyed);
+    Text(w, "RewardsLabel", {-250, 0}, {340, 80}, "objective/rewards", "Rewards", style::BodySize - 4, style::Greyed);
     ObjectiveRewardPanelUIController::Row row1{
-        Text(w, "Reward1Count", {90, 0}, {130, 80}, "", "x1", style::BodySize, style::Ink),
-        Picture(w, "Reward1Image", {-10, 0}, {110, 110}, style::White)};
+        Text(w, "Reward1Count", {110, 0}, {130, 80}, "", "x1", style::BodySize, style::Ink),
+        Picture(w, "Reward1Image", {10, 0}, {110, 110}, style::White)};
     ObjectiveRewardPanelUIController::Row row2{
-        Text(w, "Reward2Count", {330, 0}, {130, 80}, "", "x1", style::BodySize, style::Ink),
-        Picture(w, "Reward2Image", {230, 0}, {110, 110}, style::White)};
+        Text(w, "Reward2Count", {340, 0}, {130, 80}, "", "x1", style::BodySize, style::Ink),
+        Picture(w, "Reward2Image", {240, 0}, {110, 110}, style::White)};
     f.ActiveObjectiveRewardPanel = rewards->GetGameObject()->AddComponent<ObjectiveRewardPanelUIController>(row1, row2);
 
     // The paid change.
