@@ -1,5 +1,6 @@
 // The gift reveal and the objective panels in a real window (under Xvfb):
-// a returning player with one gift of each kind waiting taps through every
+// a returning player with one gift of each kind waiting (and a shard whose
+// pack the player chooses) taps through every
 // reveal on the backdrop, as a finger would, then opens the objective's
 // change panel. Each panel is photographed into the build folder's
 // screenshots/, and a few pixels are checked: the wrapping before the tap,
@@ -120,6 +121,10 @@ protected:
             1, true, GiftPartList{std::make_shared<VirtualMoneyGiftPart>(VirtualMoneyTypeEnum::Wood, 30, false)}));
         gifts.AddGift(std::make_shared<PatternPackShardGift>(CollectedShard{unowned, 0}));
         gifts.AddGift(std::make_shared<PatternPackGift>(unowned));
+        auto choice = PatternPackShardGift::MakeEmpty();
+        choice->MutableGiftParts().push_back(
+            std::make_shared<PatternPackShardGiftPart>(PackToDiscoverFilterEnum::Random));
+        gifts.AddGift(choice);
 
         Tutorial& tutorial = record.Tuto();
         tutorial.HasGivenCollectGoldObjective = tutorial.HasRedeemedCollectGoldObjective = true;
@@ -179,7 +184,7 @@ protected:
 
 TEST_F(MenuGiftsWindowTest, APlayerTapsThroughEveryKindOfGiftThenChangesTheObjective) {
     ASSERT_TRUE(window_run::ReachScene(*app, SceneNames::Menu, 900));
-    const char* kinds[] = {"default", "level", "shard", "pack"};
+    const char* kinds[] = {"default", "level", "shard", "pack", "shard-choice"};
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
         ASSERT_TRUE(WaitForTap());
@@ -205,7 +210,17 @@ TEST_F(MenuGiftsWindowTest, APlayerTapsThroughEveryKindOfGiftThenChangesTheObjec
                     return (Current() && Current() != panel) || Menu()->ListenToUserInput() ||
                            (Current() && Current()->IsWaitingForTap());
                 },
-                1200);
+                300);
+            if (!next && window_run::IsShown("ChoosePackPanel")) {
+                // The choice card waits for a pack: one picked, then taken.
+                app->RunFrames(60);
+                Photograph("gift-shard-choice-offer");
+                window_run::TapAt(*app, window_run::CentreOf("PackEntry0"));
+                app->RunFrames(30);
+                Photograph("gift-shard-choice-selected");
+                window_run::TapAt(*app, window_run::CentreOf("PickPackButton"));
+                continue;
+            }
             ASSERT_TRUE(next);
             if (Current() == panel && panel->IsWaitingForTap()) {
                 app->RunFrames(10);
