@@ -140,6 +140,42 @@ TEST_F(GiftQueueTest, TapsWhileThePanelIsBusyDoNotSkipAStep) {
     EXPECT_EQ(TapThroughEveryGift(), 3);
 }
 
+// After the unwrapping, a part with a message shows it and holds the next
+// tap back for its reading time; a part without one is ready at once.
+TEST_F(GiftQueueTest, OnlyAPartWithAMessageShowsItsCardAndHoldsTheNextTapBack) {
+    struct Case {
+        const char* Name;
+        int PacksBought;
+        bool HasMessage;
+    };
+    for (const Case& c : {Case{"the first free token", 1, true}, Case{"a later token", 3, false}}) {
+        SCOPED_TRACE(c.Name);
+        SeedRecord([&](GameCompletion& record) {
+            record.ForceNbNormalPatternPackBought(c.PacksBought);
+            record.GiftCollection().AddGift(
+                std::make_shared<DefaultGift>(GiftPartList{std::make_shared<PatternPackTokenGiftPart>()}));
+        });
+        ASSERT_TRUE(StartAtReveal());
+        auto* panel = dynamic_cast<GiftDefaultPanelUIController*>(Current());
+        ASSERT_NE(panel, nullptr);
+        Queue()->OnSkipButtonClick();
+        app->Step();
+        int frames = 0;
+        while (!panel->IsWaitingForTap() && frames < 600) {
+            app->Step();
+            ++frames;
+        }
+        EXPECT_EQ(panel->Message().IsShown, c.HasMessage);
+        if (c.HasMessage)
+            EXPECT_GE(frames, int(GiftDefaultPanelUIController::MessageWait * 60) - 5);
+        else
+            EXPECT_LT(frames, 60);
+        EXPECT_EQ(TapThroughEveryGift(), 1);
+        StopApp();
+        _temp->UseAsDataFolder();
+    }
+}
+
 TEST_F(GiftQueueTest, QuittingInTheMiddleOfARevealShowsTheGiftAgainNextTime) {
     SeedRecord(
         [](GameCompletion& record) { record.GiftCollection().AddGift(std::make_shared<DefaultGift>(ThreeParts())); });
@@ -166,6 +202,18 @@ TEST_F(GiftQueueTest, ALevelGiftShowsItsNewSlotFirstAndAsksTheMenuToOpenIt) {
     ASSERT_EQ(_requests.size(), 2u);
     EXPECT_EQ(_requests[0], AnimateMenuPanelEventArgsEnum::UnlockDeckSlot);
     EXPECT_EQ(_requests[1], AnimateMenuPanelEventArgsEnum::Chest);
+}
+
+TEST_F(GiftQueueTest, ALevelGiftOfOnePartClosesAfterTheTapThatFollowsItsReveal) {
+    SeedRecord([](GameCompletion& record) {
+        record.GiftCollection().AddGift(std::make_shared<LevelCompletedGift>(
+            2, false, GiftPartList{std::make_shared<BoosterGiftPart>(BoosterTypeEnum::FlipBunch, 3)}));
+    });
+    int before = 0;
+    ASSERT_TRUE(StartAtReveal());
+    before = UserDataManager::GameCompletion().FlipBunchBoostStock();
+    EXPECT_EQ(TapThroughEveryGift(), 2);
+    EXPECT_EQ(UserDataManager::GameCompletion().FlipBunchBoostStock(), before + 3);
 }
 
 TEST_F(GiftQueueTest, APackGiftPutsThePackInTheDeckAfterItsMessage) {
