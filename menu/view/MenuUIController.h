@@ -202,6 +202,8 @@ private:
     bool _monitorChests = false;
     // The purchases' subscription (MenuUIControllerShop.cpp).
     int _purchaseSubscription = 0;
+    // The gift queue's requests while it reveals (MenuUIControllerGifts.cpp).
+    int _giftAnimateSubscription = 0;
 };
 
 } // namespace odlet
