@@ -10,6 +10,7 @@
 #include "menu/view/ChestsPanelUIController.h"
 #include "menu/view/MenuEffectsUIController.h"
 #include "menu/view/MenuUIController.h"
+#include "menu/view/ObjectivePanels.h"
 #include "menu/view/OpenChestNowPanelUIController.h"
 #include "menu/view/VirtualMoneyStockUIController.h"
 #include "menu/view/VirtualMoneyStocksUIController.h"
@@ -156,10 +157,7 @@ engine::Routine MenuUIController::DoForceOpenChests(bool openWoodChest, bool ope
 }
 
 void MenuUIController::RefreshObjectiveCard() {
-    // The objective card is drawn by the objectives' area, which has no
-    // redraw to call from here yet: the card shows the opening's count at
-    // its next show.
-    DebugHelper::Log("An opening counted toward the objective", false, "MenuUIController");
+    if (_parts.Objectives) _parts.Objectives->RefreshView();
 }
 
 void MenuUIController::RefreshMoneyCounters() {
