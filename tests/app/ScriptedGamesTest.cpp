@@ -39,6 +39,8 @@
 #include "game/view/GameUIController.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
+#include "progress/Level.h"
+#include "progress/LevelCollection.h"
 #include "services/AchievementsManager.h"
 #include "tests/app/WindowRun.h"
 #include "tests/support/GameLogChecks.h"
@@ -90,6 +92,8 @@ struct Script {
     bool TimeOver;
     // Odlets claimed before the player quits through the pause popup (0: all, to the results).
     int QuitAfterClaims = 0;
+    // The next normal game of the deck's level is in hard mode.
+    bool Hard = false;
 };
 
 class ScriptedGamesTest : public ::testing::TestWithParam<Script> {
@@ -107,8 +111,8 @@ protected:
         engine::PreferenceStore::Save();
         // A player past the tutorial, with the script's packs in the deck.
         std::string problem;
-        ASSERT_TRUE(
-            testing_support::SeedRecord(PastTutorial, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
+        auto adjust = GetParam().Hard ? &PastTutorialAtTheHardBeat : &PastTutorial;
+        ASSERT_TRUE(testing_support::SeedRecord(adjust, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
             << problem;
         _temp->UseAsDataFolder();
         engine::Random::SeedAll(1913);
@@ -164,6 +168,17 @@ protected:
         tutorial.HasLearnedAboutCrazyFlip = true;
         tutorial.HasLearnedAboutTemporaryFlip = true;
         tutorial.HasBeenRemindedOfFlip = true;
+    }
+
+    // The same, with the deck's level at a game counter whose next normal game is hard.
+    static void PastTutorialAtTheHardBeat(odlet::GameCompletion& record) {
+        PastTutorial(record);
+        for (int i = 0; i < 12; ++i) {
+            const odlet::Level* level = record.LevelCollection().CurrentDeckLevel();
+            if (level && level->HasReachedHardMode()) return;
+            record.LevelCollection().IncreaseCurrentDeckGameCounter(0, 0);
+        }
+        ADD_FAILURE() << "the deck's level never reaches hard mode";
     }
 
     static odlet::GameController* Game() {
@@ -295,7 +310,14 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     Photograph("mode-choice");
     Tap(script.ModeButton);
     Tap(script.ModeButton); // a second press while it slides out does nothing
+    // The booster preview names the mode before it starts.
+    ASSERT_TRUE(app->RunUntil([] { return IsShown("PreviewBoosterPanel"); }, 600));
+    app->RunFrames(40);
+    Photograph("booster-preview");
+    Tap("ValidatePreviewBoosterButton");
+    Tap("ValidatePreviewBoosterButton"); // acts once
     ASSERT_TRUE(WaitListening()) << "the game starts";
+    EXPECT_EQ(Game()->NormalIsHard(), script.Hard);
     // The camera settles on the board framed above the bottom bar.
     app->RunFrames(70);
     Photograph("play");
@@ -340,10 +362,18 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
         engine::Time::SetTimeScale(1);
         app->RunFrames(40);
         Photograph("time-over");
-        if (IsShown("SkipOdletPanel"))
+        if (IsShown("SkipOdletPanel")) {
             Tap("SkipButton");
-        else
+        } else {
+            // Asking a friend readies the continue control, which gives 5 s.
             Tap("AskAFriendButton");
+            ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 120));
+            // The share sheet opens over the game; the player closes it.
+            if (app->RunUntil([] { return IsShown("ShareChooserCanvas"); }, 120)) Tap("CancelButton");
+            app->RunFrames(10);
+            Photograph("no-skipper-continue");
+            Tap("ContinueAfterTimeOverButton");
+        }
         ASSERT_TRUE(WaitListening());
     }
 
@@ -417,7 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Script{"normal", "ChooseNormalModeButton", 2, true, true, false},
                       Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false, false, 5},
                       Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false, false},
-                      Script{"time-over", "ChooseNormalModeButton", 3, false, false, true}),
+                      Script{"time-over", "ChooseNormalModeButton", 3, false, false, true},
+                      Script{"hard-mode", "ChooseNormalModeButton", 5, false, false, false, 0, true}),
     [](const ::testing::TestParamInfo<Script>& info) {
         std::string name = info.param.Name;
         for (char& c : name)
