@@ -1,7 +1,7 @@
 // The game screen in a real window (run under a display; xvfb-run is fine),
-// at real time on the largest board (12 deck slots, an unlimited-time game so
-// no clock ends it): the main thread's CPU time per frame while the player
-// plays, the frames drawn per second while the game sits paused and still,
+// at real time on the largest board (12 deck slots, a normal game: the gauge
+// moves, so every frame of play is drawn): the main thread's CPU time per
+// frame while the player plays, the frames drawn per second while the game sits paused and still,
 // and the wall time from the menu's Play press to the mode choice and from
 // the preview's Play press to the first playable frame.
 #include "app/GameScenes.h"
@@ -133,7 +133,7 @@ struct World {
         if (!RunUntil([] { return IsShown("ChooseGameModePanel"); }, 60)) return Fail("no mode choice");
         PlayToModeChoiceMs = MillisecondsSince(play);
         RunUntil([] { return false; }, 0.6);
-        Tap("ChooseUnlimitedTimeModeButton");
+        Tap("ChooseNormalModeButton");
         if (!RunUntil([] { return IsShown("ValidatePreviewBoosterButton"); }, 10)) return Fail("no preview");
         RunUntil([] { return false; }, 0.6);
         Clock::time_point go = Clock::now();
@@ -157,15 +157,18 @@ World* world = nullptr;
 // tweens, layout, batching and the GL calls; llvmpipe rasterises on its own
 // threads).
 void BM_PlayFrameOnTheLargestBoard(benchmark::State& state) {
+    int drawn = 0;
     for (auto _ : state) {
         double before = ThreadCpuSeconds();
         world->App->Step();
         state.SetIterationTime(ThreadCpuSeconds() - before);
+        if (world->View->DrewLastFrame()) ++drawn;
     }
+    state.counters["drawn_share"] = double(drawn) / double(state.iterations());
     state.counters["shapes"] = world->Shapes;
     state.counters["listening"] = World::Screen() && World::Screen()->IsListening();
 }
-BENCHMARK(BM_PlayFrameOnTheLargestBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PlayFrameOnTheLargestBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // A paused game left alone: frames drawn per second of wall time once the
 // pause popup has slid in.

@@ -389,8 +389,10 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
     };
     v.WatchAdsButton = offer("WatchAdsButton", 160, "game/watch_video", "Watch a video: refill", "watch_ads",
                              &GameUIController::OnWatchAdToRefillTimerButtonClick, &v.WatchAdsImage, nullptr);
+    engine::Image* coinMark = nullptr;
     v.ContinueWithCoinButton = offer("ContinueWithCoinButton", -10, "game/continue_with_coins", "Refill with coins",
-                                     "game_coin", &GameUIController::OnContinueWithCoinButtonClick, nullptr, nullptr);
+                                     "game_coin", &GameUIController::OnContinueWithCoinButtonClick, &coinMark, nullptr);
+    coinMark->SetColor(style::Sun);
     if (auto* caption = v.ContinueWithCoinButton->GetTransform()->FindChild("Caption"))
         caption->GetGameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition = {-10, 0};
     v.ContinueWithCoinPrice = Text(v.ContinueWithCoinButton->GetTransform(), "Price", {320, 0}, {130, 100}, "", "",

@@ -32,6 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "game/view/EndOfGamePanelUIController.h"
@@ -42,6 +43,7 @@
 #include "progress/Level.h"
 #include "progress/LevelCollection.h"
 #include "services/AchievementsManager.h"
+#include "services/view/ShareChooserUIController.h"
 #include "tests/app/WindowRun.h"
 #include "tests/support/GameLogChecks.h"
 #include "tests/support/SeededRecord.h"
@@ -94,6 +96,8 @@ struct Script {
     int QuitAfterClaims = 0;
     // The next normal game of the deck's level is in hard mode.
     bool Hard = false;
+    // The skipper stock is empty: a time over leads to the no-skipper panel.
+    bool NoSkippers = false;
 };
 
 class ScriptedGamesTest : public ::testing::TestWithParam<Script> {
@@ -111,7 +115,9 @@ protected:
         engine::PreferenceStore::Save();
         // A player past the tutorial, with the script's packs in the deck.
         std::string problem;
-        auto adjust = GetParam().Hard ? &PastTutorialAtTheHardBeat : &PastTutorial;
+        auto adjust = GetParam().Hard         ? &PastTutorialAtTheHardBeat
+                      : GetParam().NoSkippers ? &PastTutorialWithoutSkippers
+                                              : &PastTutorial;
         ASSERT_TRUE(testing_support::SeedRecord(adjust, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
             << problem;
         _temp->UseAsDataFolder();
@@ -179,6 +185,28 @@ protected:
             record.LevelCollection().IncreaseCurrentDeckGameCounter(0, 0);
         }
         ADD_FAILURE() << "the deck's level never reaches hard mode";
+    }
+
+    // The same, with every skipper spent (their countdown saved apart).
+    static void PastTutorialWithoutSkippers(odlet::GameCompletion& record) {
+        PastTutorial(record);
+        record.SkipperStock().ConsumeSkippers(record.SkipperStock().CurrentStock());
+        EXPECT_TRUE(odlet::UserDataManager::SaveSkipperStockDateTimes());
+    }
+
+    // On the no-skipper panel: a rewarded video watched to its end readies the
+    // continue, which fills the gauge.
+    void ContinueByVideo() {
+        ASSERT_TRUE(IsShown("WatchAdsButton"));
+        Tap("WatchAdsButton");
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("AdvertCanvas"); }, 600)) << "the advert plays";
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 30) == false)
+            << "nothing is granted before the advert closes";
+        app->RunFrames(int(6 * 60));
+        Tap("CloseButton");
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 120));
+        app->RunFrames(20);
+        Tap("ContinueAfterTimeOverButton");
     }
 
     static odlet::GameController* Game() {
@@ -366,15 +394,36 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
             Tap("SkipButton");
         } else {
             // Asking a friend readies the continue control, which gives 5 s.
+            Photograph("no-skipper");
             Tap("AskAFriendButton");
             ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 120));
             // The share sheet opens over the game; the player closes it.
-            if (app->RunUntil([] { return IsShown("ShareChooserCanvas"); }, 120)) Tap("CancelButton");
+            if (app->RunUntil([] { return IsShown("ShareChooserCanvas"); }, 120)) {
+                app->RunFrames(10);
+                Photograph("share-sheet");
+                auto* chooser =
+                    odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::ShareChooserUIController>();
+                ASSERT_NE(chooser, nullptr);
+                TapAt(window_run::CentreOf(chooser->GetViews().CancelButton->GetGameObject()));
+                ASSERT_TRUE(app->RunUntil([] { return !IsShown("ShareChooserCanvas"); }, 60));
+            }
             app->RunFrames(10);
             Photograph("no-skipper-continue");
             Tap("ContinueAfterTimeOverButton");
         }
         ASSERT_TRUE(WaitListening());
+        if (script.NoSkippers) {
+            // Today's friend is asked: the next time over is continued by a video.
+            engine::Time::SetTimeScale(6);
+            ASSERT_TRUE(app->RunUntil([] { return IsShown("NoSkipperAvailablePanel"); }, 6000));
+            engine::Time::SetTimeScale(1);
+            app->RunFrames(40);
+            auto* askAFriend = engine::SceneManager::Find("AskAFriendButton")->GetComponent<engine::Button>();
+            EXPECT_FALSE(askAFriend->Interactable) << "a friend is asked once a day";
+            ContinueByVideo();
+            ASSERT_TRUE(WaitListening());
+            EXPECT_EQ(Screen()->ContinueCounter(), 1) << "the video's continue counts, the friend's does not";
+        }
     }
 
     // Then every Odlet is found, through the rush when one comes, to the results.
@@ -398,6 +447,12 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
             if (IsShown("SkipOdletPanel") && IsShown("SkipButton")) {
                 app->RunFrames(20);
                 Tap("SkipButton");
+                return false;
+            }
+            // Without skippers the player watches a video to go on.
+            if (IsShown("NoSkipperAvailablePanel") && !IsShown("AdvertCanvas")) {
+                app->RunFrames(30);
+                ContinueByVideo();
                 return false;
             }
             if (Screen() && Screen()->IsListening() && Find(true)) {
@@ -448,7 +503,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false, false, 5},
                       Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false, false},
                       Script{"time-over", "ChooseNormalModeButton", 3, false, false, true},
-                      Script{"hard-mode", "ChooseNormalModeButton", 5, false, false, false, 0, true}),
+                      Script{"hard-mode", "ChooseNormalModeButton", 5, false, false, false, 0, true},
+                      Script{"no-skipper", "ChooseNormalModeButton", 3, false, false, true, 0, false, true}),
     [](const ::testing::TestParamInfo<Script>& info) {
         std::string name = info.param.Name;
         for (char& c : name)
