@@ -352,6 +352,15 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     EXPECT_TRUE(IsShown("BottomPanel"));
     ExpectBoardClearOfThePanels();
 
+    if (script.Spoil && odlet::UserDataManager::GameCompletion().TimeFreezeBoostStock() == 0) {
+        // A booster with an empty stock: its greyed picture rises and fades, nothing is spent.
+        Tap("BoosterTimeFreeze");
+        app->RunFrames(15);
+        Photograph("notice-no-more-booster");
+        EXPECT_TRUE(Screen()->IsListening());
+        EXPECT_EQ(Screen()->TimeFreezeCounter(), 0);
+        app->RunFrames(60);
+    }
     if (script.Pause) {
         Tap("PauseButton");
         app->RunFrames(40);
@@ -376,6 +385,9 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
         TapAt(ScreenPointOf(*odlet));
         app->RunFrames(10);
         TapAt(ScreenPointOf(*other));
+        // The flip the pair spent rises from the bar.
+        app->RunFrames(20);
+        Photograph("notice-minus-one-flip");
         ASSERT_TRUE(app->RunUntil([] { return IsShown("SpoilOdletPanel"); }, 600));
         app->RunFrames(40);
         Photograph("spoil");
