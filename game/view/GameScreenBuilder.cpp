@@ -11,9 +11,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/view/BoostPanelUIController.h"
+#include "game/view/ChevronsBackPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
@@ -95,10 +97,7 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     vignette->RaycastTarget = false;
     vignette->GetGameObject()->SetActive(false);
     _panels.Vignette = vignette->GetGameObject();
-    engine::Image* backdrop =
-        UIBuilder::CreateImage("ChevronsBackPanel", root, UIPlacement::FullScreen(), {0.07f, 0.05f, 0.14f, 0.62f});
-    backdrop->GetGameObject()->SetActive(false);
-    _panels.Backdrop = backdrop->GetGameObject();
+    BuildChevrons(root);
 
     // The popups draw over the backdrop.
     engine::Transform* popups = SafeArea(root);
@@ -480,6 +479,30 @@ void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
     AddButton(card, "ValidatePreviewBoosterButton", {170, -470}, {450, 150}, "game/play", "Play!",
               &GameUIController::OnValidatePreviewBoosterButtonClick, style::Coral);
     _panels.PreviewBooster = Finish<PreviewBoosterPanelUIController>(slide, v);
+}
+
+// --- the chevron backdrop ----------------------------------------------------------------------
+
+void GameScreenBuilder::BuildChevrons(engine::Transform* root) {
+    engine::RectTransform* rect = UIBuilder::CreateRect("ChevronsBackPanel", root, UIPlacement::FullScreen());
+    // The dark background takes the taps meant for the board behind.
+    engine::Image* background = UIBuilder::CreateImage("Background", rect->GetTransform(), UIPlacement::FullScreen(),
+                                                       {0.07f, 0.05f, 0.14f, 0.7f});
+    UIPlacement column = At({0.5f, 1}, {0, 0}, {1080, 2400});
+    column.Pivot = {0.5f, 1};
+    engine::RectTransform* parent = UIBuilder::CreateRect("Chevrons", rect->GetTransform(), column);
+    auto* layout = parent->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->Spacing = ChevronsBackPanelUIController::ClosedSpacing;
+    for (int i = 0; i < 16; ++i) {
+        engine::Image* chevron =
+            UIBuilder::CreateImage("Chevron", parent->GetTransform(), UIPlacement::Centered({0, 0}, {1000, 236}),
+                                   {1, 1, 1, 0.05f + 0.004f * float(i)}, "chevron");
+        chevron->RaycastTarget = false;
+    }
+    _panels.Chevrons = rect->GetGameObject()->AddComponent<ChevronsBackPanelUIController>(
+        parent->GetTransform(), background, ConfigRegistry::Settings);
+    rect->GetGameObject()->SetActive(false);
+    _panels.Backdrop = rect->GetGameObject();
 }
 
 // --- notices -----------------------------------------------------------------------------------

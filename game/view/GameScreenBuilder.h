@@ -42,6 +42,7 @@ private:
     void BuildNoSkipper(engine::Transform* root);
     void BuildBoosterPreview(engine::Transform* root);
     void BuildNotices(engine::Transform* safe);
+    void BuildChevrons(engine::Transform* root);
     void BuildResults(engine::Transform* root);
 
     // A popup card: its sliding rectangle and the card under it.

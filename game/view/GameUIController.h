@@ -31,6 +31,7 @@ class RectTransform;
 namespace odlet {
 
 class BoostPanelUIController;
+class ChevronsBackPanelUIController;
 class EndOfGamePanelUIController;
 class FlipPanelUIController;
 class GameCompletion;
@@ -67,6 +68,8 @@ public:
         VisualNotificationPanelUIController* Notices = nullptr;
         EndOfGamePanelUIController* EndOfGame = nullptr;
         engine::GameObject* Backdrop = nullptr;
+        // The animated backdrop on the Backdrop object; without it the object only shows and hides.
+        ChevronsBackPanelUIController* Chevrons = nullptr;
         engine::GameObject* Vignette = nullptr;
     };
 
@@ -211,6 +214,8 @@ private:
     void HideGamePanels(float bottomPanelDuration, float timerPanelDuration, float timerPanelDelayDuration);
     void StartListening();
     engine::Routine DoShowBackdrop(bool shown);
+    // The vignette darkens the board's edges in, to the look it was built with.
+    void ShowVignette();
     engine::Routine DoHandleSkipTrueOdletInput(bool isSpoiled);
     engine::Routine DoQuitToMenu();
     void HandleQuitGameInput();

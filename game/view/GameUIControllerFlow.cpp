@@ -11,10 +11,13 @@
 #include "engine/localization/Localization.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "game/GameScreenRules.h"
 #include "game/view/BoostPanelUIController.h"
+#include "game/view/ChevronsBackPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
@@ -31,6 +34,7 @@ namespace {
 
 // The wait after the game panels show before the clock runs.
 constexpr float StartDelay = 0.3f;
+constexpr float VignetteFadeDuration = 0.6f;
 
 void Hide(engine::Component& host, SlidingPanel* panel) {
     if (panel && panel->IsShown()) host.StartRoutine(panel->DoHidePanel());
@@ -158,8 +162,14 @@ void GameUIController::HideGamePanels(float bottomPanelDuration, float timerPane
 }
 
 engine::Routine GameUIController::DoShowBackdrop(bool shown) {
+    if (ChevronsBackPanelUIController* chevrons = _panels.Chevrons) {
+        if (shown)
+            co_await chevrons->DoWaitDisplayChevrons();
+        else
+            co_await chevrons->DoWaitHideChevrons();
+        co_return;
+    }
     if (_panels.Backdrop) _panels.Backdrop->SetActive(shown);
-    co_return;
 }
 
 // --- play ----------------------------------------------------------------------------------
@@ -356,8 +366,24 @@ engine::Routine GameUIController::DoOnGameControllerHasReachedEndOfGame() {
     _hasReachedEnd = true;
     SetListening(false);
     HideGamePanels(0.3f, 0.2f, 0);
-    co_await engine::WaitSeconds{0.4f};
-    if (_panels.Vignette) _panels.Vignette->SetActive(true);
+    if (_panels.Chevrons)
+        co_await _panels.Chevrons->DoWaitQuickChevrons();
+    else
+        co_await engine::WaitSeconds{0.4f};
+    if (_panels.Vignette) ShowVignette();
+}
+
+void GameUIController::ShowVignette() {
+    engine::GameObject* vignette = _panels.Vignette;
+    vignette->SetActive(true);
+    auto* image = vignette->GetComponent<engine::Image>();
+    if (!image) return;
+    float alpha = image->GetAlpha();
+    image->SetAlpha(0);
+    engine::TweenManager::To([image] { return image->GetAlpha(); }, [image](float a) { image->SetAlpha(a); }, alpha,
+                             VignetteFadeDuration)
+        ->SetEase(engine::EaseEnum::OutSine)
+        ->SetTarget(image);
 }
 
 void GameUIController::OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP,

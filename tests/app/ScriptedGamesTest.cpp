@@ -6,6 +6,7 @@
 // results are photographed into the build folder's screenshots/.
 #include "app/GameScenes.h"
 #include "app/WindowGameLog.h"
+#include "board/BoardGeometry.h"
 #include "board/BoardSettings.h"
 #include "board/IPatchworkController.h"
 #include "board/ShapeController.h"
@@ -218,11 +219,35 @@ protected:
         return object ? object->GetComponent<odlet::GameUIController>() : nullptr;
     }
 
+    static bool Inside(const odlet::BoardPolygon& polygon, Vec2 p) {
+        bool inside = false;
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            Vec2 a = polygon[i], b = polygon[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        return inside;
+    }
+    // A point a finger on the shape's middle lands on: its bounding box's
+    // centre, or, for a bent shape whose centre lies outside it, the middle
+    // of a corner of it.
+    static Vec2 PointOn(const odlet::ShapeController& shape) {
+        engine::Vec3 centre = shape.GetCenterCoord();
+        const odlet::BoardPolygon& polygon = shape.ShapePolygon();
+        if (polygon.size() < 3 || Inside(polygon, {centre.x, centre.y})) return {centre.x, centre.y};
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
+            Vec2 middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+            if (Inside(polygon, middle)) return middle;
+        }
+        return {centre.x, centre.y};
+    }
+
     // Where a shape shows in the window.
     static Vec2 ScreenPointOf(const odlet::ShapeController& shape) {
         engine::GameObject* zone = engine::SceneManager::Find("GameZone");
         auto* view = zone->GetComponent<odlet::PatchworkView>();
-        engine::Vec3 world = view->ShapeContainer()->TransformPoint(shape.GetCenterCoord());
+        Vec2 on = PointOn(shape);
+        engine::Vec3 world = view->ShapeContainer()->TransformPoint({on.x, on.y, 0});
         engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
