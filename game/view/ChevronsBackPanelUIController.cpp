@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/LayoutGroups.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ void ChevronsBackPanelUIController::Awake() {
     if (_settings) _step = std::max(_settings->BackChevronsNbPerFrame, 1);
     if (_chevronsParent) {
         _verticalLayoutGroup = _chevronsParent->GetGameObject()->GetComponent<engine::VerticalLayoutGroup>();
-        _initialY = _chevronsParent->LocalPosition().y;
+        if (auto* rect = _chevronsParent->GetGameObject()->GetComponent<engine::RectTransform>())
+            _initialY = rect->AnchoredPosition.y;
     }
     if (_bgImage) _bgImage->SetAlpha(0);
 }
@@ -44,10 +46,17 @@ int ChevronsBackPanelUIController::ActiveChevrons() const {
     return active;
 }
 
+engine::RectTransform* ChevronsBackPanelUIController::Column() const {
+    return _chevronsParent ? _chevronsParent->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 void ChevronsBackPanelUIController::DropFromAbove() {
-    engine::Vec3 position = _chevronsParent->LocalPosition();
-    position.y = _initialY + DropHeight;
-    _chevronsParent->SetLocalPosition(position);
+    if (engine::RectTransform* column = Column()) column->AnchoredPosition.y = _initialY + DropHeight;
+}
+
+float ChevronsBackPanelUIController::ColumnY() const {
+    engine::RectTransform* column = Column();
+    return column ? column->AnchoredPosition.y : 0;
 }
 
 engine::Routine ChevronsBackPanelUIController::DoWaitDisplayChevrons() {
@@ -60,13 +69,11 @@ engine::Routine ChevronsBackPanelUIController::DoWaitDisplayChevrons() {
     DropFromAbove();
     co_await engine::WaitEndOfFrame();
     engine::Transform* parent = _chevronsParent;
-    TweenManager::To([parent] { return parent->LocalPosition().y; },
-                     [parent](float y) {
-                         engine::Vec3 p = parent->LocalPosition();
-                         p.y = y;
-                         parent->SetLocalPosition(p);
-                     },
-                     _initialY + SettleLift, _settings ? _settings->BackChevronsMoveDuration : 1.5f)
+    engine::RectTransform* column = Column();
+    if (!column) co_return;
+    TweenManager::To([column] { return column->AnchoredPosition.y; },
+                     [column](float y) { column->AnchoredPosition.y = y; }, _initialY + SettleLift,
+                     _settings ? _settings->BackChevronsMoveDuration : 1.5f)
         ->SetEase(engine::EaseEnum::OutQuart)
         ->SetTarget(parent);
     if (engine::VerticalLayoutGroup* layout = _verticalLayoutGroup) {
@@ -106,12 +113,10 @@ engine::Routine ChevronsBackPanelUIController::DoWaitQuickChevrons() {
     DropFromAbove();
     co_await engine::WaitEndOfFrame();
     engine::Transform* parent = _chevronsParent;
-    co_await engine::WaitTween{TweenManager::To([parent] { return parent->LocalPosition().y; },
-                                                [parent](float y) {
-                                                    engine::Vec3 p = parent->LocalPosition();
-                                                    p.y = y;
-                                                    parent->SetLocalPosition(p);
-                                                },
+    engine::RectTransform* column = Column();
+    if (!column) co_return;
+    co_await engine::WaitTween{TweenManager::To([column] { return column->AnchoredPosition.y; },
+                                                [column](float y) { column->AnchoredPosition.y = y; },
                                                 _initialY - SweepDistance, SweepDuration)
                                    ->SetEase(engine::EaseEnum::Linear)
                                    ->SetTarget(parent)};

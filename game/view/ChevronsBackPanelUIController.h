@@ -10,6 +10,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Transform;
 class VerticalLayoutGroup;
 } // namespace engine
@@ -39,11 +40,14 @@ public:
     engine::Routine DoWaitQuickChevrons();
     bool IsShown() const;
     int ActiveChevrons() const;
+    // Where the column is, in its canvas's units.
+    float ColumnY() const;
 
 protected:
     void Awake() override;
 
 private:
+    engine::RectTransform* Column() const;
     void DropFromAbove();
 
     engine::Transform* _chevronsParent;

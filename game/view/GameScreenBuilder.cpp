@@ -493,6 +493,7 @@ void GameScreenBuilder::BuildChevrons(engine::Transform* root) {
     engine::RectTransform* parent = UIBuilder::CreateRect("Chevrons", rect->GetTransform(), column);
     auto* layout = parent->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->Spacing = ChevronsBackPanelUIController::ClosedSpacing;
+    layout->ChildAlignment = TextAnchorEnum::UpperCenter;
     for (int i = 0; i < 16; ++i) {
         engine::Image* chevron =
             UIBuilder::CreateImage("Chevron", parent->GetTransform(), UIPlacement::Centered({0, 0}, {1000, 236}),

@@ -17,8 +17,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/view/ChevronsBackPanelUIController.h"
 #include "game/view/NoSkipperAvailablePanelUIController.h"
 #include "game/view/PreviewBoosterPanelUIController.h"
 #include "game/view/VisualNotificationPanelUIController.h"
@@ -369,6 +371,44 @@ TEST_F(ContinuePanelsTest, ANoticeRisesFadesAndASecondOneRestartsFromItsParkedPl
     }
     notices->Notify(VisualNotificationTypeEnum::TutorialGiveFlip);
     EXPECT_EQ(v.ReloadCounterText->GetText(), "+2");
+}
+
+// --- the chevron backdrop ----------------------------------------------------------------------
+
+TEST_F(ContinuePanelsTest, TheChevronsDropInSettleHideAFewAtATimeAndTheSweepShowsThree) {
+    engine::GameObject* object = Child(nullptr, "Chevrons");
+    auto* background = ChildWith<engine::Image>(object->GetTransform(), "Background");
+    engine::GameObject* column = Child(object->GetTransform(), "Column");
+    auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
+    for (int i = 0; i < 7; ++i) Child(column->GetTransform(), "Chevron");
+    settings.BackChevronsNbPerFrame = 3;
+    auto* chevrons = object->AddComponent<ChevronsBackPanelUIController>(column->GetTransform(), background, &settings);
+    object->SetActive(false);
+    float initial = chevrons->ColumnY();
+
+    Run(chevrons->DoWaitDisplayChevrons());
+    app->RunFrames(2);
+    EXPECT_TRUE(chevrons->IsShown());
+    EXPECT_EQ(chevrons->ActiveChevrons(), 7);
+    EXPECT_GT(chevrons->ColumnY(), initial + 400) << "drops in from above";
+    RunSeconds(settings.BackChevronsMoveDuration + 0.1f);
+    EXPECT_NEAR(chevrons->ColumnY(), initial + ChevronsBackPanelUIController::SettleLift, 0.5f);
+    EXPECT_NEAR(layout->Spacing, ChevronsBackPanelUIController::ClosedSpacing, 0.5f) << "the gaps close";
+    EXPECT_NEAR(background->GetAlpha(), 1, 1e-3f);
+
+    Run(chevrons->DoWaitHideChevrons());
+    EXPECT_EQ(chevrons->ActiveChevrons(), 4) << "three at a time";
+    EXPECT_TRUE(chevrons->IsShown()) << "until the last group is off";
+    app->RunFrames(10);
+    EXPECT_FALSE(chevrons->IsShown());
+    EXPECT_EQ(chevrons->ActiveChevrons(), 0);
+
+    Run(chevrons->DoWaitQuickChevrons());
+    app->RunFrames(2);
+    EXPECT_EQ(chevrons->ActiveChevrons(), 3) << "the sweep shows the first three";
+    RunSeconds(ChevronsBackPanelUIController::SweepDuration + 0.1f);
+    EXPECT_FALSE(chevrons->IsShown());
+    EXPECT_NEAR(chevrons->ColumnY(), initial - ChevronsBackPanelUIController::SweepDistance, 0.5f);
 }
 
 } // namespace
