@@ -52,8 +52,10 @@ void BoostPanelUIController::RefreshAutoMode(BoosterTypeEnum type, const GameCom
 }
 
 void BoostPanelUIController::ChangeBoostPermission(BoosterTypeEnum type, BoosterPermissionEnum permission) {
+    bool changed = _permissions[Index(type)] != permission;
     _permissions[Index(type)] = permission;
     RefreshButton(type);
+    if (changed && OnPermissionChanged) OnPermissionChanged(type, permission);
 }
 
 void BoostPanelUIController::AlertOnBoostItem(BoosterTypeEnum type) {

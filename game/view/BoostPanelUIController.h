@@ -7,6 +7,7 @@
 #include "progress/ProgressEnums.h"
 
 #include <array>
+#include <functional>
 
 namespace engine {
 class Button;
@@ -36,6 +37,8 @@ public:
     // Permissions of a mode's start (the rules' StartPermission).
     void Setup(bool boostersAreDisplayed, GameModeEnum mode);
     void ChangeBoostPermission(BoosterTypeEnum type, BoosterPermissionEnum permission);
+    // Told each time a permission changes (the game log).
+    std::function<void(BoosterTypeEnum, BoosterPermissionEnum)> OnPermissionChanged;
     BoosterPermissionEnum Permission(BoosterTypeEnum type) const { return _permissions[Index(type)]; }
     bool IsBoostAllowed(BoosterTypeEnum type) const { return Permission(type) == BoosterPermissionEnum::Applicable; }
     bool IsBoostNonApplicable(BoosterTypeEnum type) const {

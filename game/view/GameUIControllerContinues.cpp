@@ -42,6 +42,10 @@ void ShowMessage(const char* titleKey, const char* textKey) {
 // --- the booster preview ---------------------------------------------------------------------
 
 void GameUIController::ConnectPanels() {
+    if (_panels.Boost)
+        _panels.Boost->OnPermissionChanged = [this](BoosterTypeEnum type, BoosterPermissionEnum permission) {
+            Observe([type, permission](IGameObserver& o) { o.OnBoosterPermissionChanged(type, permission); });
+        };
     if (_panels.PreviewBooster) _panels.PreviewBooster->SetRecord(_record);
     if (_panels.NoSkipper) {
         _panels.NoSkipper->SetRecord(_record ? &_record->SkipperStock() : nullptr,
