@@ -22,6 +22,7 @@
 #include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/PleaseWaitUIController.h"
 #include "core/widgets/UIBuilder.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/SceneRenderers.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -49,6 +50,7 @@
 #include "services/view/AchievementsListUIController.h"
 #include "services/view/AdvertPlayerUIController.h"
 #include "services/view/ShareChooserUIController.h"
+#include "services/view/SharingController.h"
 #include "services/view/SignInPromptUIController.h"
 #include "services/view/UserFeedbackUIController.h"
 
@@ -196,6 +198,15 @@ void GameScenes::BuildGameScene(engine::Scene& scene) {
     auto* screen = controllers->AddComponent<GameUIController>(builder.Panels(), &UserDataManager::GameCompletion(),
                                                                ConfigRegistry::Settings);
     builder.Bind(screen);
+    // Asking a friend shares a picture of the board through the share sheet.
+    auto* sharing = controllers->AddComponent<SharingController>();
+    sharing->SharingCamera = camera;
+    screen->ShareScreenshot = [sharing] {
+        sharing->StartRoutine(
+            sharing->DoTakeScreenshotAndShare(PersistenceManager::GlobalControllers(), SharingQualityEnum::HD, true,
+                                              engine::Localization::Main().Translate("general/sharing_title"),
+                                              engine::Localization::Main().Translate("desc/sharing_content")));
+    };
     controllers->AddComponent<BoardCameraGameView>(gameView);
     GameContext context = GameContext::FromGame(resources->Sound());
     if (!GameLogPath().empty())

@@ -42,13 +42,24 @@ public:
         GameTraceRecorder::OnGameStarting(controller);
         _started = true;
     }
-    // A game that began and has no end yet ends with the player's leaving.
+    // The player's last way out: a confirmed quit, or leaving without cost.
+    void OnRequest(GameRequestEnum what, bool ok, GameRefusalEnum why, const ShapeController* shape,
+                   BoosterTypeEnum booster, bool on, ContinueReadinessEnum how) override {
+        GameTraceRecorder::OnRequest(what, ok, why, shape, booster, on, how);
+        if (ok && (what == GameRequestEnum::Quit || what == GameRequestEnum::Leave))
+            _leftBy = what == GameRequestEnum::Quit ? LeftByEnum::Quit : LeftByEnum::Leave;
+    }
+    // A game that began and has no end yet ends with the player's leaving;
+    // the screen's last quit or leave request says which, else quit.
     void EndIfLeft(bool quit) {
+        if (_leftBy != LeftByEnum::None) quit = _leftBy == LeftByEnum::Quit;
         if (_started && !HasEnded()) OnLeft(quit);
     }
 
 private:
+    enum class LeftByEnum { None, Quit, Leave };
     bool _started = false;
+    LeftByEnum _leftBy = LeftByEnum::None;
 };
 
 WindowGameLog::WindowGameLog(const std::string& path, GameEndScoring* scoring)

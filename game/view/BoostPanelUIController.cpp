@@ -1,11 +1,13 @@
 // The booster buttons.
 #include "game/view/BoostPanelUIController.h"
 
+#include "core/util/DebugHelper.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/TextLabel.h"
+#include "game/GameScreenRules.h"
 #include "game/view/GameScreenStyle.h"
 #include "progress/GameCompletion.h"
 
@@ -28,24 +30,32 @@ engine::Color LookOf(BoosterPermissionEnum permission) {
 } // namespace
 
 void BoostPanelUIController::Setup(bool boostersAreDisplayed, GameModeEnum mode) {
-    for (BoosterTypeEnum type : Order) {
-        BoosterPermissionEnum permission = BoosterPermissionEnum::Applicable;
-        if (!boostersAreDisplayed)
-            permission = BoosterPermissionEnum::NonApplicable;
-        else if (type == BoosterTypeEnum::TimeFreeze && mode == GameModeEnum::UnlimitedTime)
-            permission = BoosterPermissionEnum::NonApplicable;
-        else if (type == BoosterTypeEnum::FlipBunch)
-            permission = mode == GameModeEnum::UnlimitedFlip ? BoosterPermissionEnum::NonApplicable
-                                                             : BoosterPermissionEnum::Pending;
-        ChangeBoostPermission(type, permission);
-    }
+    for (BoosterTypeEnum type : Order)
+        ChangeBoostPermission(type, game_rules::StartPermission(type, boostersAreDisplayed, mode));
     for (const BoosterViews& views : _views)
         if (views.Button) views.Button->GetGameObject()->SetActive(boostersAreDisplayed);
+    for (BoosterTypeEnum type : Order) {
+        engine::Button* autoButton = _views[Index(type)].AutoButton;
+        if (autoButton) autoButton->GetGameObject()->SetActive(HasAutoMode(type) && !IsBoostNonApplicable(type));
+    }
+}
+
+void BoostPanelUIController::RefreshAutoMode(BoosterTypeEnum type, const GameCompletion& record) {
+    if (!HasAutoMode(type)) {
+        DebugHelper::LogError(type == BoosterTypeEnum::OdletBomb ? "ERROR: Cannot set Odlet Bomb Booster to AUTO!!"
+                                                                 : "ERROR: Cannot set Flip Bunch Booster to AUTO!!");
+        return;
+    }
+    bool on = type == BoosterTypeEnum::TimeFreeze ? record.AutoBoostTimeFreeze() : record.AutoBoostHint();
+    if (engine::TextLabel* label = _views[Index(type)].AutoText)
+        label->SetColor(on ? game_style::White : game_style::Greyed);
 }
 
 void BoostPanelUIController::ChangeBoostPermission(BoosterTypeEnum type, BoosterPermissionEnum permission) {
+    bool changed = _permissions[Index(type)] != permission;
     _permissions[Index(type)] = permission;
     RefreshButton(type);
+    if (changed && OnPermissionChanged) OnPermissionChanged(type, permission);
 }
 
 void BoostPanelUIController::AlertOnBoostItem(BoosterTypeEnum type) {

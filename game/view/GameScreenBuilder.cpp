@@ -8,17 +8,24 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/view/BoostPanelUIController.h"
+#include "game/view/ChevronsBackPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
 #include "game/view/GameScreenStyle.h"
+#include "game/view/NoSkipperAvailablePanelUIController.h"
+#include "game/view/PreviewBoosterPanelUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
+#include "game/view/VisualNotificationPanelUIController.h"
+#include "progress/GameConfigSO.h"
 
 namespace odlet {
 
@@ -83,16 +90,14 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     engine::Transform* safe = SafeArea(root);
     BuildTop(safe);
     BuildBottomBar(safe);
+    BuildNotices(safe);
 
     engine::Image* vignette =
         UIBuilder::CreateImage("Vignette", root, UIPlacement::FullScreen(), {0.05f, 0.03f, 0.1f, 0.45f});
     vignette->RaycastTarget = false;
     vignette->GetGameObject()->SetActive(false);
     _panels.Vignette = vignette->GetGameObject();
-    engine::Image* backdrop =
-        UIBuilder::CreateImage("ChevronsBackPanel", root, UIPlacement::FullScreen(), {0.07f, 0.05f, 0.14f, 0.62f});
-    backdrop->GetGameObject()->SetActive(false);
-    _panels.Backdrop = backdrop->GetGameObject();
+    BuildChevrons(root);
 
     // The popups draw over the backdrop.
     engine::Transform* popups = SafeArea(root);
@@ -103,6 +108,7 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     BuildPause(popups);
     BuildConfirmQuit(popups);
     BuildNoSkipper(popups);
+    BuildBoosterPreview(popups);
     BuildResults(popups);
 }
 
@@ -217,6 +223,19 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
         chip->RaycastTarget = false;
         engine::TextLabel* stock = Text(chip->GetTransform(), "Stock", {0, 0}, {74, 58}, "", "0", 36, style::White);
         views[size_t(i)] = {button, face, stock};
+    }
+    // The automatic switches sit on the time freeze and the hint, at their top edge.
+    const std::pair<int, void (GameUIController::*)()> autos[2] = {
+        {0, &GameUIController::OnAutoBoosterTimeFreezeButtonClick},
+        {1, &GameUIController::OnAutoBoosterHintButtonClick}};
+    for (const auto& [i, handler] : autos) {
+        engine::Button* button = AddButton(b, std::string("AutoBooster") + looks[i].Name, {-95 + i * 175.0f, 112},
+                                           {120, 52}, "", "", handler, style::Ink);
+        engine::TextLabel* label =
+            Text(button->GetTransform(), "AutoText", {0, 0}, {116, 48}, "game/auto", "AUTO", 30, style::Greyed);
+        views[size_t(i)].AutoButton = button;
+        views[size_t(i)].AutoText = label;
+        _autoButtons[size_t(i)] = button;
     }
     _panels.Boost = bar->GetGameObject()->AddComponent<BoostPanelUIController>(views);
     _panels.BottomBar = Finish<SlidingPanel>(b);
@@ -348,20 +367,178 @@ void GameScreenBuilder::BuildConfirmQuit(engine::Transform* root) {
 }
 
 void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
-    engine::Transform* slide = Card(root, "NoSkipperAvailablePanel", {900, 820}, "game/time_over", "Time's up!");
+    engine::Transform* slide = Card(root, "NoSkipperAvailablePanel", {940, 1400}, "game/time_over", "Time's up!");
     engine::Transform* card = slide->GetChild(1);
-    Icon(card, "SkipperIcon", {0, 170}, 150, "game_skipper", style::Greyed);
-    Text(card, "Text", {0, 10}, {780, 140}, "game/no_skipper_text", "No skippers left to skip this Odlet.",
-         style::BodySize, style::Ink);
-    AddButton(card, "AskAFriendButton", {0, -150}, {600, 140}, "game/ask_friend", "Ask a friend: +5 s",
-              &GameUIController::OnAskAFriendButtonClick, style::Mint);
-    engine::Button* giveUp = UIBuilder::CreateButton("GiveUpButton", card, UIPlacement::Centered({0, -310}, {600, 120}),
+    NoSkipperAvailablePanelUIController::Views v;
+    Icon(card, "SkipperIcon", {-330, 470}, 110, "game_skipper", style::Greyed);
+    Text(card, "Text", {60, 470}, {700, 110}, "game/no_skipper_text", "No skippers left to skip this Odlet.",
+         style::SmallSize + 4, style::Ink);
+    v.Status = Text(card, "Status", {0, 330}, {840, 130}, "", "", style::SmallSize + 4, style::Plum);
+
+    // An offer: a wide button with its mark on the left and its caption.
+    auto offer = [&](const char* name, float y, const char* key, const char* caption, const char* sprite,
+                     void (GameUIController::*handler)(), engine::Image** mark, engine::TextLabel** text) {
+        engine::Button* button = AddButton(card, name, {0, y}, {800, 150}, "", "", handler, style::PaperShade);
+        engine::Image* image = Icon(button->GetTransform(), "Mark", {-320, 0}, 96, sprite, style::Ink);
+        engine::TextLabel* label =
+            Text(button->GetTransform(), "Caption", {60, 0}, {600, 120}, key, caption, style::BodySize, style::Ink);
+        if (mark) *mark = image;
+        if (text) *text = label;
+        return button;
+    };
+    v.WatchAdsButton = offer("WatchAdsButton", 160, "game/watch_video", "Watch a video: refill", "watch_ads",
+                             &GameUIController::OnWatchAdToRefillTimerButtonClick, &v.WatchAdsImage, nullptr);
+    engine::Image* coinMark = nullptr;
+    v.ContinueWithCoinButton = offer("ContinueWithCoinButton", -10, "game/continue_with_coins", "Refill with coins",
+                                     "game_coin", &GameUIController::OnContinueWithCoinButtonClick, &coinMark, nullptr);
+    coinMark->SetColor(style::Sun);
+    if (auto* caption = v.ContinueWithCoinButton->GetTransform()->FindChild("Caption"))
+        caption->GetGameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition = {-10, 0};
+    v.ContinueWithCoinPrice = Text(v.ContinueWithCoinButton->GetTransform(), "Price", {320, 0}, {130, 100}, "", "",
+                                   style::BodySize, style::Coral);
+    engine::Image* check = Icon(v.ContinueWithCoinButton->GetTransform(), "Check", {320, 0}, 90, "check", style::Mint);
+    check->GetGameObject()->SetActive(false);
+    v.ContinueWithCoinCheck = check->GetGameObject();
+    v.AskAFriendButton = offer("AskAFriendButton", -180, "game/ask_friend", "Ask a friend: +5 s", "share",
+                               &GameUIController::OnAskAFriendButtonClick, &v.AskAFriendImage, &v.AskAFriendText);
+
+    // While waiting: the refill offer; once a way is taken: the continue control.
+    engine::RectTransform* refill =
+        UIBuilder::CreateRect("RefillSkipperButtonPanel", card, UIPlacement::Centered({0, -380}, {800, 170}));
+    v.RefillSkipperButton =
+        AddButton(refill->GetTransform(), "RefillSkipperButton", {0, 0}, {800, 150}, "game/refill_skippers",
+                  "Refill skippers", &GameUIController::OnRefillSkipperButtonClick, style::Sky);
+    if (auto* caption = v.RefillSkipperButton->GetComponentInChildren<engine::TextLabel>())
+        caption->GetComponent<engine::RectTransform>()->AnchoredPosition = {-70, 0};
+    Icon(v.RefillSkipperButton->GetTransform(), "CoinIcon", {250, 0}, 70, "game_coin", style::Sun);
+    v.RefillSkipperPrice = Text(v.RefillSkipperButton->GetTransform(), "Price", {330, 0}, {110, 100}, "", "",
+                                style::BodySize, style::White);
+    v.RefillSkipperButtonPanel = refill->GetGameObject();
+    engine::RectTransform* resume =
+        UIBuilder::CreateRect("ContinueButtonPanel", card, UIPlacement::Centered({0, -380}, {800, 170}));
+    AddButton(resume->GetTransform(), "ContinueAfterTimeOverButton", {0, 0}, {600, 160}, "game/continue", "Continue",
+              &GameUIController::OnContinueAfterTimeOverButtonClick, style::Mint);
+    resume->GetGameObject()->SetActive(false);
+    v.ContinueButtonPanel = resume->GetGameObject();
+
+    engine::Button* giveUp = UIBuilder::CreateButton("GiveUpButton", card, UIPlacement::Centered({0, -560}, {600, 120}),
                                                      "Give up", [screen = _screen] {
                                                          if (*screen) (*screen)->OnAbandonButtonClick(true);
                                                      });
     giveUp->GetComponent<engine::Image>()->SetColor(style::Greyed);
     LocalizedText::Bind(giveUp, "game/give_up");
-    _panels.NoSkipper = Finish<SlidingPanel>(slide);
+    _panels.NoSkipper = Finish<NoSkipperAvailablePanelUIController>(slide, v, ConfigRegistry::Settings);
+}
+
+// --- the booster preview -----------------------------------------------------------------------
+
+void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
+    engine::Transform* slide = Card(root, "PreviewBoosterPanel", {940, 1240}, "", "");
+    engine::Transform* card = slide->GetChild(1);
+    PreviewBoosterPanelUIController::Views v;
+    v.Title = card->FindChild("Title")->GetGameObject()->GetComponent<engine::TextLabel>();
+    v.TitleTip = Text(card, "TitleTip", {0, 390}, {820, 130}, "", "", style::BodySize - 4, style::Ink);
+    Text(card, "BoostersCaption", {0, 290}, {820, 70}, "game/your_boosters", "Your boosters", style::SmallSize,
+         style::Greyed);
+    struct Line {
+        const char* Name;
+        const char* Sprite;
+        const char* Key;
+        const char* Caption;
+        engine::Color Colour;
+    };
+    const Line lines[4] = {{"TimeFreeze", "game_timefreeze", "game/preview_timefreeze", "Stops the clock", style::Ice},
+                           {"Hint", "game_hint", "game/preview_hint", "Shows where the Odlet is", style::Sun},
+                           {"OdletBomb", "game_bomb", "game/preview_bomb", "Finds the Odlet for you", style::Coral},
+                           {"FlipBunch", "game_flipbunch", "game/preview_flipbunch", "Gives back flips", style::Sky}};
+    for (int i = 0; i < 4; ++i) {
+        engine::Image* line =
+            UIBuilder::CreateImage(std::string(lines[i].Name) + "BoosterPanel", card,
+                                   UIPlacement::Centered({0, 170 - i * 150.0f}, {820, 130}), style::PaperShade, Panel);
+        line->RaycastTarget = false;
+        engine::Image* disc = UIBuilder::CreateImage(
+            "Disc", line->GetTransform(), UIPlacement::Centered({-340, 0}, {110, 110}), lines[i].Colour, "circle");
+        disc->RaycastTarget = false;
+        Icon(disc->GetTransform(), "Icon", {0, 0}, 76, lines[i].Sprite, style::White);
+        engine::TextLabel* caption = Text(line->GetTransform(), "Caption", {-20, 0}, {520, 110}, lines[i].Key,
+                                          lines[i].Caption, style::SmallSize, style::Ink);
+        caption->Alignment = TextAnchorEnum::MiddleLeft;
+        v.Counters[size_t(i)] =
+            Text(line->GetTransform(), "Counter", {330, 0}, {120, 100}, "", "0", style::HeadingSize, style::Plum);
+        if (i == 0) v.TimeFreezeLine = line->GetGameObject();
+        if (i == 3) v.FlipBunchLine = line->GetGameObject();
+    }
+    engine::Image* badge = UIBuilder::CreateImage("FreeBoosterPanel", card,
+                                                  UIPlacement::Centered({300, 300}, {300, 80}), style::Mint, Panel);
+    badge->RaycastTarget = false;
+    Text(badge->GetTransform(), "Text", {0, 0}, {290, 70}, "game/free_boosters", "Free boosters!", 32, style::White);
+    badge->GetGameObject()->SetActive(false);
+    v.FreeBoosterBadge = badge->GetGameObject();
+    AddButton(card, "BackFromPreviewBoosterButton", {-230, -470}, {330, 150}, "game/back", "Back",
+              &GameUIController::OnBackFromPreviewBoosterButtonClick, style::Greyed);
+    AddButton(card, "ValidatePreviewBoosterButton", {170, -470}, {450, 150}, "game/play", "Play!",
+              &GameUIController::OnValidatePreviewBoosterButtonClick, style::Coral);
+    _panels.PreviewBooster = Finish<PreviewBoosterPanelUIController>(slide, v);
+}
+
+// --- the chevron backdrop ----------------------------------------------------------------------
+
+void GameScreenBuilder::BuildChevrons(engine::Transform* root) {
+    engine::RectTransform* rect = UIBuilder::CreateRect("ChevronsBackPanel", root, UIPlacement::FullScreen());
+    // The dark background takes the taps meant for the board behind.
+    engine::Image* background = UIBuilder::CreateImage("Background", rect->GetTransform(), UIPlacement::FullScreen(),
+                                                       {0.07f, 0.05f, 0.14f, 0.7f});
+    UIPlacement column = At({0.5f, 1}, {0, 0}, {1080, 2400});
+    column.Pivot = {0.5f, 1};
+    engine::RectTransform* parent = UIBuilder::CreateRect("Chevrons", rect->GetTransform(), column);
+    auto* layout = parent->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    layout->Spacing = ChevronsBackPanelUIController::ClosedSpacing;
+    layout->ChildAlignment = TextAnchorEnum::UpperCenter;
+    for (int i = 0; i < 16; ++i) {
+        engine::Image* chevron =
+            UIBuilder::CreateImage("Chevron", parent->GetTransform(), UIPlacement::Centered({0, 0}, {1000, 236}),
+                                   {1, 1, 1, 0.05f + 0.004f * float(i)}, "chevron");
+        chevron->RaycastTarget = false;
+    }
+    _panels.Chevrons = rect->GetGameObject()->AddComponent<ChevronsBackPanelUIController>(
+        parent->GetTransform(), background, ConfigRegistry::Settings);
+    rect->GetGameObject()->SetActive(false);
+    _panels.Backdrop = rect->GetGameObject();
+}
+
+// --- notices -----------------------------------------------------------------------------------
+
+void GameScreenBuilder::BuildNotices(engine::Transform* safe) {
+    // Above the bottom bar's flip counter; the object that holds them takes no taps.
+    engine::RectTransform* holder = UIBuilder::CreateRect("VisualNotificationPanel", safe, UIPlacement::FullScreen());
+    engine::Transform* h = holder->GetTransform();
+    auto notice = [&](const char* name, Vec2 position, Vec2 size) {
+        UIPlacement place = At({0, 0}, position, size);
+        place.Pivot = {0.5f, 0.5f};
+        engine::RectTransform* rect = UIBuilder::CreateRect(name, h, place);
+        VisualNotificationPanelUIController::Notice n{rect, rect->GetGameObject()->AddComponent<engine::CanvasGroup>()};
+        n.Group->BlocksRaycasts = false;
+        n.Group->Alpha = 0;
+        return n;
+    };
+    // The flip counter's badge sits 60 units in from the left, 145 up.
+    const Vec2 flipBadge{160, 145};
+    VisualNotificationPanelUIController::Views v;
+    v.MinusOne = notice("MinusOneFlipNotice", {flipBadge.x, flipBadge.y + 150}, {160, 90});
+    Text(v.MinusOne.Panel->GetTransform(), "Text", {0, 0}, {160, 90}, "", "-1", 72, style::Coral);
+    v.ReloadFlip = notice("ReloadFlipNotice", {flipBadge.x, flipBadge.y + 150}, {160, 90});
+    int bunch = ConfigRegistry::GameConfig ? ConfigRegistry::GameConfig->NbFlipPerFlipBunch : 0;
+    v.ReloadCounterText = Text(v.ReloadFlip.Panel->GetTransform(), "Counter", {0, 0}, {160, 90}, "",
+                               "+" + std::to_string(bunch), 72, style::Mint);
+    v.NoMoreFlip = notice("NoMoreFlipNotice", {flipBadge.x, flipBadge.y}, {90, 90});
+    Icon(v.NoMoreFlip.Panel->GetTransform(), "Flip", {0, 0}, 90, "game_flip", style::Coral);
+    v.NoMoreBooster = notice("NoMoreBoosterNotice", {540, flipBadge.y}, {90, 90});
+    v.NoMoreBoosterImage = Icon(v.NoMoreBooster.Panel->GetTransform(), "Booster", {0, 0}, 90,
+                                "booster_time_freeze_disabled", style::White);
+    for (const VisualNotificationPanelUIController::Notice* n :
+         {&v.MinusOne, &v.ReloadFlip, &v.NoMoreFlip, &v.NoMoreBooster})
+        n->Panel->GetGameObject()->SetActive(false);
+    _panels.Notices = holder->GetGameObject()->AddComponent<VisualNotificationPanelUIController>(v);
 }
 
 // --- results -----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "game/view/GameUIController.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     explicit GameScreenBuilder(engine::Transform* parent);
 
     const GameUIController::Panels& Panels() const { return _panels; }
+    // The automatic switches' buttons of the bottom bar, by booster.
+    engine::Button* AutoButton(BoosterTypeEnum type) const { return _autoButtons[size_t(type)]; }
     // Every button's call goes to that screen.
     void Bind(GameUIController* screen) { *_screen = screen; }
 
@@ -37,6 +40,9 @@ private:
     void BuildPause(engine::Transform* root);
     void BuildConfirmQuit(engine::Transform* root);
     void BuildNoSkipper(engine::Transform* root);
+    void BuildBoosterPreview(engine::Transform* root);
+    void BuildNotices(engine::Transform* safe);
+    void BuildChevrons(engine::Transform* root);
     void BuildResults(engine::Transform* root);
 
     // A popup card: its sliding rectangle and the card under it.
@@ -50,6 +56,7 @@ private:
     Panel* Finish(engine::Transform* rect, Args&&... args);
 
     GameUIController::Panels _panels;
+    std::array<engine::Button*, 4> _autoButtons{};
     // Shared with the buttons, which outlive the builder.
     std::shared_ptr<GameUIController*> _screen = std::make_shared<GameUIController*>(nullptr);
 };

@@ -15,12 +15,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UISystem.h"
 #include "game/GameController.h"
+#include "game/GameScreenRules.h"
 #include "game/view/BoostPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
+#include "game/view/NoSkipperAvailablePanelUIController.h"
+#include "game/view/PreviewBoosterPanelUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
+#include "game/view/VisualNotificationPanelUIController.h"
 #include "progress/GameCompletion.h"
 
 namespace odlet {
@@ -55,13 +59,14 @@ GameController* GameUIController::Game() {
 void GameUIController::Awake() {
     _sound = PersistenceManager::SoundManager();
     _camera = engine::Camera::Main();
+    ConnectPanels();
 }
 
 void GameUIController::Start() { StartRoutine(DoStart()); }
 
 engine::Routine GameUIController::DoStart() {
     ApplicationHelper::SetActiveScene(GetGameObject()->GetScene());
-    _listenToUserInput = false;
+    SetListening(false);
     _selectedShape = nullptr;
     _timerExistsInCurrentMode = _bottomPanelExistsInCurrentMode = _temporaryFlipExistsInCurrentMode = false;
     _continueCounter = _timeFreezeCounter = _hintCounter = _autoHintCounter = _odletBombCounter = _flipBunchCounter = 0;
@@ -71,6 +76,7 @@ engine::Routine GameUIController::DoStart() {
 void GameUIController::Update() {
     ManageInput();
     UpdateTimer();
+    ManageAds();
 }
 
 // --- presses -------------------------------------------------------------------------------
@@ -104,16 +110,24 @@ TapHitEnum GameUIController::Tap(engine::Vec3 position) {
     std::optional<engine::PhysicsHit> hit =
         engine::Physics::Raycast(_camera->ScreenPointToRay({position.x, position.y}));
     if (!hit) {
+        Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, nullptr);
         HandleCancelSelectShapeInput();
         return TapHitEnum::Nothing;
     }
     ShapeView* view = hit->Object ? hit->Object->GetComponent<ShapeView>() : nullptr;
     for (ShapeController* shape : Game()->Board()->GetShapeControllers()) {
         if (view && shape->View() == static_cast<IShapeView*>(view)) {
+            FlipPanelUIController* flip = _panels.Flip;
+            bool wouldPair = _selectedShape && shape != _selectedShape;
+            bool flipsOff = flip && flip->IsDisabled();
+            int flipsLeft = !flip || flip->IsUnlimited() ? -1 : flip->FlipsLeft();
+            GameRefusalEnum why = game_rules::TapRefusal(_listenToUserInput, wouldPair, flipsOff, flipsLeft);
+            Request(GameRequestEnum::Tap, why == GameRefusalEnum::None, why, shape);
             HandleSelectShapeInput(shape);
             return TapHitEnum::Shape;
         }
     }
+    Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, nullptr);
     HandleCancelSelectShapeInput();
     return TapHitEnum::OtherObject;
 }
@@ -139,6 +153,7 @@ void GameUIController::ResetCamera() {
 BackKeyScreen GameUIController::BackKeyState() const {
     BackKeyScreen s;
     s.ModeChoiceShown = IsShown(_panels.ChooseGameMode);
+    s.BoosterPreviewShown = IsShown(_panels.PreviewBooster);
     s.NoSkipperPanelShown = IsShown(_panels.NoSkipper);
     s.ConfirmQuitShown = IsShown(_panels.ConfirmQuit);
     s.PauseShown = IsShown(_panels.Pause);
@@ -157,8 +172,8 @@ void GameUIController::ManageBackKey() {
     case BackKeyActionEnum::ErrorSound: Sound([](SoundManager& s) { s.PlayErrorSound(); }); break;
     case BackKeyActionEnum::AbandonWithoutConfirmation: OnAbandonButtonClick(true); break;
     case BackKeyActionEnum::ShopBack:
-    case BackKeyActionEnum::BackFromModeTokenPanel:
-    case BackKeyActionEnum::BackFromBoosterPreview: break;
+    case BackKeyActionEnum::BackFromModeTokenPanel: break;
+    case BackKeyActionEnum::BackFromBoosterPreview: OnBackFromPreviewBoosterButtonClick(); break;
     case BackKeyActionEnum::CancelQuit: OnCancelQuitButtonClick(); break;
     case BackKeyActionEnum::AbandonWithConfirmation: OnAbandonButtonClick(false); break;
     case BackKeyActionEnum::Pause: OnPauseButtonClick(); break;
@@ -192,17 +207,24 @@ void GameUIController::PairWithSelected(ShapeController* shape) {
         Sound([](SoundManager& s) { s.PlayNoAvailableFlipSound(); });
         first->NegativeFlash();
         shape->NegativeFlash();
+        if (_panels.Notices && !(Game() && Game()->HasReachedOdletRushMode()))
+            _panels.Notices->Notify(VisualNotificationTypeEnum::NoMoreFlip);
         flip->DoAlertNoFlipAvailable();
         return;
     }
     if (flip) {
         flip->ConsumeFlip();
+        if (!flip->IsUnlimited()) ReportFlips();
         BoostPanelUIController* boost = _panels.Boost;
         if (!flip->IsUnlimited() && flip->FlipsLeft() == 0 && boost &&
             !boost->IsBoostNonApplicable(BoosterTypeEnum::FlipBunch))
             boost->ChangeBoostPermission(BoosterTypeEnum::FlipBunch, BoosterPermissionEnum::Applicable);
     }
     if (Game()) Game()->AttemptInputSelectMatchingShape(first, shape);
+    // The spent flip rises from the bar while the bar shows.
+    bool unlimitedFlip = Game() && Game()->CurrentGameMode() == GameModeEnum::UnlimitedFlip;
+    if (_panels.Notices && _bottomPanelIsVisible && !unlimitedFlip)
+        _panels.Notices->Notify(VisualNotificationTypeEnum::MinusOneFlip);
 }
 
 void GameUIController::HandleCancelSelectShapeInput() {
@@ -216,12 +238,14 @@ void GameUIController::SetSelectedShape(ShapeController* shape) {
     if (!shape) return;
     _selectedShape = shape;
     shape->SetSelected(true);
+    Observe([shape](IGameObserver& o) { o.OnSelectionChanged(shape); });
 }
 
 void GameUIController::ClearSelectedShape() {
     if (!_selectedShape) return;
     _selectedShape->SetSelected(false);
     _selectedShape = nullptr;
+    Observe([](IGameObserver& o) { o.OnSelectionChanged(nullptr); });
 }
 
 void GameUIController::OnGameControllerSilentlyDeactivatingShape(ShapeController* deactivatedShape) {
@@ -236,10 +260,12 @@ void GameUIController::UpdateTimer() {
     TimerPanelUIController* timer = _panels.Timer;
     if (timer && _timerExistsInCurrentMode && timer->IsStarted() && !timer->TryDecreaseTimer(frameTime))
         HandleTimerHasReachedEndInput();
+    // A time over stops input, and with it the hidden timers, this very frame.
+    if (!_listenToUserInput) return;
     if (_hiddenOdletRushTimer && _hiddenOdletRushTimer->IsStarted() &&
         !_hiddenOdletRushTimer->TryDecreaseTimer(frameTime) && Game())
         Game()->AttemptInputHiddenOdletRushTimerHasReachedEnd();
-    if (_hiddenTemporaryFlipTimer && _hiddenTemporaryFlipTimer->IsStarted() &&
+    if (_listenToUserInput && _hiddenTemporaryFlipTimer && _hiddenTemporaryFlipTimer->IsStarted() &&
         !_hiddenTemporaryFlipTimer->TryDecreaseTimer(frameTime))
         EndOfTemporaryFlipWait();
 }
@@ -255,6 +281,60 @@ void GameUIController::EndOfTemporaryFlipWait() {
     } else {
         Game()->AttemptInputWaitingForSpoilingHasReachedEnd();
     }
+}
+
+// --- the game log ----------------------------------------------------------------------------
+
+IGameObserver* GameUIController::ObserverOf() {
+    GameController* game = Game();
+    return game ? game->Context().Observer : nullptr;
+}
+
+void GameUIController::Request(GameRequestEnum what, bool ok, GameRefusalEnum why, const ShapeController* shape,
+                               BoosterTypeEnum booster, bool on, ContinueReadinessEnum how) {
+    Observe([&](IGameObserver& o) { o.OnRequest(what, ok, why, shape, booster, on, how); });
+}
+
+void GameUIController::SetListening(bool on) {
+    if (_listenToUserInput == on) return;
+    _listenToUserInput = on;
+    Observe([on](IGameObserver& o) { o.OnListeningChanged(on); });
+}
+
+void GameUIController::ReportGauge(GaugeOpEnum op, float before, float amount, std::vector<float> markers) {
+    TimerPanelUIController* timer = _panels.Timer;
+    if (!timer) return;
+    Observe([&](IGameObserver& o) {
+        GaugeChange change;
+        change.Op = op;
+        change.Left = timer->TimeLeft();
+        change.Capacity = timer->Capacity();
+        change.DualStep = timer->DualStep();
+        change.Before = before;
+        change.Amount = amount;
+        change.Markers = std::move(markers);
+        o.OnGaugeChanged(change);
+    });
+}
+
+void GameUIController::StartGauge() {
+    TimerPanelUIController* timer = _panels.Timer;
+    if (!timer || !_timerExistsInCurrentMode || timer->IsStarted()) return;
+    timer->StartTimer();
+    ReportGauge(GaugeOpEnum::Start);
+}
+
+void GameUIController::ReportFlips() {
+    FlipPanelUIController* flip = _panels.Flip;
+    if (!flip) return;
+    int left = flip->IsUnlimited() ? -1 : flip->FlipsLeft();
+    Observe([left](IGameObserver& o) { o.OnFlipsChanged(left); });
+}
+
+void GameUIController::Count(GameCounterEnum counter, int& value) {
+    ++value;
+    int now = value;
+    Observe([counter, now](IGameObserver& o) { o.OnCounterChanged(counter, now); });
 }
 
 } // namespace odlet

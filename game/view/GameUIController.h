@@ -13,11 +13,13 @@
 #include "engine/scene/Component.h"
 #include "game/HiddenOdletRushTimerController.h"
 #include "game/HiddenTemporaryFlipTimerController.h"
+#include "game/IGameObserver.h"
 #include "game/IGameUI.h"
 #include "game/view/BackKeyRule.h"
 #include "game/view/GameInputTracker.h"
 #include "progress/ProgressEnums.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,11 +31,16 @@ class RectTransform;
 namespace odlet {
 
 class BoostPanelUIController;
+class ChevronsBackPanelUIController;
 class EndOfGamePanelUIController;
 class FlipPanelUIController;
 class GameCompletion;
 class GameController;
+class NoSkipperAvailablePanelUIController;
 class OdletRushPanelUIController;
+class PreviewBoosterPanelUIController;
+class VirtualMoneyPurchaseSO;
+class VisualNotificationPanelUIController;
 class SkipOdletPanelUIController;
 class SlidingPanel;
 class SoundManager;
@@ -56,9 +63,13 @@ public:
         OdletRushPanelUIController* OdletRush = nullptr;
         SlidingPanel* Pause = nullptr;
         SlidingPanel* ConfirmQuit = nullptr;
-        SlidingPanel* NoSkipper = nullptr;
+        NoSkipperAvailablePanelUIController* NoSkipper = nullptr;
+        PreviewBoosterPanelUIController* PreviewBooster = nullptr;
+        VisualNotificationPanelUIController* Notices = nullptr;
         EndOfGamePanelUIController* EndOfGame = nullptr;
         engine::GameObject* Backdrop = nullptr;
+        // The animated backdrop on the Backdrop object; without it the object only shows and hides.
+        ChevronsBackPanelUIController* Chevrons = nullptr;
         engine::GameObject* Vignette = nullptr;
     };
 
@@ -82,12 +93,29 @@ public:
     void OnBoosterHintButtonClick();
     void OnBoosterOdletBombButtonClick();
     void OnBoosterFlipBunchButtonClick();
+    void OnAutoBoosterTimeFreezeButtonClick();
+    void OnAutoBoosterHintButtonClick();
+    void OnAutoBoosterFlipBunchButtonClick();
+    void OnValidatePreviewBoosterButtonClick();
+    void OnBackFromPreviewBoosterButtonClick();
+    void OnWatchAdToRefillTimerButtonClick();
+    void OnContinueWithCoinButtonClick();
+    void OnRefillSkipperButtonClick();
+    void OnContinueAfterTimeOverButtonClick();
+    // A virtual-money purchase made while the screen is open.
+    void PurchaseController_OnVirtualMoneyItemPurchasedEvent(const VirtualMoneyPurchaseSO& purchase);
+    // The share sheet of the ask-a-friend continue; the composition root
+    // hands it over (the sharing layer sits above the game screen).
+    std::function<void()> ShareScreenshot;
 
     // --- the selection rule and the time-over step ---------------------------------------
     void HandleSelectShapeInput(ShapeController* shape);
     void HandleCancelSelectShapeInput();
     void HandleTimerHasReachedEndInput();
     void HandleTimeFreezeInput();
+    void HandleWillHaveToSkipTrueOdletInput();
+    // The per-frame step of the rewarded video: its reward acts the frame after it closed.
+    void ManageAds();
 
     // --- state, for the scene and tests ---------------------------------------------
     bool IsListening() const { return _listenToUserInput; }
@@ -109,7 +137,7 @@ public:
     void SetupTemporaryFlip(bool temporaryFlipExistsInCurrentMode, float temporaryFlipWaitDuration,
                             float temporaryFlipSpoilDuration) override;
     engine::Routine DoOnGameControllerStartGame() override;
-    void StopListeningToUserInput() override { _listenToUserInput = false; }
+    void StopListeningToUserInput() override { SetListening(false); }
     void OnGameControllerSilentlyDeactivatingShape(ShapeController* deactivatedShape) override;
     void OnGameControllerHasGeneratedANewTrueOdlet() override;
     void OnGameControllerHasGeneratedANewFalseOdlet() override {}
@@ -147,6 +175,7 @@ protected:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     // Frame steps.
@@ -172,15 +201,42 @@ private:
     // Flow.
     void OnChooseMode(GameModeEnum mode);
     engine::Routine DoHandleGameStartInput(GameModeEnum mode);
+    engine::Routine DoShowBoosterPreview(GameModeEnum mode, bool freeBoosters, float delay);
+    engine::Routine DoOnModeChosen(GameModeEnum mode);
+    // Hands the record to the panels that read it.
+    void ConnectPanels();
+    void AdsManager_RewardedAdToRefillTimerFinishedEvent();
+    void AdsManager_RewardedAdToRefillTimerClosedEvent();
+    void UnsubscribeFromAds();
+    void RefuseBooster(BoosterTypeEnum type, GameRefusalEnum why, const char* toastKey);
+    bool TryBooster(BoosterTypeEnum type, const char* toastKey);
     engine::Routine DoWaitDisplayGamePanels();
     void HideGamePanels(float bottomPanelDuration, float timerPanelDuration, float timerPanelDelayDuration);
     void StartListening();
     engine::Routine DoShowBackdrop(bool shown);
+    // The vignette darkens the board's edges in, to the look it was built with.
+    void ShowVignette();
     engine::Routine DoHandleSkipTrueOdletInput(bool isSpoiled);
     engine::Routine DoQuitToMenu();
     void HandleQuitGameInput();
     void Refuse(BoosterTypeEnum type, const char* toastKey);
     void Toast(const char* key, float duration);
+    // The game log, when the game controller reports to one: the screen's
+    // requests and changes, in the order they happen.
+    IGameObserver* ObserverOf();
+    template <typename Report>
+    void Observe(Report report) {
+        if (IGameObserver* observer = ObserverOf()) report(*observer);
+    }
+    void Request(GameRequestEnum what, bool ok, GameRefusalEnum why = GameRefusalEnum::None,
+                 const ShapeController* shape = nullptr, BoosterTypeEnum booster = BoosterTypeEnum::TimeFreeze,
+                 bool on = false, ContinueReadinessEnum how = ContinueReadinessEnum::WaitingForSkipperRefill);
+    void SetListening(bool on);
+    void ReportGauge(GaugeOpEnum op, float before = 0, float amount = 0, std::vector<float> markers = {});
+    // Starts the gauge when it is stopped.
+    void StartGauge();
+    void ReportFlips();
+    void Count(GameCounterEnum counter, int& value);
     // Plays through the sound facade when one is running.
     template <typename Play>
     void Sound(Play play) const {
@@ -217,6 +273,10 @@ private:
     int _autoHintCounter = 0;
     int _odletBombCounter = 0;
     int _flipBunchCounter = 0;
+    bool _hasJustWatchedAnAdUntilTheEndToRefillTimer = false;
+    bool _hasJustClosedAnAd = false;
+    int _adFinishedSubscription = -1;
+    int _adClosedSubscription = -1;
 };
 
 } // namespace odlet

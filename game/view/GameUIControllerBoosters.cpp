@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "board/ShapeController.h"
 #include "core/config/SettingsSO.h"
+#include "core/savedata/UserDataManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameController.h"
@@ -11,51 +12,69 @@
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
 #include "game/view/GameUIController.h"
+#include "game/view/NoSkipperAvailablePanelUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
+#include "game/view/VisualNotificationPanelUIController.h"
 #include "progress/GameCompletion.h"
 
 namespace odlet {
 
 // --- boosters ------------------------------------------------------------------------------
 
-void GameUIController::Refuse(BoosterTypeEnum type, const char* toastKey) {
-    if (toastKey) Toast(toastKey, 2);
+void GameUIController::RefuseBooster(BoosterTypeEnum type, GameRefusalEnum why, const char* toastKey) {
+    if (why == GameRefusalEnum::NoStock) {
+        if (_panels.Notices) _panels.Notices->NotifyNoMoreBooster(type);
+    } else if (toastKey) {
+        Toast(toastKey, 2);
+    }
     if (_panels.Boost) _panels.Boost->AlertOnBoostItem(type);
     Sound([](SoundManager& s) { s.PlayErrorSound(); });
 }
 
-void GameUIController::OnBoosterTimeFreezeButtonClick() {
-    if (!_listenToUserInput || !_record || !_panels.Boost) return;
-    _listenToUserInput = false;
-    if (!_panels.Boost->IsBoostAllowed(BoosterTypeEnum::TimeFreeze))
-        Refuse(BoosterTypeEnum::TimeFreeze, "desc/refuse_booster_timefreeze_activated");
-    else if (!_record->AttemptTransacConsumeTimeFreezeBoost())
-        Refuse(BoosterTypeEnum::TimeFreeze, "game/no_more_booster");
-    else
-        HandleTimeFreezeInput();
+// The rules decide whether the button acts and take the booster from the
+// stock; a tap while input is off does nothing at all.
+bool GameUIController::TryBooster(BoosterTypeEnum type, const char* toastKey) {
+    if (!_record || !_panels.Boost) return false;
+    game_rules::BoosterSpend spend =
+        game_rules::SpendBooster(*_record, type, _panels.Boost->Permission(type), _listenToUserInput);
+    if (spend.Why == GameRefusalEnum::NotListening) return false;
+    Request(GameRequestEnum::Booster, spend.Ok, spend.Why, nullptr, type);
+    if (!spend.Ok) RefuseBooster(type, spend.Why, toastKey);
     _panels.Boost->RefreshStocks(*_record);
+    if (spend.Ok) {
+        int left = _record->BoosterStock(type);
+        Observe([type, left](IGameObserver& o) { o.OnBoosterStockChanged(type, left); });
+    }
+    return spend.Ok;
+}
+
+void GameUIController::OnBoosterTimeFreezeButtonClick() {
+    if (!_listenToUserInput) return;
+    bool ok = TryBooster(BoosterTypeEnum::TimeFreeze, "desc/refuse_booster_timefreeze_activated");
+    if (ok) {
+        SetListening(false);
+        HandleTimeFreezeInput();
+    }
     StartListening();
 }
 
 void GameUIController::HandleTimeFreezeInput() {
     if (Game()) Game()->AttemptInputTimeFreeze();
-    if (_panels.Timer) _panels.Timer->DoAlertTimeFreeze();
+    if (_panels.Timer) {
+        bool wasRunning = _panels.Timer->IsStarted();
+        _panels.Timer->DoAlertTimeFreeze();
+        if (wasRunning) ReportGauge(GaugeOpEnum::Stop);
+    }
     if (_panels.Boost)
         _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::TimeFreeze, BoosterPermissionEnum::Activated);
     Sound([](SoundManager& s) { s.PlayTimeFreezeSound(); });
-    ++_timeFreezeCounter;
+    Count(GameCounterEnum::TimeFreeze, _timeFreezeCounter);
 }
 
 void GameUIController::OnBoosterHintButtonClick() {
-    if (!_listenToUserInput || !_record || !_panels.Boost) return;
-    if (!_panels.Boost->IsBoostAllowed(BoosterTypeEnum::Hint))
-        Refuse(BoosterTypeEnum::Hint, "desc/refuse_booster_hint_activated");
-    else if (!_record->AttemptTransacConsumeHintBoost())
-        Refuse(BoosterTypeEnum::Hint, "game/no_more_booster");
-    else
+    if (TryBooster(BoosterTypeEnum::Hint, "desc/refuse_booster_hint_activated"))
         HandleHintInput(BoosterHintTriggerEnum::Manual);
-    _panels.Boost->RefreshStocks(*_record);
 }
 
 void GameUIController::HandleHintInput(BoosterHintTriggerEnum trigger) {
@@ -63,54 +82,83 @@ void GameUIController::HandleHintInput(BoosterHintTriggerEnum trigger) {
     if (_panels.Boost) _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::Hint, BoosterPermissionEnum::Activated);
     if (trigger == BoosterHintTriggerEnum::StarterHintConversion) return;
     Sound([](SoundManager& s) { s.PlayHintSound(); });
-    ++(trigger == BoosterHintTriggerEnum::Manual ? _hintCounter : _autoHintCounter);
+    if (trigger == BoosterHintTriggerEnum::Manual)
+        Count(GameCounterEnum::Hint, _hintCounter);
+    else
+        Count(GameCounterEnum::AutoHint, _autoHintCounter);
 }
 
 void GameUIController::OnBoosterOdletBombButtonClick() {
-    if (!_listenToUserInput || !_record || !_panels.Boost) return;
-    if (!_panels.Boost->IsBoostAllowed(BoosterTypeEnum::OdletBomb)) {
-        Refuse(BoosterTypeEnum::OdletBomb, nullptr);
-    } else if (!_record->AttemptTransacConsumeSkipOdletBoost()) {
-        Refuse(BoosterTypeEnum::OdletBomb, "game/no_more_booster");
-    } else {
-        _listenToUserInput = false;
-        ClearSelectedShape();
-        if (Game()) Game()->AttemptInputOdletBomb();
-        _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::OdletBomb, BoosterPermissionEnum::Activated);
-        Sound([](SoundManager& s) { s.PlayOdletBombSound(); });
-        ++_odletBombCounter;
-    }
-    _panels.Boost->RefreshStocks(*_record);
+    // The bomb refuses silently once used on this Odlet: no toast.
+    if (!TryBooster(BoosterTypeEnum::OdletBomb, nullptr)) return;
+    SetListening(false);
+    ClearSelectedShape();
+    if (Game()) Game()->AttemptInputOdletBomb();
+    _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::OdletBomb, BoosterPermissionEnum::Activated);
+    Sound([](SoundManager& s) { s.PlayOdletBombSound(); });
+    Count(GameCounterEnum::OdletBomb, _odletBombCounter);
 }
 
 void GameUIController::OnBoosterFlipBunchButtonClick() {
-    if (!_listenToUserInput || !_record || !_panels.Boost) return;
-    if (!_panels.Boost->IsBoostAllowed(BoosterTypeEnum::FlipBunch)) {
-        Refuse(BoosterTypeEnum::FlipBunch, "desc/refuse_booster_bunchofflip_flipleft");
-    } else if (!_record->AttemptTransacConsumeAddFlipsBoost()) {
-        Refuse(BoosterTypeEnum::FlipBunch, "game/no_more_booster");
-    } else {
-        if (_panels.Flip) _panels.Flip->RefillFlipBunch();
-        _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::FlipBunch, BoosterPermissionEnum::Pending);
-        Sound([](SoundManager& s) { s.PlayFlipBunchSound(); });
-        ++_flipBunchCounter;
-    }
-    _panels.Boost->RefreshStocks(*_record);
+    if (!TryBooster(BoosterTypeEnum::FlipBunch, "desc/refuse_booster_bunchofflip_flipleft")) return;
+    if (_panels.Flip) _panels.Flip->RefillFlipBunch();
+    ReportFlips();
+    if (_panels.Notices) _panels.Notices->Notify(VisualNotificationTypeEnum::ReloadFlip);
+    _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::FlipBunch, BoosterPermissionEnum::Pending);
+    Sound([](SoundManager& s) { s.PlayFlipBunchSound(); });
+    Count(GameCounterEnum::FlipBunch, _flipBunchCounter);
+}
+
+// --- the automatic switches ------------------------------------------------------------------
+
+void GameUIController::OnAutoBoosterTimeFreezeButtonClick() {
+    if (!_listenToUserInput || !_record) return;
+    _record->ToggleAutoBooster(BoosterTypeEnum::TimeFreeze);
+    UserDataManager::SaveGameCompletion();
+    Request(GameRequestEnum::AutoBooster, true, GameRefusalEnum::None, nullptr, BoosterTypeEnum::TimeFreeze,
+            _record->AutoBoostTimeFreeze());
+    if (_panels.Boost) _panels.Boost->RefreshAutoMode(BoosterTypeEnum::TimeFreeze, *_record);
+    Sound([](SoundManager& s) { s.PlayButtonSound(); });
+}
+
+void GameUIController::OnAutoBoosterHintButtonClick() {
+    if (!_listenToUserInput || !_record) return;
+    _record->ToggleAutoBooster(BoosterTypeEnum::Hint);
+    UserDataManager::SaveGameCompletion();
+    Request(GameRequestEnum::AutoBooster, true, GameRefusalEnum::None, nullptr, BoosterTypeEnum::Hint,
+            _record->AutoBoostHint());
+    if (_panels.Boost) _panels.Boost->RefreshAutoMode(BoosterTypeEnum::Hint, *_record);
+    Sound([](SoundManager& s) { s.PlayButtonSound(); });
+}
+
+void GameUIController::OnAutoBoosterFlipBunchButtonClick() {
+    // The flip bunch has no automatic mode: the record and the bar each say so.
+    if (!_listenToUserInput || !_record) return;
+    _record->ToggleAutoBooster(BoosterTypeEnum::FlipBunch);
+    if (_panels.Boost) _panels.Boost->RefreshAutoMode(BoosterTypeEnum::FlipBunch, *_record);
+    Sound([](SoundManager& s) { s.PlayButtonSound(); });
 }
 
 // --- time over -------------------------------------------------------------------------------
 
 void GameUIController::HandleTimerHasReachedEndInput() {
-    _listenToUserInput = false;
     GameController* game = Game();
-    if (!game || !_record) return;
+    if (!game || !_record) {
+        SetListening(false);
+        return;
+    }
     game_rules::TimeOverSituation situation;
     situation.SelectedIsTrueOdlet = _selectedShape && _selectedShape->IsTrueOdlet();
     situation.HasReachedOdletRush = game->HasReachedOdletRushMode();
     situation.CurrentOdletIsTheLast = game->CurrentOdletIsTheLast();
     if (_panels.Boost) situation.TimeFreezePermission = _panels.Boost->Permission(BoosterTypeEnum::TimeFreeze);
     situation.Mode = game->CurrentGameMode();
-    switch (game_rules::DecideTimeOver(*_record, *_settings, situation)) {
+    // The decision is written first, then the gauge's expiry, then what follows.
+    TimeOverCaseEnum timeOverCase = game_rules::DecideTimeOver(*_record, *_settings, situation);
+    Observe([timeOverCase](IGameObserver& o) { o.OnTimeOver(timeOverCase); });
+    ReportGauge(GaugeOpEnum::Zero);
+    SetListening(false);
+    switch (timeOverCase) {
     case TimeOverCaseEnum::Claim:
         HandleSelectShapeInput(_selectedShape);
         if (game->HasReachedOdletRushMode()) game->AttemptInputTimeIsOver();
@@ -119,18 +167,22 @@ void GameUIController::HandleTimerHasReachedEndInput() {
         ClearSelectedShape();
         game->AttemptInputTimeIsOver();
         return;
-    case TimeOverCaseEnum::AutoFreeze:
+    case TimeOverCaseEnum::AutoFreeze: {
+        // The decision took the booster from the stock.
+        int left = _record->TimeFreezeBoostStock();
+        Observe([left](IGameObserver& o) { o.OnBoosterStockChanged(BoosterTypeEnum::TimeFreeze, left); });
         HandleTimeFreezeInput();
         if (_panels.Boost) _panels.Boost->RefreshStocks(*_record);
         StartListening();
         return;
+    }
     case TimeOverCaseEnum::Skip:
         ClearSelectedShape();
         game->AttemptInputWillHaveToSkipTrueOdlet();
         return;
     case TimeOverCaseEnum::NoSkipper:
         ClearSelectedShape();
-        if (_panels.NoSkipper) StartRoutine(_panels.NoSkipper->DoDisplayPanel());
+        if (_panels.NoSkipper) StartRoutine(_panels.NoSkipper->DoDisplayPanel(0));
         StartRoutine(DoShowBackdrop(true));
         HideGamePanels(0.3f, 0.2f, 0);
         return;
@@ -145,7 +197,7 @@ void GameUIController::OnGameControllerWillHaveToSkipTrueOdlet() {
 }
 
 void GameUIController::OnGameControllerWillHaveToSpoilTrueOdlet() {
-    _listenToUserInput = false;
+    SetListening(false);
     HideGamePanels(0.2f, 0.2f, 0);
     Sound([](SoundManager& s) { s.PlayShowOdletSound(); });
     if (_panels.SpoilOdlet) StartRoutine(_panels.SpoilOdlet->DoDisplayPanel());
@@ -153,6 +205,7 @@ void GameUIController::OnGameControllerWillHaveToSpoilTrueOdlet() {
 
 void GameUIController::OnValidateSkipOdletButtonClick() {
     if (!_panels.SkipOdlet || !_panels.SkipOdlet->TryAct()) return;
+    Request(GameRequestEnum::SkipConfirmed, true);
     StartRoutine(DoHandleSkipTrueOdletInput(false));
 }
 
@@ -163,6 +216,7 @@ void GameUIController::OnValidateSpoilOdletButtonClick() {
         return;
     }
     if (!spoil->TryAct()) return;
+    Request(GameRequestEnum::SpoilConfirmed, true);
     StartRoutine(DoHandleSkipTrueOdletInput(true));
 }
 
@@ -173,21 +227,6 @@ engine::Routine GameUIController::DoHandleSkipTrueOdletInput(bool isSpoiled) {
         co_await _panels.SkipOdlet->DoHidePanel();
     StartRoutine(DoWaitDisplayGamePanels());
     if (Game()) Game()->AttemptInputSkipTrueOdlet(isSpoiled);
-}
-
-// --- continues -------------------------------------------------------------------------------
-
-void GameUIController::OnAskAFriendButtonClick() {
-    if (!_panels.NoSkipper || !_panels.NoSkipper->TryAct()) return;
-    Sound([](SoundManager& s) { s.PlayButtonSound(); });
-    StartRoutine(_panels.NoSkipper->DoHidePanel());
-    StartRoutine(DoShowBackdrop(false));
-    if (_panels.Timer) {
-        _panels.Timer->AddTimeToTimer(_settings->NbSecondsOfferedWhenAskingFriend);
-        _panels.Timer->StartTimer();
-    }
-    StartRoutine(DoWaitDisplayGamePanels());
-    StartListening();
 }
 
 } // namespace odlet

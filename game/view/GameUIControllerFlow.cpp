@@ -11,9 +11,13 @@
 #include "engine/localization/Localization.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
+#include "game/GameScreenRules.h"
 #include "game/view/BoostPanelUIController.h"
+#include "game/view/ChevronsBackPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
 #include "game/view/GamePopups.h"
@@ -22,12 +26,15 @@
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
 
+#include <algorithm>
+
 namespace odlet {
 
 namespace {
 
 // The wait after the game panels show before the clock runs.
 constexpr float StartDelay = 0.3f;
+constexpr float VignetteFadeDuration = 0.6f;
 
 void Hide(engine::Component& host, SlidingPanel* panel) {
     if (panel && panel->IsShown()) host.StartRoutine(panel->DoHidePanel());
@@ -46,13 +53,13 @@ void GameUIController::OnChooseMode(GameModeEnum mode) {
     if (!_panels.ChooseGameMode || !_panels.ChooseGameMode->TryAct()) return;
     Sound([](SoundManager& s) { s.PlayPlaySound(); });
     _chosenMode = mode;
-    StartRoutine(DoHandleGameStartInput(mode));
+    StartRoutine(DoOnModeChosen(mode));
 }
 
 engine::Routine GameUIController::DoHandleGameStartInput(GameModeEnum mode) {
     if (_record) _record->TransacConsumeGameModeToken(mode);
     if (MessageBoxUIController* box = PersistenceManager::MessageBoxUIController()) box->HideToast();
-    if (_panels.ChooseGameMode) co_await _panels.ChooseGameMode->DoHidePanel();
+    if (_panels.ChooseGameMode && _panels.ChooseGameMode->IsShown()) co_await _panels.ChooseGameMode->DoHidePanel();
     co_await DoShowBackdrop(false);
     _hasStartedMode = true;
     if (Game()) Game()->AttemptInputStartGameMode(mode);
@@ -61,11 +68,22 @@ engine::Routine GameUIController::DoHandleGameStartInput(GameModeEnum mode) {
 void GameUIController::SetupNoSplitTimer(float timerDuration) {
     _timerExistsInCurrentMode = true;
     if (_panels.Timer) _panels.Timer->NoSplitModeSetup(timerDuration);
+    ReportGauge(GaugeOpEnum::Single);
 }
 
 engine::Routine GameUIController::DoWaitSetupDualTimer(float timerDuration, float dualStep, float timeLeftFromPrevious,
                                                        float bonusTime) {
     _timerExistsInCurrentMode = true;
+    Observe([&](IGameObserver& o) {
+        GaugeChange change;
+        change.Op = GaugeOpEnum::Dual;
+        change.Left = std::min(dualStep + timeLeftFromPrevious + bonusTime, timerDuration);
+        change.Capacity = timerDuration;
+        change.DualStep = dualStep;
+        change.Carried = timeLeftFromPrevious;
+        change.Bonus = bonusTime;
+        o.OnGaugeChanged(change);
+    });
     if (_panels.Timer)
         co_await _panels.Timer->DoWaitDualModeSetup(timerDuration, dualStep, timeLeftFromPrevious, bonusTime);
 }
@@ -89,10 +107,15 @@ void GameUIController::SetupBoostAndFlip(bool boostersAreDiplayed, int nbStarter
     _bottomPanelExistsInCurrentMode = true;
     if (_panels.Boost) {
         _panels.Boost->Setup(boostersAreDiplayed, Game() ? Game()->CurrentGameMode() : _chosenMode);
-        if (_record) _panels.Boost->RefreshStocks(*_record);
+        if (_record) {
+            _panels.Boost->RefreshStocks(*_record);
+            for (BoosterTypeEnum type : BoostPanelUIController::Order)
+                if (BoostPanelUIController::HasAutoMode(type)) _panels.Boost->RefreshAutoMode(type, *_record);
+        }
     }
     if (_panels.Flip) {
         _panels.Flip->Setup(nbStarterFlip);
+        ReportFlips();
         if (boostersAreDiplayed && nbStarterFlip == -1) _panels.Flip->DoAlertUnlimitedFlipMode(0.5f);
     }
 }
@@ -103,20 +126,20 @@ void GameUIController::SetupTemporaryFlip(bool temporaryFlipExistsInCurrentMode,
     if (!temporaryFlipExistsInCurrentMode) return;
     _temporaryFlipWaitDuration = temporaryFlipWaitDuration;
     _temporaryFlipSpoilDuration = temporaryFlipSpoilDuration;
-    _hiddenTemporaryFlipTimer = std::make_unique<HiddenTemporaryFlipTimerController>();
+    _hiddenTemporaryFlipTimer = std::make_unique<HiddenTemporaryFlipTimerController>(ObserverOf());
     _hiddenTemporaryFlipTimer->Setup(temporaryFlipWaitDuration, temporaryFlipSpoilDuration);
 }
 
 engine::Routine GameUIController::DoOnGameControllerStartGame() {
     co_await DoWaitDisplayGamePanels();
     co_await engine::WaitSeconds{StartDelay};
-    if (_timerExistsInCurrentMode && _panels.Timer) _panels.Timer->StartTimer();
+    StartGauge();
     if (_temporaryFlipExistsInCurrentMode && _hiddenTemporaryFlipTimer) _hiddenTemporaryFlipTimer->StartTimer();
     StartListening();
 }
 
 void GameUIController::StartListening() {
-    _listenToUserInput = true;
+    SetListening(true);
     _input.ForgetPress();
 }
 
@@ -139,8 +162,14 @@ void GameUIController::HideGamePanels(float bottomPanelDuration, float timerPane
 }
 
 engine::Routine GameUIController::DoShowBackdrop(bool shown) {
+    if (ChevronsBackPanelUIController* chevrons = _panels.Chevrons) {
+        if (shown)
+            co_await chevrons->DoWaitDisplayChevrons();
+        else
+            co_await chevrons->DoWaitHideChevrons();
+        co_return;
+    }
     if (_panels.Backdrop) _panels.Backdrop->SetActive(shown);
-    co_return;
 }
 
 // --- play ----------------------------------------------------------------------------------
@@ -148,14 +177,12 @@ engine::Routine GameUIController::DoShowBackdrop(bool shown) {
 void GameUIController::OnGameControllerHasGeneratedANewTrueOdlet() {
     if (_timerExistsInCurrentMode && _panels.Timer) {
         if (!_panels.Timer->IsStarted()) _panels.Timer->RemoveTimeFreeze();
-        if (_panels.Boost && !_panels.Boost->IsBoostNonApplicable(BoosterTypeEnum::TimeFreeze))
-            _panels.Boost->ChangeBoostPermission(BoosterTypeEnum::TimeFreeze, BoosterPermissionEnum::Applicable);
-        _panels.Timer->StartTimer();
+        StartGauge();
     }
     if (_panels.Boost)
-        for (BoosterTypeEnum type : {BoosterTypeEnum::Hint, BoosterTypeEnum::OdletBomb})
-            if (!_panels.Boost->IsBoostNonApplicable(type))
-                _panels.Boost->ChangeBoostPermission(type, BoosterPermissionEnum::Applicable);
+        for (BoosterTypeEnum type : BoostPanelUIController::Order)
+            _panels.Boost->ChangeBoostPermission(
+                type, game_rules::PermissionAtNewOdlet(type, _panels.Boost->Permission(type)));
     if (_temporaryFlipExistsInCurrentMode && _hiddenTemporaryFlipTimer) {
         _hiddenTemporaryFlipTimer->Setup(_temporaryFlipWaitDuration, _temporaryFlipSpoilDuration);
         _hiddenTemporaryFlipTimer->StartTimer();
@@ -168,7 +195,7 @@ float GameUIController::TimeLeftBeforeDualTime() const {
 }
 
 engine::Routine GameUIController::DoOnGameControllerHasFoundTrueOdletOutOfOdletRush() {
-    _listenToUserInput = false;
+    SetListening(false);
     TimerPanelUIController* timer = _panels.Timer;
     if (_timerExistsInCurrentMode && timer && timer->SplitMode() == TimerSplitModeEnum::Dual &&
         timer->TimeLeftBeforeDualStep() > 0)
@@ -178,11 +205,17 @@ engine::Routine GameUIController::DoOnGameControllerHasFoundTrueOdletOutOfOdletR
 }
 
 void GameUIController::OnGameControllerRefillTimer(float percent) {
-    if (_panels.Timer) _panels.Timer->RefillTimer(percent);
+    if (!_panels.Timer) return;
+    float before = _panels.Timer->TimeLeft();
+    _panels.Timer->RefillTimer(percent);
+    ReportGauge(GaugeOpEnum::Add, before, _panels.Timer->Capacity() * percent);
 }
 
 void GameUIController::OnGameControllerAddTimeToTimer(float duration) {
-    if (_panels.Timer) _panels.Timer->AddTimeToTimer(duration);
+    if (!_panels.Timer) return;
+    float before = _panels.Timer->TimeLeft();
+    _panels.Timer->AddTimeToTimer(duration);
+    ReportGauge(GaugeOpEnum::Add, before, duration);
 }
 
 void GameUIController::OnGameControllerRequestResumeTemporaryFlipTimer() {
@@ -192,7 +225,7 @@ void GameUIController::OnGameControllerRequestResumeTemporaryFlipTimer() {
 // --- the rush ------------------------------------------------------------------------------
 
 engine::Routine GameUIController::DoOnGameControllerHasReachedOdletRush(float delayPanels) {
-    _listenToUserInput = false;
+    SetListening(false);
     if (_hiddenTemporaryFlipTimer && _hiddenTemporaryFlipTimer->IsStarted()) _hiddenTemporaryFlipTimer->StopTimer();
     if (_panels.Timer && !_panels.Timer->IsStarted()) _panels.Timer->RemoveTimeFreeze();
     HideGamePanels(0.3f, 0.2f, 0);
@@ -206,13 +239,14 @@ void GameUIController::SetupOdletRushTimer(float timerDuration, const std::vecto
                                            float hiddenTimerDuration) {
     _timerExistsInCurrentMode = true;
     if (_panels.Timer) _panels.Timer->ManySplitModeSetup(timerDuration, markerDurations);
+    ReportGauge(GaugeOpEnum::Rush, 0, 0, markerDurations);
     DebugHelper::Log("SETUP HIDDEN TIMER for: " + std::to_string(hiddenTimerDuration) + " seconds.");
-    _hiddenOdletRushTimer = std::make_unique<HiddenOdletRushTimerController>();
+    _hiddenOdletRushTimer = std::make_unique<HiddenOdletRushTimerController>(ObserverOf());
     _hiddenOdletRushTimer->Setup(hiddenTimerDuration);
 }
 
 void GameUIController::OnGameControllerRestartOdletRushHiddenTimer(float duration) {
-    if (!_hiddenOdletRushTimer) _hiddenOdletRushTimer = std::make_unique<HiddenOdletRushTimerController>();
+    if (!_hiddenOdletRushTimer) _hiddenOdletRushTimer = std::make_unique<HiddenOdletRushTimerController>(ObserverOf());
     _hiddenOdletRushTimer->Setup(duration);
     _hiddenOdletRushTimer->StartTimer();
 }
@@ -220,14 +254,18 @@ void GameUIController::OnGameControllerRestartOdletRushHiddenTimer(float duratio
 void GameUIController::OnValidateOdletRushButtonClick() {
     OdletRushPanelUIController* rush = _panels.OdletRush;
     if (!rush || !rush->CanValidate() || !rush->TryAct()) return;
+    Request(GameRequestEnum::RushConfirmed, true);
     StartRoutine(rush->DoHidePanel());
     StartRoutine(DoShowBackdrop(false));
-    if (_panels.Flip) _panels.Flip->DisableFlip();
+    if (_panels.Flip) {
+        _panels.Flip->DisableFlip();
+        Observe([](IGameObserver& o) { o.OnFlipsDisabled(); });
+    }
     if (Game()) Game()->AttemptInputValidateOdletRush();
     StartRoutine(DoWaitDisplayGamePanels());
     if (_panels.Timer) {
         _panels.Timer->AnimationOdletRush();
-        _panels.Timer->StartTimer();
+        StartGauge();
     }
     if (_hiddenOdletRushTimer) _hiddenOdletRushTimer->StartTimer();
     StartListening();
@@ -237,14 +275,17 @@ void GameUIController::OnValidateOdletRushButtonClick() {
 
 void GameUIController::OnPauseButtonClick() {
     if (!_listenToUserInput) {
+        if (IsGameInProgress()) Request(GameRequestEnum::Pause, false, GameRefusalEnum::NotListening);
         Sound([](SoundManager& s) { s.PlayErrorSound(); });
         return;
     }
+    Request(GameRequestEnum::Pause, true);
+    Observe([](IGameObserver& o) { o.OnPause(); });
     Sound([](SoundManager& s) {
         s.PlayButtonSound();
         s.PauseMusic();
     });
-    _listenToUserInput = false;
+    SetListening(false);
     StartRoutine(DoShowBackdrop(true));
     if (_panels.Pause) StartRoutine(_panels.Pause->DoDisplayPanel());
     HideGamePanels(0.3f, 0.2f, 0);
@@ -252,6 +293,8 @@ void GameUIController::OnPauseButtonClick() {
 
 void GameUIController::OnResumeButtonClick() {
     if (!_panels.Pause || !_panels.Pause->TryAct()) return;
+    Request(GameRequestEnum::Resume, true);
+    Observe([](IGameObserver& o) { o.OnResume(); });
     Sound([](SoundManager& s) {
         s.PlayButtonSound();
         s.ResumeMusic();
@@ -266,6 +309,8 @@ void GameUIController::OnAbandonButtonClick(bool skipConfirm) {
     if (MessageBoxUIController* box = PersistenceManager::MessageBoxUIController()) box->HideToast();
     Sound([](SoundManager& s) { s.PlayButtonSound(); });
     if (skipConfirm) {
+        // Left without cost (the mode choice, the no-skipper panel).
+        if (IsGameInProgress() && !_isLeaving) Request(GameRequestEnum::Leave, true);
         HandleQuitGameInput();
         return;
     }
@@ -275,9 +320,13 @@ void GameUIController::OnAbandonButtonClick(bool skipConfirm) {
 void GameUIController::OnConfirmQuitButtonClick() {
     if (!_panels.ConfirmQuit || !_panels.ConfirmQuit->TryAct()) return;
     Sound([](SoundManager& s) { s.PlayButtonSound(); });
+    bool inProgress = IsGameInProgress();
+    if (inProgress) Request(GameRequestEnum::Quit, true);
     if (_record && _settings) {
         _record->SkipperStock().ConsumeSkippers(_settings->NbSkipperConsumedDefault);
         UserDataManager::SaveGameCompletion();
+        int left = _record->SkipperStock().CurrentStock();
+        if (inProgress) Observe([left](IGameObserver& o) { o.OnSkippersChanged(left); });
     }
     _hasReachedEnd = true;
     HandleQuitGameInput();
@@ -292,7 +341,7 @@ void GameUIController::OnCancelQuitButtonClick() {
 void GameUIController::HandleQuitGameInput() {
     if (_isLeaving) return;
     _isLeaving = true;
-    _listenToUserInput = false;
+    SetListening(false);
     if (TransitionUIController* transition = PersistenceManager::TransitionUIController())
         StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene(SceneNames::Menu));
 }
@@ -315,10 +364,26 @@ void GameUIController::OnApplicationQuit() {
 
 engine::Routine GameUIController::DoOnGameControllerHasReachedEndOfGame() {
     _hasReachedEnd = true;
-    _listenToUserInput = false;
+    SetListening(false);
     HideGamePanels(0.3f, 0.2f, 0);
-    co_await engine::WaitSeconds{0.4f};
-    if (_panels.Vignette) _panels.Vignette->SetActive(true);
+    if (_panels.Chevrons)
+        co_await _panels.Chevrons->DoWaitQuickChevrons();
+    else
+        co_await engine::WaitSeconds{0.4f};
+    if (_panels.Vignette) ShowVignette();
+}
+
+void GameUIController::ShowVignette() {
+    engine::GameObject* vignette = _panels.Vignette;
+    vignette->SetActive(true);
+    auto* image = vignette->GetComponent<engine::Image>();
+    if (!image) return;
+    float alpha = image->GetAlpha();
+    image->SetAlpha(0);
+    engine::TweenManager::To([image] { return image->GetAlpha(); }, [image](float a) { image->SetAlpha(a); }, alpha,
+                             VignetteFadeDuration)
+        ->SetEase(engine::EaseEnum::OutSine)
+        ->SetTarget(image);
 }
 
 void GameUIController::OnGameControllerReadyToDisplayScore(EndOfGameModeEnum endOfGameMode, float baseXP,

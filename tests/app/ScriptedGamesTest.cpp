@@ -6,9 +6,9 @@
 // results are photographed into the build folder's screenshots/.
 #include "app/GameScenes.h"
 #include "app/WindowGameLog.h"
+#include "board/BoardGeometry.h"
 #include "board/BoardSettings.h"
 #include "board/IPatchworkController.h"
-#include "board/PolygonTriangulator.h"
 #include "board/ShapeController.h"
 #include "board/view/GameViewController.h"
 #include "board/view/PatchworkView.h"
@@ -33,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "game/view/EndOfGamePanelUIController.h"
@@ -40,7 +41,10 @@
 #include "game/view/GameUIController.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
+#include "progress/Level.h"
+#include "progress/LevelCollection.h"
 #include "services/AchievementsManager.h"
+#include "services/view/ShareChooserUIController.h"
 #include "tests/app/WindowRun.h"
 #include "tests/support/GameLogChecks.h"
 #include "tests/support/SeededRecord.h"
@@ -91,6 +95,10 @@ struct Script {
     bool TimeOver;
     // Odlets claimed before the player quits through the pause popup (0: all, to the results).
     int QuitAfterClaims = 0;
+    // The next normal game of the deck's level is in hard mode.
+    bool Hard = false;
+    // The skipper stock is empty: a time over leads to the no-skipper panel.
+    bool NoSkippers = false;
 };
 
 class ScriptedGamesTest : public ::testing::TestWithParam<Script> {
@@ -108,8 +116,10 @@ protected:
         engine::PreferenceStore::Save();
         // A player past the tutorial, with the script's packs in the deck.
         std::string problem;
-        ASSERT_TRUE(
-            testing_support::SeedRecord(PastTutorial, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
+        auto adjust = GetParam().Hard         ? &PastTutorialAtTheHardBeat
+                      : GetParam().NoSkippers ? &PastTutorialWithoutSkippers
+                                              : &PastTutorial;
+        ASSERT_TRUE(testing_support::SeedRecord(adjust, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
             << problem;
         _temp->UseAsDataFolder();
         engine::Random::SeedAll(1913);
@@ -167,6 +177,39 @@ protected:
         tutorial.HasBeenRemindedOfFlip = true;
     }
 
+    // The same, with the deck's level at a game counter whose next normal game is hard.
+    static void PastTutorialAtTheHardBeat(odlet::GameCompletion& record) {
+        PastTutorial(record);
+        for (int i = 0; i < 12; ++i) {
+            const odlet::Level* level = record.LevelCollection().CurrentDeckLevel();
+            if (level && level->HasReachedHardMode()) return;
+            record.LevelCollection().IncreaseCurrentDeckGameCounter(0, 0);
+        }
+        ADD_FAILURE() << "the deck's level never reaches hard mode";
+    }
+
+    // The same, with every skipper spent (their countdown saved apart).
+    static void PastTutorialWithoutSkippers(odlet::GameCompletion& record) {
+        PastTutorial(record);
+        record.SkipperStock().ConsumeSkippers(record.SkipperStock().CurrentStock());
+        EXPECT_TRUE(odlet::UserDataManager::SaveSkipperStockDateTimes());
+    }
+
+    // On the no-skipper panel: a rewarded video watched to its end readies the
+    // continue, which fills the gauge.
+    void ContinueByVideo() {
+        ASSERT_TRUE(IsShown("WatchAdsButton"));
+        Tap("WatchAdsButton");
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("AdvertCanvas"); }, 600)) << "the advert plays";
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 30) == false)
+            << "nothing is granted before the advert closes";
+        app->RunFrames(int(6 * 60));
+        Tap("CloseButton");
+        ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 120));
+        app->RunFrames(20);
+        Tap("ContinueAfterTimeOverButton");
+    }
+
     static odlet::GameController* Game() {
         engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
         return object ? object->GetComponent<odlet::GameController>() : nullptr;
@@ -176,26 +219,35 @@ protected:
         return object ? object->GetComponent<odlet::GameUIController>() : nullptr;
     }
 
+    static bool Inside(const odlet::BoardPolygon& polygon, Vec2 p) {
+        bool inside = false;
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            Vec2 a = polygon[i], b = polygon[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        return inside;
+    }
+    // A point a finger on the shape's middle lands on: its bounding box's
+    // centre, or, for a bent shape whose centre lies outside it, the middle
+    // of a corner of it.
+    static Vec2 PointOn(const odlet::ShapeController& shape) {
+        engine::Vec3 centre = shape.GetCenterCoord();
+        const odlet::BoardPolygon& polygon = shape.ShapePolygon();
+        if (polygon.size() < 3 || Inside(polygon, {centre.x, centre.y})) return {centre.x, centre.y};
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
+            Vec2 middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+            if (Inside(polygon, middle)) return middle;
+        }
+        return {centre.x, centre.y};
+    }
+
     // Where a shape shows in the window.
     static Vec2 ScreenPointOf(const odlet::ShapeController& shape) {
         engine::GameObject* zone = engine::SceneManager::Find("GameZone");
         auto* view = zone->GetComponent<odlet::PatchworkView>();
-        // A merged shape may be concave, so neither its bounding box's centre
-        // nor its vertices' mean need lie on it: the finger goes to the middle
-        // of its largest triangle.
-        const odlet::BoardPolygon& polygon = shape.ShapePolygon();
-        std::vector<int> triangles = odlet::PolygonTriangulator::Triangulate(polygon);
-        engine::Vec2 mean{shape.GetCenterCoord().x, shape.GetCenterCoord().y};
-        float largest = 0;
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            engine::Vec2 a = polygon[triangles[i]], b = polygon[triangles[i + 1]], c = polygon[triangles[i + 2]];
-            float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-            if (area > largest) {
-                largest = area;
-                mean = (a + b + c) * (1.0f / 3.0f);
-            }
-        }
-        engine::Vec3 world = view->ShapeContainer()->TransformPoint(engine::Vec3(mean, 0));
+        Vec2 on = PointOn(shape);
+        engine::Vec3 world = view->ShapeContainer()->TransformPoint({on.x, on.y, 0});
         engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
@@ -311,13 +363,29 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
     Photograph("mode-choice");
     Tap(script.ModeButton);
     Tap(script.ModeButton); // a second press while it slides out does nothing
+    // The booster preview names the mode before it starts.
+    ASSERT_TRUE(app->RunUntil([] { return IsShown("PreviewBoosterPanel"); }, 600));
+    app->RunFrames(40);
+    Photograph("booster-preview");
+    Tap("ValidatePreviewBoosterButton");
+    Tap("ValidatePreviewBoosterButton"); // acts once
     ASSERT_TRUE(WaitListening()) << "the game starts";
+    EXPECT_EQ(Game()->NormalIsHard(), script.Hard);
     // The camera settles on the board framed above the bottom bar.
     app->RunFrames(70);
     Photograph("play");
     EXPECT_TRUE(IsShown("BottomPanel"));
     ExpectBoardClearOfThePanels();
 
+    if (script.Spoil && odlet::UserDataManager::GameCompletion().TimeFreezeBoostStock() == 0) {
+        // A booster with an empty stock: its greyed picture rises and fades, nothing is spent.
+        Tap("BoosterTimeFreeze");
+        app->RunFrames(15);
+        Photograph("notice-no-more-booster");
+        EXPECT_TRUE(Screen()->IsListening());
+        EXPECT_EQ(Screen()->TimeFreezeCounter(), 0);
+        app->RunFrames(60);
+    }
     if (script.Pause) {
         Tap("PauseButton");
         app->RunFrames(40);
@@ -342,6 +410,9 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
         TapAt(ScreenPointOf(*odlet));
         app->RunFrames(10);
         TapAt(ScreenPointOf(*other));
+        // The flip the pair spent rises from the bar.
+        app->RunFrames(20);
+        Photograph("notice-minus-one-flip");
         ASSERT_TRUE(app->RunUntil([] { return IsShown("SpoilOdletPanel"); }, 600));
         app->RunFrames(40);
         Photograph("spoil");
@@ -356,11 +427,40 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
         engine::Time::SetTimeScale(1);
         app->RunFrames(40);
         Photograph("time-over");
-        if (IsShown("SkipOdletPanel"))
+        if (IsShown("SkipOdletPanel")) {
             Tap("SkipButton");
-        else
+        } else {
+            // Asking a friend readies the continue control, which gives 5 s.
+            Photograph("no-skipper");
             Tap("AskAFriendButton");
+            ASSERT_TRUE(app->RunUntil([] { return IsShown("ContinueAfterTimeOverButton"); }, 120));
+            // The share sheet opens over the game; the player closes it.
+            if (app->RunUntil([] { return IsShown("ShareChooserCanvas"); }, 120)) {
+                app->RunFrames(10);
+                Photograph("share-sheet");
+                auto* chooser =
+                    odlet::PersistenceManager::GlobalControllers()->GetComponent<odlet::ShareChooserUIController>();
+                ASSERT_NE(chooser, nullptr);
+                TapAt(window_run::CentreOf(chooser->GetViews().CancelButton->GetGameObject()));
+                ASSERT_TRUE(app->RunUntil([] { return !IsShown("ShareChooserCanvas"); }, 60));
+            }
+            app->RunFrames(10);
+            Photograph("no-skipper-continue");
+            Tap("ContinueAfterTimeOverButton");
+        }
         ASSERT_TRUE(WaitListening());
+        if (script.NoSkippers) {
+            // Today's friend is asked: the next time over is continued by a video.
+            engine::Time::SetTimeScale(6);
+            ASSERT_TRUE(app->RunUntil([] { return IsShown("NoSkipperAvailablePanel"); }, 6000));
+            engine::Time::SetTimeScale(1);
+            app->RunFrames(40);
+            auto* askAFriend = engine::SceneManager::Find("AskAFriendButton")->GetComponent<engine::Button>();
+            EXPECT_FALSE(askAFriend->Interactable) << "a friend is asked once a day";
+            ContinueByVideo();
+            ASSERT_TRUE(WaitListening());
+            EXPECT_EQ(Screen()->ContinueCounter(), 1) << "the video's continue counts, the friend's does not";
+        }
     }
 
     // Then every Odlet is found, through the rush when one comes, to the results.
@@ -384,6 +484,12 @@ TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {
             if (IsShown("SkipOdletPanel") && IsShown("SkipButton")) {
                 app->RunFrames(20);
                 Tap("SkipButton");
+                return false;
+            }
+            // Without skippers the player watches a video to go on.
+            if (IsShown("NoSkipperAvailablePanel") && !IsShown("AdvertCanvas")) {
+                app->RunFrames(30);
+                ContinueByVideo();
                 return false;
             }
             if (Screen() && Screen()->IsListening() && Find(true)) {
@@ -433,7 +539,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Script{"normal", "ChooseNormalModeButton", 2, true, true, false},
                       Script{"unlimited-flip", "ChooseUnlimitedFlipModeButton", 4, false, false, false, 5},
                       Script{"unlimited-time", "ChooseUnlimitedTimeModeButton", 4, false, false, false},
-                      Script{"time-over", "ChooseNormalModeButton", 3, false, false, true}),
+                      Script{"time-over", "ChooseNormalModeButton", 3, false, false, true},
+                      Script{"hard-mode", "ChooseNormalModeButton", 5, false, false, false, 0, true},
+                      Script{"no-skipper", "ChooseNormalModeButton", 3, false, false, true, 0, false, true}),
     [](const ::testing::TestParamInfo<Script>& info) {
         std::string name = info.param.Name;
         for (char& c : name)
