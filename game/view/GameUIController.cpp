@@ -18,7 +18,10 @@
 #include "game/view/BoostPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
+#include "game/view/GameModePanels.h"
 #include "game/view/GamePopups.h"
+#include "game/view/IPurchaseController.h"
+#include "game/view/SkipperStockPanelUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/GameCompletion.h"
@@ -55,7 +58,10 @@ GameController* GameUIController::Game() {
 void GameUIController::Awake() {
     _sound = PersistenceManager::SoundManager();
     _camera = engine::Camera::Main();
+    SubscribeToPurchases();
 }
+
+void GameUIController::OnDestroy() { UnsubscribeFromPurchases(); }
 
 void GameUIController::Start() { StartRoutine(DoStart()); }
 
@@ -69,6 +75,7 @@ engine::Routine GameUIController::DoStart() {
 }
 
 void GameUIController::Update() {
+    if (_panels.SkipperStock) _panels.SkipperStock->RefreshView();
     ManageInput();
     UpdateTimer();
 }
@@ -139,6 +146,8 @@ void GameUIController::ResetCamera() {
 BackKeyScreen GameUIController::BackKeyState() const {
     BackKeyScreen s;
     s.ModeChoiceShown = IsShown(_panels.ChooseGameMode);
+    s.ModeTokenPanelShown = IsShown(_panels.BuyGameMode);
+    s.ShopOpen = IPurchaseController::Find() && IPurchaseController::Find()->IsShopActive();
     s.NoSkipperPanelShown = IsShown(_panels.NoSkipper);
     s.ConfirmQuitShown = IsShown(_panels.ConfirmQuit);
     s.PauseShown = IsShown(_panels.Pause);
@@ -157,7 +166,9 @@ void GameUIController::ManageBackKey() {
     case BackKeyActionEnum::ErrorSound: Sound([](SoundManager& s) { s.PlayErrorSound(); }); break;
     case BackKeyActionEnum::AbandonWithoutConfirmation: OnAbandonButtonClick(true); break;
     case BackKeyActionEnum::ShopBack:
-    case BackKeyActionEnum::BackFromModeTokenPanel:
+        if (IPurchaseController* purchases = IPurchaseController::Find()) purchases->CloseShop();
+        break;
+    case BackKeyActionEnum::BackFromModeTokenPanel: OnBackFromBuyGameModePanelClick(); break;
     case BackKeyActionEnum::BackFromBoosterPreview: break;
     case BackKeyActionEnum::CancelQuit: OnCancelQuitButtonClick(); break;
     case BackKeyActionEnum::AbandonWithConfirmation: OnAbandonButtonClick(false); break;

@@ -29,12 +29,14 @@ class RectTransform;
 namespace odlet {
 
 class BoostPanelUIController;
+class BuyGameModePanelUIController;
 class EndOfGamePanelUIController;
 class FlipPanelUIController;
 class GameCompletion;
 class GameController;
 class OdletRushPanelUIController;
 class SkipOdletPanelUIController;
+class SkipperStockPanelUIController;
 class SlidingPanel;
 class SoundManager;
 class SpoilOdletPanelUIController;
@@ -60,6 +62,9 @@ public:
         EndOfGamePanelUIController* EndOfGame = nullptr;
         engine::GameObject* Backdrop = nullptr;
         engine::GameObject* Vignette = nullptr;
+        // The mode-token panel and the skipper strip (GameUIControllerModes.cpp).
+        BuyGameModePanelUIController* BuyGameMode = nullptr;
+        SkipperStockPanelUIController* SkipperStock = nullptr;
     };
 
     GameUIController(const Panels& panels, GameCompletion* record, const SettingsSO* settings);
@@ -82,6 +87,13 @@ public:
     void OnBoosterHintButtonClick();
     void OnBoosterOdletBombButtonClick();
     void OnBoosterFlipBunchButtonClick();
+    // The mode-token panel (GameUIControllerModes.cpp).
+    void OnGetMoreUnlimitedTimeTokenButtonclick() { ShowModeTokenPanel(GameModeEnum::UnlimitedTime); }
+    void OnGetMoreUnlimitedFlipTokenButtonclick() { ShowModeTokenPanel(GameModeEnum::UnlimitedFlip); }
+    void OnBackFromBuyGameModePanelClick();
+    void OnValidateBuyGameModeTokenButtonClick();
+    void DisplaySkipperStockPanel();
+    void HideSkipperStockPanel();
 
     // --- the selection rule and the time-over step ---------------------------------------
     void HandleSelectShapeInput(ShapeController* shape);
@@ -147,6 +159,7 @@ protected:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     // Frame steps.
@@ -171,6 +184,11 @@ private:
 
     // Flow.
     void OnChooseMode(GameModeEnum mode);
+    // The unlimited modes' refusals and the mode-token panel (GameUIControllerModes.cpp).
+    bool RefuseTokenMode(GameModeEnum mode);
+    void ShowModeTokenPanel(GameModeEnum mode);
+    void SubscribeToPurchases();
+    void UnsubscribeFromPurchases();
     engine::Routine DoHandleGameStartInput(GameModeEnum mode);
     engine::Routine DoWaitDisplayGamePanels();
     void HideGamePanels(float bottomPanelDuration, float timerPanelDuration, float timerPanelDelayDuration);
@@ -217,6 +235,7 @@ private:
     int _autoHintCounter = 0;
     int _odletBombCounter = 0;
     int _flipBunchCounter = 0;
+    int _purchaseSubscription = 0;
 };
 
 } // namespace odlet
