@@ -95,12 +95,7 @@ void ChooseGameModePanelUIController::Awake() {
     SetupLevelSummary();
 }
 
-void ChooseGameModePanelUIController::OnEnable() {
-    // The first enabling is the card's creation, before it is parked and hidden.
-    if (!_hasBeenEnabled) {
-        _hasBeenEnabled = true;
-        return;
-    }
+void ChooseGameModePanelUIController::OnDisplay() {
     // Each display: the popup sound and the buttons' standing.
     PlayPopupSound();
     RefreshView();
@@ -173,12 +168,7 @@ engine::Routine BuyGameModePanelUIController::DoDisplayPanel(GameModeEnum gameMo
     co_await SlidingPanel::DoDisplayPanel(delay);
 }
 
-void BuyGameModePanelUIController::OnEnable() {
-    // The first enabling is the card's creation, before it is parked and hidden.
-    if (!_hasBeenEnabled) {
-        _hasBeenEnabled = true;
-        return;
-    }
+void BuyGameModePanelUIController::OnDisplay() {
     PlayPopupSound();
     RefreshView();
 }

@@ -77,14 +77,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
+    void OnDisplay() override;
 
 private:
     const GameCompletion& Record() const;
 
     Views _views;
     const GameCompletion* _record;
-    bool _hasBeenEnabled = false;
 };
 
 class BuyGameModePanelUIController : public SlidingPanel {
@@ -113,7 +112,7 @@ public:
     const Views& GetViews() const { return _views; }
 
 protected:
-    void OnEnable() override;
+    void OnDisplay() override;
 
 private:
     const GameCompletion& Record() const;
@@ -121,7 +120,6 @@ private:
     Views _views;
     const GameCompletion* _record;
     GameModeEnum _chosenGameMode = GameModeEnum::Normal;
-    bool _hasBeenEnabled = false;
 };
 
 } // namespace odlet

@@ -87,7 +87,6 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     engine::Transform* safe = SafeArea(root);
     BuildTop(safe);
     BuildBottomBar(safe);
-    BuildSkipperStrip(safe);
 
     engine::Image* vignette =
         UIBuilder::CreateImage("Vignette", root, UIPlacement::FullScreen(), {0.05f, 0.03f, 0.1f, 0.45f});
@@ -101,6 +100,7 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
 
     // The popups draw over the backdrop.
     engine::Transform* popups = SafeArea(root);
+    BuildSkipperStrip(popups);
     BuildModeChoice(popups);
     BuildBuyGameMode(popups);
     BuildSkip(popups);
@@ -357,9 +357,9 @@ void GameScreenBuilder::BuildBuyGameMode(engine::Transform* root) {
     _panels.BuyGameMode = Finish<BuyGameModePanelUIController>(slide, v);
 }
 
-// The skipper strip, under the gauge, shown around the skip and spoil popups.
-void GameScreenBuilder::BuildSkipperStrip(engine::Transform* safe) {
-    _panels.SkipperStock = SkipperStockPanelUIController::Create(safe, At({0.5f, 1}, {0, -200}, {700, 100}), {});
+// The skipper strip, under the gauge and over the backdrop, shown around the skip and spoil popups.
+void GameScreenBuilder::BuildSkipperStrip(engine::Transform* popups) {
+    _panels.SkipperStock = SkipperStockPanelUIController::Create(popups, At({0.5f, 1}, {0, -200}, {700, 100}), {});
 }
 
 // --- popups ------------------------------------------------------------------------------------

@@ -32,7 +32,7 @@ private:
     void BuildBottomBar(engine::Transform* safe);
     void BuildModeChoice(engine::Transform* root);
     void BuildBuyGameMode(engine::Transform* root);
-    void BuildSkipperStrip(engine::Transform* safe);
+    void BuildSkipperStrip(engine::Transform* popups);
     void BuildSkip(engine::Transform* root);
     void BuildSpoil(engine::Transform* root);
     void BuildRush(engine::Transform* root);

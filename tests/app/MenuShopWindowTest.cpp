@@ -240,7 +240,7 @@ TEST_F(MenuShopWindowTest, TheShopTheStripAndTheModePanelsShowOnBothScreens) {
     const engine::CapturedImage& strip = Photograph("game-strip");
     engine::GameObject* gameStrip = engine::SceneManager::Find("SkipperStockPanel");
     ASSERT_NE(gameStrip, nullptr);
-    EXPECT_TRUE(Near(PixelAt(strip, window_run::CentreOf(gameStrip) + Vec2{-150, 35}), Paper, 30)) << "the strip";
+    EXPECT_TRUE(Near(PixelAt(strip, window_run::CentreOf(gameStrip) + Vec2{150, 12}), Paper, 30)) << "the strip";
 }
 
 } // namespace

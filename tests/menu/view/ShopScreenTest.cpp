@@ -228,6 +228,8 @@ TEST_F(ShopScreenTest, AGoldItemWithTooLittleGoldAndAFullBoosterStockHaveTheirTo
     EXPECT_EQ(ToastText(), Term("desc/refuse_buy_notenoughgold"));
     EXPECT_EQ(Record().GoldStock(), _gold);
 
+    // One toast at a time: the first one goes before the next refusal.
+    odlet::PersistenceManager::MessageBoxUIController()->ResetToast();
     Purchases()->AttemptPurchaseVirtualMoneyItem(Item("vm.hint.1"));
     app->RunFrames(2);
     EXPECT_EQ(ToastText(), Term("desc/refuse_buy_maximumreached"));
