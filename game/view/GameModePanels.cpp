@@ -65,13 +65,15 @@ void UnlimitedGameModeButtonUIController::Awake() {
     int needed = MinDeckItemsToPlay(_gameMode);
     _isLocked = game_mode_panels::IsModeLocked(UserDataManager::NbFilledDeckItem(), needed);
     Show(_views.LockText, _isLocked);
-    if (_views.LockText && _isLocked)
-        _views.LockText->SetText(engine::Format(TextOf("tip/game_mode_unlocked_with", "With {0} packs"), needed));
     if (_views.TitleText) _views.TitleText->SetColor(_isLocked ? shop_look::DarkTextDisabled() : shop_look::DarkText());
     RefreshView();
 }
 
 void UnlimitedGameModeButtonUIController::RefreshView() {
+    // The lock's text follows the language at each display.
+    if (_views.LockText && _isLocked)
+        _views.LockText->SetText(
+            engine::Format(TextOf("tip/game_mode_unlocked_with", "With {0} packs"), MinDeckItemsToPlay(_gameMode)));
     const GameModeTokenCollection& tokens = Record().GameModeTokenCollection();
     bool forever = tokens.HasUnlimitedGameModeForever(Token());
     Show(_views.StockPanel, true);

@@ -293,17 +293,17 @@ void GameScreenBuilder::BuildModeChoice(engine::Transform* root) {
         UIBuilder::CreateImage("Stripe", b, At({0, 0.5f}, {0, 0}, {150, 220}), look.Colour, Panel)->RaycastTarget =
             false;
         Icon(b, "Icon", {-335, 0}, 100, look.Sprite, style::White);
-        engine::TextLabel* title = Text(b, "Title", {40, 45}, {520, 80}, look.Key, look.Title, 60, style::Ink);
-        Text(b, "Description", {40, -20}, {560, 56}, look.DescKey, look.Desc, style::SmallSize - 4, style::Greyed);
+        engine::TextLabel* title = Text(b, "Title", {20, 45}, {580, 80}, look.Key, look.Title, 52, style::Ink);
+        Text(b, "Description", {20, -20}, {600, 56}, look.DescKey, look.Desc, 28, style::Greyed);
         if (look.Mode == GameModeEnum::Normal) continue;
         UnlimitedGameModeButtonUIController::Views u;
         u.TitleText = title;
-        u.LockText = Text(b, "LockText", {40, -72}, {600, 46}, "", "", 28, style::Coral);
+        u.LockText = Text(b, "LockText", {20, -72}, {600, 46}, "", "", 26, style::Coral);
         engine::RectTransform* stock =
-            UIBuilder::CreateRect("StockPanel", b, UIPlacement::Centered({340, 0}, {120, 160}));
+            UIBuilder::CreateRect("StockPanel", b, UIPlacement::Centered({355, 0}, {100, 160}));
         u.StockPanel = stock->GetGameObject();
         u.InfinityImage =
-            Icon(stock->GetTransform(), "InfinityImage", {0, 20}, 90, "mode_infinity", look.Colour)->GetGameObject();
+            Icon(stock->GetTransform(), "InfinityImage", {0, 20}, 80, "mode_infinity", look.Colour)->GetGameObject();
         u.StockText =
             Text(stock->GetTransform(), "StockText", {0, 20}, {120, 80}, "", "0", style::BodySize, style::Ink);
         engine::Button* more = AddButton(stock->GetTransform(), "GetMoreTokenButton", {0, -50}, {90, 60}, "", "+",

@@ -153,8 +153,8 @@ PurchaseController* ShopBuilder::AddTo(engine::GameObject& owner) {
     engine::Transform* s = skippers->GetTransform();
     Text(s, "Title", {0, 255}, {900, 90}, "ui/skippers", "Skippers", style::HeadingSize, style::Ink);
     Icon(s, "SkipperIcon", {-380, 150}, 110, "skipper_refill", style::Coral);
-    Text(s, "Text", {60, 150}, {740, 110}, "shop/refill_skippers", "Fill up your skippers at once", style::BodySize,
-         style::Ink, TextAnchorEnum::MiddleLeft);
+    Text(s, "Text", {60, 150}, {740, 110}, "shop/refill_skippers", "Fill up your skippers at once",
+         style::SmallSize + 4, style::Ink, TextAnchorEnum::MiddleLeft);
     ShopDefaultVirtualMoneyItemUIHelper* refill =
         Item(s, "RefillSkipperItem", -225, 0, "shop/refill_item", "Full stock", nullptr);
     engine::TextLabel* tip =

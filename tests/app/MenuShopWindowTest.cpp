@@ -12,6 +12,7 @@
 #include "engine/base/PreferenceStore.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
+#include "engine/localization/Localization.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ViewPlatform.h"
@@ -149,6 +150,30 @@ protected:
         Menu()->StartRoutine(Menu()->DoOpenShop(filter));
         app->RunFrames(45);
     }
+    // Every label shown under the object, in the current language, fits its rectangle.
+    static void ExpectTextsFit(const char* objectName, const std::string& language) {
+        engine::GameObject* root = engine::SceneManager::Find(objectName);
+        ASSERT_NE(root, nullptr) << objectName;
+        for (engine::TextLabel* label : root->GetComponentsInChildren<engine::TextLabel>()) {
+            if (label->GetText().empty()) continue;
+            engine::Vec2 size = label->Rect()->Size();
+            engine::Vec2 needed = label->PreferredSize();
+            EXPECT_LE(needed.y, size.y + 2) << language << ": " << label->GetGameObject()->Name() << " \""
+                                            << label->GetText() << "\" needs " << needed.y << " of " << size.y;
+            EXPECT_LE(needed.x, size.x + 2)
+                << language << ": " << label->GetGameObject()->Name() << " \"" << label->GetText() << "\"";
+        }
+    }
+    void InEachLanguage(const char* objectName, const std::string& photo) {
+        for (const char* language : {"en", "fr"}) {
+            ASSERT_TRUE(engine::Localization::Main().SetCurrentLanguageCode(language));
+            app->RunFrames(2);
+            ExpectTextsFit(objectName, language);
+            if (std::string(language) != "en") Photograph(photo + "-" + language);
+        }
+        engine::Localization::Main().SetCurrentLanguageCode("en");
+        app->RunFrames(2);
+    }
     void CloseShop() {
         Purchases()->CloseShop();
         app->RunFrames(30);
@@ -184,6 +209,7 @@ TEST_F(MenuShopWindowTest, TheShopTheStripAndTheModePanelsShowOnBothScreens) {
     EXPECT_TRUE(Near(PixelAt(all, window_run::CentreOf("HeaderPanel") + Vec2{-20, 0}), Coral, 40)) << "the header";
     EXPECT_TRUE(window_run::IsShown("ShopSkipperStockPanel"));
     EXPECT_TRUE(window_run::IsShown("BoosterPanel"));
+    InEachLanguage("ShopPanel", "nofilter");
     CloseShop();
     OpenShop(odlet::ShopFilterEnum::Boosters);
     Photograph("boosters");
@@ -221,6 +247,7 @@ TEST_F(MenuShopWindowTest, TheShopTheStripAndTheModePanelsShowOnBothScreens) {
     ASSERT_NE(percent, nullptr);
     EXPECT_EQ(percent->GetComponent<engine::TextLabel>()->GetText().back(), '%');
     EXPECT_TRUE(window_run::IsShown("InfinityImage")) << "both unlimited modes are open for ever";
+    InEachLanguage("ChooseGameModePanel", "game-mode-choice");
 
     Screen()->OnGetMoreUnlimitedTimeTokenButtonclick();
     app->RunFrames(50);
@@ -229,6 +256,7 @@ TEST_F(MenuShopWindowTest, TheShopTheStripAndTheModePanelsShowOnBothScreens) {
     EXPECT_TRUE(window_run::IsShown("PlayForeverPanel"));
     EXPECT_TRUE(window_run::IsShown("UnlimitedTimeItemsPanel"));
     EXPECT_FALSE(window_run::IsShown("UnlimitedFlipItemsPanel"));
+    InEachLanguage("BuyGameModePanel", "game-mode-tokens");
     engine::Input::InjectBackKey();
     app->RunFrames(50);
     EXPECT_FALSE(window_run::IsShown("BuyGameModePanel")) << "the back key leads back to the mode choice";
