@@ -42,6 +42,7 @@
 #include "game/view/SoundManagerGameSound.h"
 #include "menu/view/MenuScreenBuilder.h"
 #include "menu/view/MenuUIController.h"
+#include "menu/view/ShopBuilder.h"
 #include "services/AdsManager.h"
 #include "services/BackendManager.h"
 #include "services/CrashReporter.h"
@@ -133,6 +134,8 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
     TransitionUIController::AddTo(*controllers);
     MessageBoxUIController::AddTo(*controllers);
     PleaseWaitUIController::AddTo(*controllers);
+    // Virtual-money purchases and the shop, for the menu and the game screen.
+    ShopBuilder::AddTo(*controllers);
     auto* sound = controllers->AddComponent<SoundManager>();
     sound->UseSwitchStore(SoundSwitches());
     controllers->AddComponent<SoundHelper>();

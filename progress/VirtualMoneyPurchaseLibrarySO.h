@@ -26,13 +26,30 @@ public:
     bool IsContinueWithCoinPurchase(const VirtualMoneyPurchaseSO& purchase) const;
     const std::string& ContinueWithCoinIdPrefix() const { return _continueWithCoin_ID_StartWith; }
 
+    // What the screens sell, by id: the shop's eleven booster items in
+    // their order, and the mode-token panel's offers of each unlimited mode
+    // (its price tiers by rank, and its coin offer). An id the catalogue
+    // does not hold gives none at its place.
+    std::vector<const VirtualMoneyPurchaseSO*> ShopBoosterItems() const { return Resolve(_shopBoosterItems); }
+    std::vector<const VirtualMoneyPurchaseSO*> TokenTiers(GameModeEnum mode) const;
+    const VirtualMoneyPurchaseSO* TokenForCoin(GameModeEnum mode) const;
+    // Every id named above that the catalogue does not hold.
+    std::vector<std::string> UnknownIds() const;
+
     void Read(ConfigReader& reader);
 
 private:
+    std::vector<const VirtualMoneyPurchaseSO*> Resolve(const std::vector<std::string>& ids) const;
+
     std::vector<VirtualMoneyPurchaseSO> _purchases;
     std::string _refillSkipper;
     std::string _reloadObjective;
     std::string _continueWithCoin_ID_StartWith;
+    std::vector<std::string> _shopBoosterItems;
+    std::vector<std::string> _unlimitedTimeTokenTiers;
+    std::string _unlimitedTimeTokenForCoin;
+    std::vector<std::string> _unlimitedFlipTokenTiers;
+    std::string _unlimitedFlipTokenForCoin;
 };
 
 } // namespace odlet

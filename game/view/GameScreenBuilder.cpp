@@ -18,14 +18,18 @@
 #include "game/view/ChevronsBackPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
+#include "game/view/GameModePanels.h"
 #include "game/view/GamePopups.h"
 #include "game/view/GameScreenStyle.h"
 #include "game/view/NoSkipperAvailablePanelUIController.h"
 #include "game/view/PreviewBoosterPanelUIController.h"
+#include "game/view/ShopVirtualMoneyBuyButtonUIController.h"
+#include "game/view/SkipperStockPanelUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "game/view/VisualNotificationPanelUIController.h"
 #include "progress/GameConfigSO.h"
+#include "progress/VirtualMoneyPurchaseLibrarySO.h"
 
 namespace odlet {
 
@@ -101,7 +105,9 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
 
     // The popups draw over the backdrop.
     engine::Transform* popups = SafeArea(root);
+    BuildSkipperStrip(popups);
     BuildModeChoice(popups);
+    BuildBuyGameMode(popups);
     BuildSkip(popups);
     BuildSpoil(popups);
     BuildRush(popups);
@@ -244,37 +250,135 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
 // --- mode choice -------------------------------------------------------------------------------
 
 void GameScreenBuilder::BuildModeChoice(engine::Transform* root) {
-    engine::Transform* slide = Card(root, "ChooseGameModePanel", {940, 1120}, "game/choose_mode", "Choose a mode");
+    Vec2 size{940, 1320};
+    engine::Transform* slide = Card(root, "ChooseGameModePanel", size, "game/choose_mode", "Choose a mode");
     engine::Transform* card = slide->GetChild(1);
+    ChooseGameModePanelUIController::Views v;
+
+    // The current deck's level: picture, coming game, XP gauge, hard mode, tip.
+    engine::Image* summary = UIBuilder::CreateImage("LevelSummary", card, UIPlacement::Centered({0, 385}, {860, 330}),
+                                                    style::PaperShade, Panel);
+    summary->RaycastTarget = false;
+    engine::Transform* m = summary->GetTransform();
+    v.LevelImage = Icon(m, "LevelImage", {-330, 40}, 170, "mode_level", style::White);
+    v.GameCounterText = Text(m, "GameCounter", {-330, -100}, {200, 70}, "", "- 1", style::BodySize, style::Ink);
+    engine::Image* track =
+        UIBuilder::CreateImage("GaugeTrack", m, UIPlacement::Centered({90, 70}, {560, 56}), {0, 0, 0, 0.12f}, Panel);
+    track->RaycastTarget = false;
+    UIPlacement fillPlace;
+    fillPlace.AnchorMin = {0, 0};
+    fillPlace.AnchorMax = {1, 1};
+    fillPlace.Pivot = {0, 0.5f};
+    fillPlace.Size = {0, 0};
+    v.GaugeImage = UIBuilder::CreateImage("GaugeImage", track->GetTransform(), fillPlace, style::Sky, Panel);
+    v.GaugeImage->RaycastTarget = false;
+    v.PercentText = Text(m, "PercentText", {90, 10}, {560, 60}, "", "0%", style::SmallSize, style::Ink);
+    engine::Image* hard =
+        UIBuilder::CreateImage("HardMode", m, UIPlacement::Centered({280, 130}, {260, 54}), style::Coral, Panel);
+    hard->RaycastTarget = false;
+    Text(hard->GetTransform(), "Text", {0, 0}, {250, 54}, "general/hard_mode", "Hard Mode", 30, style::White);
+    v.HardMode = hard->GetGameObject();
+    v.TipNoRewardText = Text(m, "TipNoRewardText", {90, -95}, {600, 120}, "", "", 30, style::Ink);
+
     struct ModeLook {
         const char* Name;
         const char* Key;
         const char* Title;
         const char* DescKey;
         const char* Desc;
+        const char* Sprite;
         engine::Color Colour;
+        GameModeEnum Mode;
         void (GameUIController::*Handler)();
+        void (GameUIController::*GetMore)();
     };
     const ModeLook modes[3] = {
-        {"Normal", "game/mode_normal", "Classic", "game/mode_normal_desc", "Beat the clock, earn XP", style::Coral,
-         &GameUIController::OnChooseNormalModeButtonClick},
+        {"Normal", "game/mode_normal", "Classic", "game/mode_normal_desc", "Beat the clock, earn XP", "game_clock",
+         style::Coral, GameModeEnum::Normal, &GameUIController::OnChooseNormalModeButtonClick, nullptr},
         {"UnlimitedTime", "game/mode_unlimited_time", "Zen", "game/mode_unlimited_time_desc",
-         "No clock, all the time you need", style::Mint, &GameUIController::OnChooseUnlimitedTimeModeButtonClick},
+         "No clock, all the time you need", "mode_token_time", style::Mint, GameModeEnum::UnlimitedTime,
+         &GameUIController::OnChooseUnlimitedTimeModeButtonClick,
+         &GameUIController::OnGetMoreUnlimitedTimeTokenButtonclick},
         {"UnlimitedFlip", "game/mode_unlimited_flip", "Crazy flip", "game/mode_unlimited_flip_desc",
-         "Flip as much as you like", style::Plum, &GameUIController::OnChooseUnlimitedFlipModeButtonClick}};
+         "Flip as much as you like", "mode_token_flip", style::Plum, GameModeEnum::UnlimitedFlip,
+         &GameUIController::OnChooseUnlimitedFlipModeButtonClick,
+         &GameUIController::OnGetMoreUnlimitedFlipTokenButtonclick}};
     for (int i = 0; i < 3; ++i) {
-        float y = 230 - i * 270.0f;
-        engine::Button* button = AddButton(card, std::string("Choose") + modes[i].Name + "ModeButton", {0, y},
-                                           {760, 220}, modes[i].Key, modes[i].Title, modes[i].Handler, modes[i].Colour);
-        if (auto* caption = button->GetComponentInChildren<engine::TextLabel>()) {
-            auto* rect = caption->GetComponent<engine::RectTransform>();
-            rect->AnchoredPosition = {0, 32};
-            caption->FontSize = 66;
-        }
-        Text(button->GetTransform(), "Description", {0, -50}, {700, 60}, modes[i].DescKey, modes[i].Desc,
-             style::SmallSize, {1, 1, 1, 0.9f});
+        const ModeLook& look = modes[i];
+        float y = 70 - i * 250.0f;
+        engine::Button* button = AddButton(card, std::string("Choose") + look.Name + "ModeButton", {0, y}, {820, 220},
+                                           "", "", look.Handler, style::Paper);
+        engine::Transform* b = button->GetTransform();
+        UIBuilder::CreateImage("Stripe", b, At({0, 0.5f}, {0, 0}, {150, 220}), look.Colour, Panel)->RaycastTarget =
+            false;
+        Icon(b, "Icon", {-335, 0}, 100, look.Sprite, style::White);
+        engine::TextLabel* title = Text(b, "Title", {20, 45}, {580, 80}, look.Key, look.Title, 52, style::Ink);
+        Text(b, "Description", {20, -20}, {600, 56}, look.DescKey, look.Desc, 28, style::Greyed);
+        if (look.Mode == GameModeEnum::Normal) continue;
+        UnlimitedGameModeButtonUIController::Views u;
+        u.TitleText = title;
+        u.LockText = Text(b, "LockText", {20, -72}, {600, 46}, "", "", 26, style::Coral);
+        engine::RectTransform* stock =
+            UIBuilder::CreateRect("StockPanel", b, UIPlacement::Centered({355, 0}, {100, 160}));
+        u.StockPanel = stock->GetGameObject();
+        u.InfinityImage =
+            Icon(stock->GetTransform(), "InfinityImage", {0, 20}, 80, "mode_infinity", look.Colour)->GetGameObject();
+        u.StockText =
+            Text(stock->GetTransform(), "StockText", {0, 20}, {120, 80}, "", "0", style::BodySize, style::Ink);
+        engine::Button* more = AddButton(stock->GetTransform(), "GetMoreTokenButton", {0, -50}, {90, 60}, "", "+",
+                                         look.GetMore, look.Colour);
+        u.GetMoreTokenButton = more->GetGameObject();
+        auto* controller = button->GetGameObject()->AddComponent<UnlimitedGameModeButtonUIController>(u, look.Mode);
+        (look.Mode == GameModeEnum::UnlimitedTime ? v.UnlimitedTimeButton : v.UnlimitedFlipButton) = controller;
     }
-    _panels.ChooseGameMode = Finish<SlidingPanel>(slide);
+    _panels.ChooseGameMode = Finish<ChooseGameModePanelUIController>(slide, v);
+}
+
+// The mode-token panel: a mode's token stock and its offers, from the top.
+void GameScreenBuilder::BuildBuyGameMode(engine::Transform* root) {
+    engine::Transform* slide = Card(root, "BuyGameModePanel", {900, 1120}, "game/mode_tokens", "Game tokens");
+    engine::Transform* card = slide->GetChild(1);
+    BuyGameModePanelUIController::Views v;
+    v.PlayTokenImage = Icon(card, "PlayTokenImage", {-120, 350}, 130, "mode_token_time", style::Mint);
+    v.StockText = Text(card, "StockText", {80, 350}, {220, 130}, "", "0", 96, style::Ink);
+    v.PlayTokenText = Text(card, "PlayTokenText", {0, 250}, {780, 60}, "game/play_with_token", "One token per game",
+                           style::SmallSize, style::Greyed);
+    v.BuyMoreGamesText = Text(card, "BuyMoreGamesText", {0, 160}, {780, 110}, "", "", style::SmallSize, style::Ink);
+    const VirtualMoneyPurchaseLibrarySO* library = ConfigRegistry::VirtualMoneyPurchaseLibrary;
+    auto offers = [&](const char* name, GameModeEnum mode, ShopMultiVirtualMoneyBuyButtonUIController*& tiered,
+                      ShopVirtualMoneyBuyButtonUIController*& coin) {
+        engine::RectTransform* panel = UIBuilder::CreateRect(name, card, UIPlacement::Centered({0, -10}, {800, 200}));
+        std::vector<const VirtualMoneyPurchaseSO*> tiers;
+        if (library) tiers = library->TokenTiers(mode);
+        tiered = ShopMultiVirtualMoneyBuyButtonUIController::Create(
+            panel->GetTransform(), "TieredBuyButton", UIPlacement::Centered({-200, 0}, {340, 140}), tiers);
+        coin = ShopVirtualMoneyBuyButtonUIController::Create(panel->GetTransform(), "CoinBuyButton",
+                                                             UIPlacement::Centered({200, 0}, {340, 140}),
+                                                             library ? library->TokenForCoin(mode) : nullptr);
+        return panel->GetGameObject();
+    };
+    v.UnlimitedTimeItemsPanel = offers("UnlimitedTimeItemsPanel", GameModeEnum::UnlimitedTime,
+                                       v.UnlimitedTimeForGoldBuyButton, v.UnlimitedTimeForCoinBuyButton);
+    v.UnlimitedFlipItemsPanel = offers("UnlimitedFlipItemsPanel", GameModeEnum::UnlimitedFlip,
+                                       v.UnlimitedFlipForWoodBuyButton, v.UnlimitedFlipForCoinBuyButton);
+    engine::Image* forever = UIBuilder::CreateImage(
+        "PlayForeverPanel", card, UIPlacement::Centered({0, -170}, {780, 100}), style::PaperShade, Panel);
+    forever->RaycastTarget = false;
+    Icon(forever->GetTransform(), "Infinity", {-300, 0}, 80, "mode_infinity", style::Plum);
+    Text(forever->GetTransform(), "Text", {50, 0}, {620, 90}, "game/mode_open_forever", "This mode is yours for ever",
+         style::SmallSize, style::Ink);
+    v.PlayForeverPanel = forever->GetGameObject();
+    engine::Button* play = AddButton(card, "ValidateBuyGameModeTokenButton", {0, -330}, {520, 150}, "ui/play", "Play",
+                                     &GameUIController::OnValidateBuyGameModeTokenButtonClick, style::Mint);
+    v.PlayText = play->GetComponentInChildren<engine::TextLabel>();
+    AddButton(card, "BackFromBuyGameModeButton", {0, -470}, {360, 100}, "ui/back", "Back",
+              &GameUIController::OnBackFromBuyGameModePanelClick, style::Greyed);
+    _panels.BuyGameMode = Finish<BuyGameModePanelUIController>(slide, v);
+}
+
+// The skipper strip, under the gauge and over the backdrop, shown around the skip and spoil popups.
+void GameScreenBuilder::BuildSkipperStrip(engine::Transform* popups) {
+    _panels.SkipperStock = SkipperStockPanelUIController::Create(popups, At({0.5f, 1}, {0, -200}, {700, 100}), {});
 }
 
 // --- popups ------------------------------------------------------------------------------------

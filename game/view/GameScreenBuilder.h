@@ -34,6 +34,8 @@ private:
     void BuildTop(engine::Transform* safe);
     void BuildBottomBar(engine::Transform* safe);
     void BuildModeChoice(engine::Transform* root);
+    void BuildBuyGameMode(engine::Transform* root);
+    void BuildSkipperStrip(engine::Transform* popups);
     void BuildSkip(engine::Transform* root);
     void BuildSpoil(engine::Transform* root);
     void BuildRush(engine::Transform* root);

@@ -19,9 +19,12 @@
 #include "game/view/BoostPanelUIController.h"
 #include "game/view/EndOfGamePanelUIController.h"
 #include "game/view/FlipPanelUIController.h"
+#include "game/view/GameModePanels.h"
 #include "game/view/GamePopups.h"
 #include "game/view/NoSkipperAvailablePanelUIController.h"
 #include "game/view/PreviewBoosterPanelUIController.h"
+#include "game/view/IPurchaseController.h"
+#include "game/view/SkipperStockPanelUIController.h"
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "game/view/VisualNotificationPanelUIController.h"
@@ -60,6 +63,12 @@ void GameUIController::Awake() {
     _sound = PersistenceManager::SoundManager();
     _camera = engine::Camera::Main();
     ConnectPanels();
+    SubscribeToPurchases();
+}
+
+void GameUIController::OnDestroy() {
+    UnsubscribeFromPurchases();
+    UnsubscribeFromAds();
 }
 
 void GameUIController::Start() { StartRoutine(DoStart()); }
@@ -74,6 +83,7 @@ engine::Routine GameUIController::DoStart() {
 }
 
 void GameUIController::Update() {
+    if (_panels.SkipperStock) _panels.SkipperStock->RefreshView();
     ManageInput();
     UpdateTimer();
     ManageAds();
@@ -154,6 +164,8 @@ BackKeyScreen GameUIController::BackKeyState() const {
     BackKeyScreen s;
     s.ModeChoiceShown = IsShown(_panels.ChooseGameMode);
     s.BoosterPreviewShown = IsShown(_panels.PreviewBooster);
+    s.ModeTokenPanelShown = IsShown(_panels.BuyGameMode);
+    s.ShopOpen = IPurchaseController::Find() && IPurchaseController::Find()->IsShopActive();
     s.NoSkipperPanelShown = IsShown(_panels.NoSkipper);
     s.ConfirmQuitShown = IsShown(_panels.ConfirmQuit);
     s.PauseShown = IsShown(_panels.Pause);
@@ -172,7 +184,9 @@ void GameUIController::ManageBackKey() {
     case BackKeyActionEnum::ErrorSound: Sound([](SoundManager& s) { s.PlayErrorSound(); }); break;
     case BackKeyActionEnum::AbandonWithoutConfirmation: OnAbandonButtonClick(true); break;
     case BackKeyActionEnum::ShopBack:
-    case BackKeyActionEnum::BackFromModeTokenPanel: break;
+        if (IPurchaseController* purchases = IPurchaseController::Find()) purchases->CloseShop();
+        break;
+    case BackKeyActionEnum::BackFromModeTokenPanel: OnBackFromBuyGameModePanelClick(); break;
     case BackKeyActionEnum::BackFromBoosterPreview: OnBackFromPreviewBoosterButtonClick(); break;
     case BackKeyActionEnum::CancelQuit: OnCancelQuitButtonClick(); break;
     case BackKeyActionEnum::AbandonWithConfirmation: OnAbandonButtonClick(false); break;

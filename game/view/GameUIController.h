@@ -32,6 +32,7 @@ namespace odlet {
 
 class BoostPanelUIController;
 class ChevronsBackPanelUIController;
+class BuyGameModePanelUIController;
 class EndOfGamePanelUIController;
 class FlipPanelUIController;
 class GameCompletion;
@@ -42,6 +43,7 @@ class PreviewBoosterPanelUIController;
 class VirtualMoneyPurchaseSO;
 class VisualNotificationPanelUIController;
 class SkipOdletPanelUIController;
+class SkipperStockPanelUIController;
 class SlidingPanel;
 class SoundManager;
 class SpoilOdletPanelUIController;
@@ -71,6 +73,9 @@ public:
         // The animated backdrop on the Backdrop object; without it the object only shows and hides.
         ChevronsBackPanelUIController* Chevrons = nullptr;
         engine::GameObject* Vignette = nullptr;
+        // The mode-token panel and the skipper strip (GameUIControllerModes.cpp).
+        BuyGameModePanelUIController* BuyGameMode = nullptr;
+        SkipperStockPanelUIController* SkipperStock = nullptr;
     };
 
     GameUIController(const Panels& panels, GameCompletion* record, const SettingsSO* settings);
@@ -107,6 +112,13 @@ public:
     // The share sheet of the ask-a-friend continue; the composition root
     // hands it over (the sharing layer sits above the game screen).
     std::function<void()> ShareScreenshot;
+    // The mode-token panel (GameUIControllerModes.cpp).
+    void OnGetMoreUnlimitedTimeTokenButtonclick() { ShowModeTokenPanel(GameModeEnum::UnlimitedTime); }
+    void OnGetMoreUnlimitedFlipTokenButtonclick() { ShowModeTokenPanel(GameModeEnum::UnlimitedFlip); }
+    void OnBackFromBuyGameModePanelClick();
+    void OnValidateBuyGameModeTokenButtonClick();
+    void DisplaySkipperStockPanel();
+    void HideSkipperStockPanel();
 
     // --- the selection rule and the time-over step ---------------------------------------
     void HandleSelectShapeInput(ShapeController* shape);
@@ -200,6 +212,11 @@ private:
 
     // Flow.
     void OnChooseMode(GameModeEnum mode);
+    // The unlimited modes' refusals and the mode-token panel (GameUIControllerModes.cpp).
+    bool RefuseTokenMode(GameModeEnum mode);
+    void ShowModeTokenPanel(GameModeEnum mode);
+    void SubscribeToPurchases();
+    void UnsubscribeFromPurchases();
     engine::Routine DoHandleGameStartInput(GameModeEnum mode);
     engine::Routine DoShowBoosterPreview(GameModeEnum mode, bool freeBoosters, float delay);
     engine::Routine DoOnModeChosen(GameModeEnum mode);
@@ -277,6 +294,7 @@ private:
     bool _hasJustClosedAnAd = false;
     int _adFinishedSubscription = -1;
     int _adClosedSubscription = -1;
+    int _purchaseSubscription = 0;
 };
 
 } // namespace odlet

@@ -191,6 +191,7 @@ void GameUIController::HandleTimerHasReachedEndInput() {
 
 void GameUIController::OnGameControllerWillHaveToSkipTrueOdlet() {
     HideGamePanels(0.2f, 0.2f, 0);
+    DisplaySkipperStockPanel();
     Sound([](SoundManager& s) { s.PlayShowOdletSound(); });
     int cost = game_rules::TimeOverSkipCost(*_settings, Game() ? Game()->CurrentGameMode() : GameModeEnum::Normal);
     if (_panels.SkipOdlet) StartRoutine(_panels.SkipOdlet->DoDisplayPanel(cost));
@@ -199,6 +200,7 @@ void GameUIController::OnGameControllerWillHaveToSkipTrueOdlet() {
 void GameUIController::OnGameControllerWillHaveToSpoilTrueOdlet() {
     SetListening(false);
     HideGamePanels(0.2f, 0.2f, 0);
+    DisplaySkipperStockPanel();
     Sound([](SoundManager& s) { s.PlayShowOdletSound(); });
     if (_panels.SpoilOdlet) StartRoutine(_panels.SpoilOdlet->DoDisplayPanel());
 }
@@ -225,6 +227,7 @@ engine::Routine GameUIController::DoHandleSkipTrueOdletInput(bool isSpoiled) {
         co_await _panels.SpoilOdlet->DoWaitHidePanel();
     else
         co_await _panels.SkipOdlet->DoHidePanel();
+    HideSkipperStockPanel();
     StartRoutine(DoWaitDisplayGamePanels());
     if (Game()) Game()->AttemptInputSkipTrueOdlet(isSpoiled);
 }

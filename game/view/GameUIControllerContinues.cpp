@@ -149,7 +149,7 @@ void GameUIController::ManageAds() {
     Observe([videos](IGameObserver& o) { o.OnCounterChanged(GameCounterEnum::Videos, videos); });
 }
 
-void GameUIController::OnDestroy() { UnsubscribeFromAds(); }
+
 
 // --- asking a friend, coins, the refill ------------------------------------------------------
 

@@ -50,6 +50,7 @@ engine::Routine GameUIController::DoOnGameControllerReadyToChooseMode() {
 }
 
 void GameUIController::OnChooseMode(GameModeEnum mode) {
+    if (RefuseTokenMode(mode)) return;
     if (!_panels.ChooseGameMode || !_panels.ChooseGameMode->TryAct()) return;
     Sound([](SoundManager& s) { s.PlayPlaySound(); });
     _chosenMode = mode;

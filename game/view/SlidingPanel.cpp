@@ -45,6 +45,7 @@ engine::Routine SlidingPanel::DoDisplayPanel(float delay) {
     GetGameObject()->SetActive(true);
     _hasActed = false;
     _isHiding = false;
+    OnDisplay();
     if (delay > 0) co_await engine::WaitSeconds{delay};
     if (!_panel) co_return;
     _isSliding = true;

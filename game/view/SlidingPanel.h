@@ -46,6 +46,8 @@ public:
 
 protected:
     void Awake() override;
+    // Each display, once the panel is active and before it slides in.
+    virtual void OnDisplay() {}
 
 private:
     bool _fromTop = false;
