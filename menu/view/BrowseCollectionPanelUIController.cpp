@@ -32,6 +32,10 @@ namespace {
 
 constexpr float EntrySize = 190;
 constexpr float EntryStep = 210;
+// The fillers at both ends only pad the list, so they are narrow.
+constexpr float FillerStep = 70;
+// The backdrop darkens the menu without hiding it.
+constexpr float BackdropAlpha = 0.6f;
 // Sprites of the selected pack's state and the price line.
 constexpr const char* CompleteSprite = "menu_pack_state_complete";
 constexpr const char* CollectingSprite = "menu_pack_state_collecting";
@@ -228,12 +232,14 @@ void BrowseCollectionPanelUIController::ShowPriceLine() {
 }
 
 engine::GameObject* BrowseCollectionPanelUIController::MakeEntry(const odlet::PatternPackCollectionItem* item,
-                                                                 int index) {
+                                                                 float& x) {
     engine::Transform* parent = _views.CollectionTransform->GetTransform();
+    float step = item ? EntryStep : FillerStep;
     UIPlacement placement;
     placement.AnchorMin = placement.AnchorMax = {0, 0.5f};
-    placement.Position = {EntryStep / 2 + index * EntryStep, 0};
-    placement.Size = {EntrySize, EntrySize + 30};
+    placement.Position = {x + step / 2, 0};
+    placement.Size = {item ? EntrySize : FillerStep, EntrySize + 30};
+    x += step;
     if (!item) {
         engine::RectTransform* dummy = UIBuilder::CreateRect("DummyPatternPackCollectionItem", parent, placement);
         return dummy->GetGameObject();
@@ -272,12 +278,12 @@ engine::Routine BrowseCollectionPanelUIController::DoDisplayPanel(
     }
 
     ClearCollection();
-    int index = 0;
-    for (int i = 0; i < NbFillers; ++i) _dummies.push_back(MakeEntry(nullptr, index++));
+    float width = 0;
+    for (int i = 0; i < NbFillers; ++i) _dummies.push_back(MakeEntry(nullptr, width));
     for (const odlet::PatternPackCollectionItem& item : orderedPackList)
-        if (item.PatternPack) MakeEntry(&item, index++);
-    for (int i = 0; i < NbFillers; ++i) _dummies.push_back(MakeEntry(nullptr, index++));
-    if (_views.CollectionTransform) _views.CollectionTransform->SizeDelta.x = index * EntryStep;
+        if (item.PatternPack) MakeEntry(&item, width);
+    for (int i = 0; i < NbFillers; ++i) _dummies.push_back(MakeEntry(nullptr, width));
+    if (_views.CollectionTransform) _views.CollectionTransform->SizeDelta.x = width;
     if (_views.ScrollRect) _views.ScrollRect->SetHorizontalNormalizedPosition(0);
 
     if (!_packItems.empty()) {
@@ -287,7 +293,7 @@ engine::Routine BrowseCollectionPanelUIController::DoDisplayPanel(
         RefreshBuyButton();
     }
 
-    if (_views.BgImage) FadeTo(_views.BgImage, 1, 0.2f, engine::EaseEnum::OutExpo);
+    if (_views.BgImage) FadeTo(_views.BgImage, BackdropAlpha, 0.2f, engine::EaseEnum::OutExpo);
     if (engine::RectTransform* card = _views.PanelTransform)
         co_await engine::WaitTween{
             SlideY(card, _initialPosY - _offsetYOutOfScreen, ShowDuration, engine::EaseEnum::OutExpo)};

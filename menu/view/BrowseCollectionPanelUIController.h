@@ -169,7 +169,8 @@ protected:
 private:
     void Requote();
     void ShowPriceLine();
-    engine::GameObject* MakeEntry(const odlet::PatternPackCollectionItem* item, int index);
+    // Adds an entry (a filler without an item) at x and moves x past it.
+    engine::GameObject* MakeEntry(const odlet::PatternPackCollectionItem* item, float& x);
 
     Views _views;
     float _offsetYOutOfScreen = 0;

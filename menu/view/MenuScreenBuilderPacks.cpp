@@ -33,6 +33,8 @@ constexpr float FirstSlotY = 755;
 constexpr float SlotStep = 136;
 constexpr float SlotSize = 122;
 constexpr engine::Vec2 SelectionBarSize{112, 100};
+// Opaque, so the menu beneath never shows through the unfolded card.
+constexpr engine::Color DeckStripColor{0.14f, 0.13f, 0.22f, 1};
 // The collection side: previews in two rows of two, then the owned packs.
 constexpr engine::Vec2 PreviewSize{400, 330};
 constexpr float OwnedViewY = -330;
@@ -168,7 +170,7 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
 
     // The deck strip: the fold button and one view per slot of the settings' deck.
     engine::Image* strip = UIBuilder::CreateImage(
-        "DeckStrip", card->GetTransform(), WidthShare(0, PatternPanelStateMachine::DeckPercentWidth), style::Bar);
+        "DeckStrip", card->GetTransform(), WidthShare(0, PatternPanelStateMachine::DeckPercentWidth), DeckStripColor);
     engine::RectTransform* column = UIBuilder::CreateRect("DeckColumn", strip->GetTransform(),
                                                           UIPlacement::Centered({0, 0}, layout::DeckStripSize));
     engine::Transform* deckColumn = column->GetTransform();
@@ -212,7 +214,7 @@ void MenuScreenBuilder::BuildBrowser(engine::Transform* popups) {
     engine::RectTransform* root = UIBuilder::CreateRect("BrowseCollectionPanel", popups, UIPlacement::FullScreen());
     // The backdrop catches every tap beneath the card.
     engine::Image* backdrop =
-        UIBuilder::CreateImage("BrowseBackdrop", root->GetTransform(), UIPlacement::FullScreen(), style::Shadow);
+        UIBuilder::CreateImage("BrowseBackdrop", root->GetTransform(), UIPlacement::FullScreen(), {0, 0, 0, 1});
     backdrop->SetAlpha(0);
     backdrop->GetGameObject()->AddComponent<engine::Button>();
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr float ColumnHeight = 600;
 constexpr float PlaceStep = 175;
+constexpr engine::Color EmptyPlaceColor{0, 0, 0, 0.07f};
 
 engine::Color Greyed() {
     engine::Color disabled =

@@ -89,7 +89,7 @@ class OwnedCollectionUIController : public engine::Component {
 public:
     // Columns are made in code: this wide and high, their places this big.
     static constexpr float ColumnWidth = 190;
-    static constexpr float PlaceSize = 170;
+    static constexpr float PlaceSize = 140;
 
     // ownedCollection: the scroll view's content, parent of the columns.
     explicit OwnedCollectionUIController(engine::RectTransform* ownedCollection) : _ownedCollection(ownedCollection) {}

@@ -52,9 +52,10 @@ void PatternPackCollectionPreviewUIController::RefreshView() {
     if (_views.MysteriousCounterText)
         _views.MysteriousCounterText->SetText(std::to_string(_packs.MysteriousPacks().size()));
     AlertHasCompletePack(HasCompletePack());
-    engine::Color look = DarkText(CanBrowse());
-    if (_views.BrowseText) _views.BrowseText->SetColor(look);
-    if (_views.BrowseImage) _views.BrowseImage->SetColor(look);
+    // The browse button reads dark when it leads somewhere, faded otherwise.
+    bool canBrowse = CanBrowse();
+    if (_views.BrowseText) _views.BrowseText->SetColor(canBrowse ? game_style::White : DarkText(false));
+    if (_views.BrowseImage) _views.BrowseImage->SetColor(canBrowse ? DarkText(true) : game_style::PaperShade);
 }
 
 void PatternPackCollectionPreviewUIController::RemovePack(const PatternPackSO& packToRemove) {
