@@ -106,6 +106,15 @@ TEST_F(PatternPanelTest, TheCardArrivesFoldedWithEverySlotShowingItsState) {
     }
 }
 
+TEST_F(PatternPanelTest, AnUnknownPackInTheRecordIsSkipped) {
+    SeedRecord([](odlet::GameCompletion& record) { record.AddNewOwnedPack("pack.retired_long_ago"); });
+    StartFolded();
+    EXPECT_EQ(OwnedPlace("pack.retired_long_ago"), nullptr) << "no place for a pack the catalogue lacks";
+    for (const std::string& id : CatalogueIds(3)) EXPECT_NE(OwnedPlace(id), nullptr) << id;
+    Unfold();
+    Fold();
+}
+
 TEST_F(PatternPanelTest, ASlotPressWhileFoldedUnfoldsAndSelectsTheSlot) {
     SeedRecord();
     StartFolded();
