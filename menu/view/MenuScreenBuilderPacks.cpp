@@ -199,8 +199,7 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
         engine::Image* bar =
             IconButton("DeckItemSelectedButton_" + std::to_string(i), deckColumn, barPlacement, style::Sun,
                        Call(&MenuUIController::OnPatternPanel_DeckItemSelectedButtonClick));
-        engine::Image* barIcon =
-            Icon("SelectionIcon", bar->GetTransform(), {SelectionBarSize.x / 2, 0}, 76, "menu_deck_selection_remove");
+        engine::Image* barIcon = Icon("SelectionIcon", bar->GetTransform(), {0, 0}, 76, "menu_deck_selection_remove");
         slots.push_back(picture->GetGameObject()->AddComponent<PatternDeckItemUIController>(
             picture, button, bar->GetComponent<engine::RectTransform>(), barIcon));
     }

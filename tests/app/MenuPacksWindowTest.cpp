@@ -215,6 +215,19 @@ TEST_F(MenuPacksWindowTest, ThePanelUnfoldsAndAPackBoughtInTheBrowserTakesTheEmp
     GetRect("DeckItem_3", low, high);
     EXPECT_FALSE(Near(MeanOf(low, high), emptySlot, 0.03f)) << "the slot shows the new pack";
 
+    // A selected slot opens its action bar beside it.
+    Tap("DeckItem_1");
+    app->RunFrames(30);
+    Photograph("slot-selected");
+    GetRect("DeckItemSelectedButton_1", low, high);
+    EXPECT_GT(high.x - low.x, 20) << "the bar is open";
+    const Rgb sun{1.0f, 0.76f, 0.23f};
+    float middle = (low.y + high.y) / 2;
+    // The bar's left end, clear of its icon.
+    EXPECT_TRUE(Near(MeanOf({low.x + 3, middle - 4}, {low.x + 7, middle + 4}), sun, 0.08f)) << "the bar shows";
+    Tap("DeckItem_1");
+    app->RunFrames(20);
+
     Tap("PatternPanelFoldButton");
     ASSERT_TRUE(app->RunUntil(
         [] { return Menu()->Panels().PatternPanel->State() == odlet::PatternPanelStateEnum::Fold_DeckOnly; }, 120));
