@@ -363,5 +363,48 @@ TEST_F(PatternPanelTest, ThePurchaseIsRefusedWithoutWoodAndGold) {
     ASSERT_TRUE(RunUntil([] { return !Menu()->IsBrowserShown(); }, 60));
 }
 
+// A special pack is shown and checked at its own price in coins: no wood,
+// no gold, and a token held is neither shown nor spent.
+TEST_F(PatternPanelTest, ASpecialPackCostsItsOwnPriceInCoinsAndNoToken) {
+    std::string packID;
+    int specialPrice = 0;
+    SeedRecord([&](odlet::GameCompletion& record) {
+        for (const odlet::PatternPackSO& pack : odlet::ConfigRegistry::PatternPackLibrary->Packs())
+            if (pack.PackType() == odlet::PackTypeEnum::Special) {
+                packID = pack.ID();
+                specialPrice = pack.SpecialPrice();
+                for (int i = 0; i < int(pack.Patterns().size()); ++i) {
+                    odlet::CompletionOffset shard;
+                    shard.PatternPackShard = odlet::CollectedShard{pack.ID(), i};
+                    record.ApplyCompletionOffset(shard);
+                }
+                break;
+            }
+        odlet::CompletionOffset money;
+        money.CoinOffset = 1000;
+        money.PatternPackTokenOffset = 1;
+        record.ApplyCompletionOffset(money);
+    });
+    StartFolded();
+    Unfold();
+    ASSERT_GT(specialPrice, 0);
+    Menu()->OnBrowseSpecialCollectionButtonClick();
+    ASSERT_TRUE(RunUntil([] { return Menu()->IsBrowserShown(); }, 30));
+    RunSeconds(0.5f);
+    ASSERT_NE(Browser()->SelectedPack(), nullptr);
+    EXPECT_EQ(Browser()->PriceInCoin(), specialPrice);
+    EXPECT_FALSE(Browser()->HasEnoughToken()) << "a token does not pay for a special pack";
+    EXPECT_FALSE(Browser()->Quote().ShowWood);
+    EXPECT_FALSE(Browser()->Quote().ShowGold);
+    EXPECT_TRUE(Browser()->Quote().ShowCoin);
+
+    odlet::GameCompletion& record = UserDataManager::GameCompletion();
+    int coins = record.CoinStock(), tokens = record.PatternPackTokenStock();
+    Menu()->OnBuyPatternPackButtonClick();
+    EXPECT_TRUE(record.OwnsPack(packID));
+    EXPECT_EQ(record.CoinStock(), coins - specialPrice);
+    EXPECT_EQ(record.PatternPackTokenStock(), tokens);
+}
+
 } // namespace
 } // namespace menu_test
