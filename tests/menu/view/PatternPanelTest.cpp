@@ -13,6 +13,7 @@
 #include "core/startup/PersistenceManager.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/base/Files.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
@@ -359,8 +360,10 @@ TEST_F(PatternPanelTest, ThePurchaseIsRefusedWithoutWoodAndGold) {
     EXPECT_FALSE(UserDataManager::GameCompletion().OwnsPack(packID));
     EXPECT_TRUE(ToastShows("desc/refuse_buy_notenoughwoodandgold"));
     EXPECT_TRUE(Menu()->IsBrowserShown()) << "the browser stays open";
-    Menu()->OnCloseBrowseCollectionButtonClick();
+    // The back key closes the browser, and the menu stays.
+    engine::Input::InjectBackKey();
     ASSERT_TRUE(RunUntil([] { return !Menu()->IsBrowserShown(); }, 60));
+    EXPECT_NE(Menu(), nullptr);
 }
 
 // A special pack is shown and checked at its own price in coins: no wood,
