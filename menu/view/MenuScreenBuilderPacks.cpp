@@ -76,7 +76,7 @@ UIPlacement WidthShare(float from, float to) {
     return placement;
 }
 
-struct PreviewSpec {
+struct PreviewCard {
     const char* Name;
     const char* TitleTerm;
     const char* Title;
@@ -99,7 +99,7 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
     Label("CollectionTitle", side, {0, 860}, {800, 100}, "Collection", style::HeadingSize, TextAnchorEnum::MiddleCenter,
           style::Ink, "ui/collection_title");
 
-    const PreviewSpec specs[] = {
+    const PreviewCard cards[] = {
         {"Wood", "ui/kind_wood", "Wood packs", &MenuUIController::OnBrowseWoodCollectionButtonClick},
         {"WoodAndGold", "ui/kind_woodandgold", "Wood & gold packs",
          &MenuUIController::OnBrowseWoodAndGoldCollectionButtonClick},
@@ -110,12 +110,12 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
     for (int i = 0; i < 4; ++i) {
         engine::Vec2 at{i % 2 == 0 ? -210.0f : 210.0f, i < 2 ? 600.0f : 250.0f};
         engine::Image* frame =
-            UIBuilder::CreateImage(std::string("PackPreview_") + specs[i].Name, side,
+            UIBuilder::CreateImage(std::string("PackPreview_") + cards[i].Name, side,
                                    UIPlacement::Centered(at, PreviewSize), style::PaperShade, "round_panel");
         frame->RaycastTarget = false;
         engine::Transform* f = frame->GetTransform();
-        Label("KindTitle", f, {0, 125}, {380, 60}, specs[i].Title, style::SmallSize, TextAnchorEnum::MiddleCenter,
-              style::Ink, specs[i].TitleTerm);
+        Label("KindTitle", f, {0, 125}, {380, 60}, cards[i].Title, style::SmallSize, TextAnchorEnum::MiddleCenter,
+              style::Ink, cards[i].TitleTerm);
         PatternPackCollectionPreviewUIController::Views views;
         const char* rows[][3] = {{"Complete", "ui/count_complete", "menu_pack_state_complete"},
                                  {"Collecting", "ui/count_collecting", "menu_pack_state_collecting"},
@@ -132,8 +132,8 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
                                 TextAnchorEnum::MiddleRight, style::Ink);
         }
         engine::Image* browse =
-            IconButton(std::string("BrowseButton_") + specs[i].Name, f, UIPlacement::Centered({0, -125}, {360, 66}),
-                       style::Sky, Call(specs[i].Browse));
+            IconButton(std::string("BrowseButton_") + cards[i].Name, f, UIPlacement::Centered({0, -125}, {360, 66}),
+                       style::Sky, Call(cards[i].Browse));
         engine::TextLabel* browseText =
             Label("Caption", browse->GetTransform(), {0, 0}, {340, 60}, "Browse", style::SmallSize,
                   TextAnchorEnum::MiddleCenter, style::White, "ui/browse");
