@@ -3,7 +3,9 @@
 #include "core/config/SettingsSO.h"
 #include "core/widgets/LocalizedText.h"
 #include "core/widgets/UIBuilder.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
@@ -76,6 +78,20 @@ UIPlacement WidthShare(float from, float to) {
     return placement;
 }
 
+// Keeps a full-height column (1920 units, drawn from the centre) inside the
+// safe area: shrunk to the safe height and centred between the insets.
+void FitToSafeHeight(engine::RectTransform* rect) {
+    engine::PixelRect safe = engine::Screen::SafeArea();
+    float scale = engine::Screen::Height() > 0 ? float(engine::Screen::Height()) / engine::Canvas::ReferenceHeight : 1;
+    if (safe.height <= 0 || scale <= 0) return;
+    float bottom = safe.y / scale;
+    float top = (engine::Screen::Height() - safe.y - safe.height) / scale;
+    if (top <= 0 && bottom <= 0) return;
+    float fit = (engine::Canvas::ReferenceHeight - top - bottom) / engine::Canvas::ReferenceHeight;
+    rect->AnchoredPosition.y = (bottom - top) / 2;
+    rect->GetTransform()->SetLocalScale({fit, fit, 1});
+}
+
 struct PreviewCard {
     const char* Name;
     const char* TitleTerm;
@@ -95,6 +111,7 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
                                WidthShare(PatternPanelStateMachine::DeckPercentWidth, 1), style::Paper);
     engine::RectTransform* collection = UIBuilder::CreateRect(
         "PatternCollectionContent", collectionSide->GetTransform(), UIPlacement::Centered({0, 0}, {840, 1920}));
+    FitToSafeHeight(collection);
     engine::Transform* side = collection->GetTransform();
     Label("CollectionTitle", side, {0, 860}, {800, 100}, "Collection", style::HeadingSize, TextAnchorEnum::MiddleCenter,
           style::Ink, "ui/collection_title");
@@ -173,6 +190,7 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
         "DeckStrip", card->GetTransform(), WidthShare(0, PatternPanelStateMachine::DeckPercentWidth), DeckStripColor);
     engine::RectTransform* column = UIBuilder::CreateRect("DeckColumn", strip->GetTransform(),
                                                           UIPlacement::Centered({0, 0}, layout::DeckStripSize));
+    FitToSafeHeight(column);
     engine::Transform* deckColumn = column->GetTransform();
     engine::Image* fold =
         IconButton("PatternPanelFoldButton", deckColumn, UIPlacement::Centered({0, FoldButtonY}, FoldButtonSize),

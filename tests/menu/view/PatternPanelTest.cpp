@@ -15,6 +15,8 @@
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +107,27 @@ TEST_F(PatternPanelTest, TheCardArrivesFoldedWithEverySlotShowingItsState) {
         ASSERT_NE(OwnedPlace(id), nullptr) << id;
         EXPECT_TRUE(OwnedPlace(id)->IsGreyed()) << id;
     }
+}
+
+TEST_F(PatternPanelTest, TheDeckStaysInsideTheSafeArea) {
+    SeedRecord();
+    RememberTermsAccepted();
+    StartApp();
+    // A phone with a notch on top and a bar at the bottom, 60 and 40 pixels of 960.
+    engine::Screen::SetSafeAreaOverride({0, 40, 540, 860});
+    ASSERT_TRUE(RunUntil([] { return Menu() && Menu()->ListenToUserInput(); }, 900));
+    ASSERT_TRUE(RunUntil([] { return Panel()->State() == PatternPanelStateEnum::Fold_DeckOnly; }));
+    auto cornersOf = [](const char* name, engine::Vec3 corners[4]) {
+        engine::GameObject* object = engine::SceneManager::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    };
+    engine::Vec3 fold[4], last[4];
+    cornersOf("PatternPanelFoldButton", fold);
+    cornersOf(("DeckItem_" + std::to_string(odlet::ConfigRegistry::Settings->NbSlotInDeck - 1)).c_str(), last);
+    EXPECT_LE(fold[2].y, 900 + 0.5f) << "below the notch";
+    EXPECT_GE(last[0].y, 40 - 0.5f) << "above the bottom bar";
+    engine::Screen::ClearSafeAreaOverride();
 }
 
 TEST_F(PatternPanelTest, AnUnknownPackInTheRecordIsSkipped) {
