@@ -22,7 +22,18 @@ class RectTransform;
 namespace odlet {
 
 class MenuUIController;
+class OwnedPackUIController;
 class PatternPackSO;
+
+// A press on an owned pack and a pack that changed hands, as event arguments.
+struct OwnedPackEventArgs {
+    OwnedPackUIController* Value = nullptr;
+    int SubCollectionIndex = 0;
+    int ItemIndex = 0;
+};
+struct PatternPackEventArgs {
+    const PatternPackSO* Value = nullptr;
+};
 
 class OwnedPackUIController : public engine::Component {
 public:

@@ -139,6 +139,46 @@ TEST_F(PatternPanelTest, AnUnknownPackInTheRecordIsSkipped) {
     Fold();
 }
 
+TEST_F(PatternPanelTest, ASlotHoldingAnUnknownPackShowsThePlaceholder) {
+    SeedRecord([](odlet::GameCompletion& record) { record.UnlockNextSlot(false); });
+    StartFolded();
+    Saved(3).SetAsPacked("pack.retired_long_ago");
+    Panel()->RefreshDeckView();
+    Panel()->RefreshDeckView(); // asked again, it logs no more and still shows the placeholder
+    EXPECT_EQ(Slot(3)->ShownSprite(), "");
+    EXPECT_EQ(Slot(3)->Picture()->GetSprite(), nullptr);
+    Unfold();
+    Menu()->OnPatternPanel_DeckItemButtonClick(3);
+    EXPECT_EQ(Panel()->SelectedDeckItem(), Slot(3)) << "the slot can still be refilled";
+}
+
+TEST_F(PatternPanelTest, SelectingAnotherOwnedPackMovesTheSelectionAndPressingItAgainDropsIt) {
+    SeedRecord([](odlet::GameCompletion& record) {
+        int added = 0;
+        for (const odlet::PatternPackSO& pack : odlet::ConfigRegistry::PatternPackLibrary->Packs())
+            if (added < 2 && !record.OwnsPack(pack.ID())) {
+                record.AddNewOwnedPack(pack.ID());
+                ++added;
+            }
+    });
+    StartFolded();
+    Unfold();
+    std::vector<std::string> owned = UserDataManager::GameCompletion().SavedOwnedPatternPackIds();
+    ASSERT_EQ(owned.size(), 5u);
+    odlet::OwnedPackUIController* first = OwnedPlace(owned[3]);
+    odlet::OwnedPackUIController* second = OwnedPlace(owned[4]);
+    first->PackButton()->Click();
+    EXPECT_EQ(Panel()->SelectedOwnedPack(), first);
+    second->PackButton()->Click();
+    EXPECT_EQ(Panel()->SelectedOwnedPack(), second);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected());
+    second->PackButton()->Click();
+    EXPECT_EQ(Panel()->SelectedOwnedPack(), nullptr);
+    EXPECT_FALSE(UserDataManager::Deck().HasChanges()) << "selections alone change no slot";
+}
+
 TEST_F(PatternPanelTest, ASlotPressWhileFoldedUnfoldsAndSelectsTheSlot) {
     SeedRecord();
     StartFolded();
