@@ -149,8 +149,6 @@ void GameUIController::ManageAds() {
     Observe([videos](IGameObserver& o) { o.OnCounterChanged(GameCounterEnum::Videos, videos); });
 }
 
-
-
 // --- asking a friend, coins, the refill ------------------------------------------------------
 
 void GameUIController::OnAskAFriendButtonClick() {

@@ -1,0 +1,237 @@
+// The pattern panel and the pack browser in a real window (under Xvfb), by
+// taps where a player's finger would land: the folded deck, the unfolded
+// panel, the browser of a kind with a complete pack, and the pack bought and
+// placed in the deck's first empty slot. Each is photographed into the build
+// folder's screenshots/, and a few pixels show that it really is on screen.
+#include "app/GameScenes.h"
+#include "core/config/ConfigRegistry.h"
+#include "core/savedata/UserDataManager.h"
+#include "core/startup/LoadingScreen.h"
+#include "core/startup/SceneNames.h"
+#include "engine/base/Files.h"
+#include "engine/base/PreferenceStore.h"
+#include "engine/base/ProcessState.h"
+#include "engine/base/Random.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ViewPlatform.h"
+#include "engine/routine/Waits.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "menu/view/BrowseCollectionPanelUIController.h"
+#include "menu/view/MenuUIController.h"
+#include "menu/view/PatternPanelUIController.h"
+#include "progress/CompletionOffset.h"
+#include "progress/GameCompletion.h"
+#include "progress/PatternPackSO.h"
+#include "progress/Tutorial.h"
+#include "services/AchievementsManager.h"
+#include "tests/app/WindowRun.h"
+#include "tests/support/SeededRecord.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+using engine::Vec2;
+
+class Photographer : public engine::Component {
+public:
+    std::string Pending;
+    engine::CapturedImage Last;
+
+protected:
+    void Start() override { StartRoutine(DoWatch()); }
+
+private:
+    engine::Routine DoWatch() {
+        while (true) {
+            co_await engine::WaitEndOfFrame();
+            if (Pending.empty()) continue;
+            Last = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
+            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
+            engine::Files::CreateDirectories(folder);
+            EXPECT_TRUE(engine::FrameCapture::SavePng(Last, folder + "/menu-packs-" + Pending + ".png")) << Pending;
+            Pending.clear();
+        }
+    }
+};
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+};
+
+class MenuPacksWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _temp.emplace("menu-packs-window");
+        _temp->UseAsDataFolder();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::ProcessState::Reset();
+        engine::Random::SeedAll(2211);
+        engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
+        engine::PreferenceStore::SetInt(odlet::AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
+        engine::PreferenceStore::Save();
+        // A player past the tutorial with three packs in the deck, a fourth
+        // slot open, a complete wood-and-gold pack and the money for it.
+        std::string problem;
+        ASSERT_TRUE(testing_support::SeedRecord(
+            [this](odlet::GameCompletion& record) {
+                for (const odlet::PatternPackSO& pack : odlet::ConfigRegistry::PatternPackLibrary->Packs())
+                    if (pack.PackType() == odlet::PackTypeEnum::WoodAndGold) {
+                        _packID = pack.ID();
+                        for (int i = 0; i < int(pack.Patterns().size()); ++i) {
+                            odlet::CompletionOffset shard;
+                            shard.PatternPackShard = odlet::CollectedShard{pack.ID(), i};
+                            record.ApplyCompletionOffset(shard);
+                        }
+                        break;
+                    }
+                odlet::CompletionOffset money;
+                money.WoodOffset = money.GoldOffset = money.CoinOffset = 5000;
+                record.ApplyCompletionOffset(money);
+                record.UnlockNextSlot(false);
+            },
+            odlet::Tutorial::LastStep, 3, &problem))
+            << problem;
+        _temp->UseAsDataFolder();
+
+        engine::AppConfig config;
+        config.Headless = true;
+        config.FixedDeltaTime = 1.0 / 60.0;
+        engine::WindowOptions window;
+        window.Hidden = true;
+        window.VSync = false;
+        window.Width = 540;
+        window.Height = 960;
+        app = engine::ViewPlatform::CreateApp(config, window);
+        odlet::GameScenes::Register();
+        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
+        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
+            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
+        });
+        engine::SceneManager::LoadScene("Photographer", true);
+    }
+
+    void TearDown() override {
+        app.reset();
+        engine::ProcessState::Reset();
+        _temp.reset();
+    }
+
+    void Photograph(const std::string& name) {
+        _photographer->Pending = name;
+        app->Step();
+        ASSERT_FALSE(_photographer->Last.IsEmpty()) << name;
+    }
+    // The mean colour of a window rectangle (pixels from the bottom left) in the last photograph.
+    Rgb MeanOf(Vec2 low, Vec2 high) const {
+        const engine::CapturedImage& image = _photographer->Last;
+        Rgb sum;
+        int n = 0;
+        for (int y = std::max(0, int(low.y)); y < std::min(image.Height, int(high.y)); ++y)
+            for (int x = std::max(0, int(low.x)); x < std::min(image.Width, int(high.x)); ++x) {
+                const uint8_t* p = &image.Pixels[((image.Height - 1 - y) * image.Width + x) * image.Channels];
+                sum.r += p[0] / 255.0f;
+                sum.g += p[1] / 255.0f;
+                sum.b += p[2] / 255.0f;
+                ++n;
+            }
+        if (n) sum = {sum.r / n, sum.g / n, sum.b / n};
+        return sum;
+    }
+    static void GetRect(const char* name, Vec2& low, Vec2& high) {
+        engine::GameObject* object = engine::SceneManager::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        engine::Vec3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        low = {corners[0].x, corners[0].y};
+        high = {corners[2].x, corners[2].y};
+    }
+    static odlet::MenuUIController* Menu() {
+        engine::GameObject* object = engine::SceneManager::Find("MenuScreen");
+        return object ? object->GetComponent<odlet::MenuUIController>() : nullptr;
+    }
+    void Tap(const char* name) { window_run::TapAt(*app, window_run::CentreOf(name)); }
+    static bool Near(Rgb a, Rgb b, float tolerance) {
+        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+    }
+
+    std::unique_ptr<engine::App> app;
+    Photographer* _photographer = nullptr;
+    std::optional<testing_support::TempFolder> _temp;
+    std::string _packID;
+};
+
+TEST_F(MenuPacksWindowTest, ThePanelUnfoldsAndAPackBoughtInTheBrowserTakesTheEmptySlot) {
+    ASSERT_TRUE(window_run::ReachMenuGate(*app, 900));
+    ASSERT_TRUE(app->RunUntil(
+        [] { return Menu()->Panels().PatternPanel->State() == odlet::PatternPanelStateEnum::Fold_DeckOnly; }, 300));
+    app->RunFrames(10);
+    Photograph("folded");
+    const Rgb paper{0.99f, 0.97f, 0.93f};
+    int w = engine::Screen::Width(), h = engine::Screen::Height();
+    // Folded: the deck strip at the right edge, the menu on the rest.
+    EXPECT_FALSE(Near(MeanOf({w * 0.22f, h * 0.96f}, {w * 0.24f, h * 0.98f}), paper, 0.05f));
+    Vec2 low, high;
+    GetRect("DeckStrip", low, high);
+    EXPECT_GT(low.x, w * 0.7f) << "the strip keeps the right fifth";
+    EXPECT_LT(low.x, w * 0.9f);
+
+    Tap("PatternPanelFoldButton");
+    ASSERT_TRUE(app->RunUntil(
+        [] { return Menu()->Panels().PatternPanel->State() == odlet::PatternPanelStateEnum::Unfold_Collection; }, 120));
+    app->RunFrames(30);
+    Photograph("unfolded");
+    // Unfolded: the collection's paper covers the left of the screen.
+    EXPECT_TRUE(Near(MeanOf({w * 0.22f, h * 0.96f}, {w * 0.24f, h * 0.98f}), paper, 0.06f));
+    GetRect("DeckItem_3", low, high);
+    Rgb emptySlot = MeanOf(low, high);
+
+    Tap("BrowseButton_WoodAndGold");
+    ASSERT_TRUE(app->RunUntil([] { return Menu()->IsBrowserShown(); }, 60));
+    app->RunFrames(60);
+    Photograph("browser");
+    auto* browser = Menu()->Panels().BrowseCollection;
+    ASSERT_NE(browser->SelectedPack(), nullptr);
+    EXPECT_EQ(browser->SelectedPack()->ID(), _packID);
+    GetRect("BrowseCard", low, high);
+    EXPECT_GT(high.y - low.y, h * 0.7f) << "the card fills most of the height";
+    EXPECT_TRUE(Near(MeanOf({low.x + 8, low.y + 300}, {low.x + 20, low.y + 310}), paper, 0.06f)) << "the card shows";
+    GetRect("SelectedPreview", low, high);
+    EXPECT_FALSE(Near(MeanOf(low, high), paper, 0.05f)) << "the selected pack's picture shows";
+
+    Tap("BuyPatternPackButton");
+    EXPECT_TRUE(odlet::UserDataManager::GameCompletion().OwnsPack(_packID));
+    ASSERT_TRUE(app->RunUntil([] { return !Menu()->IsBrowserShown(); }, 60));
+    app->RunFrames(100);
+    Photograph("bought");
+    EXPECT_EQ(odlet::UserDataManager::Deck().DeckItems[3].PatternPackID, _packID);
+    GetRect("DeckItem_3", low, high);
+    EXPECT_FALSE(Near(MeanOf(low, high), emptySlot, 0.03f)) << "the slot shows the new pack";
+
+    // A selected slot opens its action bar beside it.
+    Tap("DeckItem_1");
+    app->RunFrames(30);
+    Photograph("slot-selected");
+    GetRect("DeckItemSelectedButton_1", low, high);
+    EXPECT_GT(high.x - low.x, 20) << "the bar is open";
+    const Rgb sun{1.0f, 0.76f, 0.23f};
+    float middle = (low.y + high.y) / 2;
+    // The bar's left end, clear of its icon.
+    EXPECT_TRUE(Near(MeanOf({low.x + 3, middle - 4}, {low.x + 7, middle + 4}), sun, 0.08f)) << "the bar shows";
+    Tap("DeckItem_1");
+    app->RunFrames(20);
+
+    Tap("PatternPanelFoldButton");
+    ASSERT_TRUE(app->RunUntil(
+        [] { return Menu()->Panels().PatternPanel->State() == odlet::PatternPanelStateEnum::Fold_DeckOnly; }, 120));
+    EXPECT_FALSE(odlet::UserDataManager::Deck().HasChanges()) << "saved as it folded";
+}
+
+} // namespace
