@@ -104,6 +104,7 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     BuildConfirmQuit(popups);
     BuildNoSkipper(popups);
     BuildResults(popups);
+    BuildTutorial(popups);
 }
 
 template <typename P, typename... Args>
