@@ -8,7 +8,6 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/PersistenceManager.h"
-#include "core/util/DebugHelper.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/localization/Localization.h"
 #include "engine/routine/Waits.h"
@@ -24,7 +23,6 @@
 #include "progress/view/TutorialStartOrContinuePanelUIController.h"
 #include "services/AnalyticsManager.h"
 
-#include <set>
 #include <string>
 
 namespace odlet {
@@ -43,19 +41,9 @@ constexpr float RefusalToastDuration = 2.4f;
 constexpr float FlipDemonstrationLeadIn = 2;
 constexpr float FlipDemonstrationPlayerTurnWait = 2;
 
-// The text of a tutorial term; a term missing from the table is logged once
-// and shows nothing, and the lesson goes on.
-std::string TutorialText(const char* key) {
-    if (!key) return {};
-    std::string text = engine::Localization::Main().Translate(key);
-    if (text.empty() || text == key) {
-        static std::set<std::string> reported;
-        if (reported.insert(key).second)
-            DebugHelper::LogWarning("(GameUIController) Missing tutorial term " + std::string(key));
-        return {};
-    }
-    return text;
-}
+// The text of a tutorial term. A term missing from the table gives an empty
+// text (the table logs the key once) and the lesson goes on without it.
+std::string TutorialText(const char* key) { return key ? engine::Localization::Main().Translate(key) : std::string(); }
 
 void TutorialToast(const char* key, float duration) {
     std::string text = TutorialText(key);

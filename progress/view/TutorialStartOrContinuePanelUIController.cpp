@@ -49,7 +49,7 @@ engine::GameObject* BuildSubPanel(engine::Transform* card, TutorialStartOrContin
     ribbon->RaycastTarget = false;
     engine::TextLabel* title =
         UIBuilder::CreateLabel("Title", ribbon->GetTransform(), UIPlacement::Centered({0, 0}, {CardWidth - 200, 120}),
-                               english.Title, 72, engine::TextAnchorEnum::MiddleCenter, {1, 1, 1, 1});
+                               english.Title, 60, engine::TextAnchorEnum::MiddleCenter, {1, 1, 1, 1});
     LocalizedText::Bind(title, "ui/tutocard_" + name + "_title");
     engine::Image* picture = UIBuilder::CreateImage("Picture", p, UIPlacement::Centered({0, 190}, {640, 400}),
                                                     {1, 1, 1, 1}, "tutocard_" + name);
