@@ -48,13 +48,15 @@ odlet_layer(odlet_util_view FOLDERS core/util/view MAY_INCLUDE odlet_util engine
 odlet_layer(odlet_core FOLDERS core/startup core/widgets MAY_INCLUDE odlet_logic odlet_audio odlet_util_view)
 # What the services draw: the advert, the share chooser, the sharing capture.
 odlet_layer(odlet_services_view FOLDERS services/view MAY_INCLUDE odlet_services odlet_core)
+# The tutorial's overlays, shown by both the game screen and the menu.
+odlet_layer(odlet_progress_view FOLDERS progress/view MAY_INCLUDE odlet_logic odlet_core)
 # The board, the game and the menu, each a headless library and its view.
 odlet_layer(odlet_board FOLDERS board MAY_INCLUDE odlet_logic)
 odlet_layer(odlet_board_view FOLDERS board/view MAY_INCLUDE odlet_board odlet_core)
 odlet_layer(odlet_game FOLDERS game game/trace MAY_INCLUDE odlet_board)
 # The bot plays the headless game alone: it includes nothing of a view.
 odlet_layer(odlet_bot FOLDERS tools/bot MAY_INCLUDE odlet_game)
-odlet_layer(odlet_game_view FOLDERS game/view MAY_INCLUDE odlet_game odlet_board_view odlet_audio)
+odlet_layer(odlet_game_view FOLDERS game/view MAY_INCLUDE odlet_game odlet_board_view odlet_audio odlet_progress_view)
 odlet_layer(odlet_menu FOLDERS menu MAY_INCLUDE odlet_game)
 odlet_layer(odlet_menu_view FOLDERS menu/view MAY_INCLUDE odlet_menu odlet_game_view)
 # The composition root on top.

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 #include <map>
@@ -121,6 +122,16 @@ std::shared_ptr<engine::Material> MakeRing() { return std::make_shared<engine::M
 std::shared_ptr<engine::Material> MakeZone() { return std::make_shared<engine::Material>("GameZoneBackground"); }
 std::shared_ptr<engine::Material> MakeRays() { return std::make_shared<engine::Material>("FoundRays"); }
 
+// The tutorial's dot and tap ring: their sprites on the fading shader; a
+// sprite that does not load leaves a plain white quad (the loader says why).
+std::shared_ptr<engine::Material> TutorialSprite(const char* sprite) {
+    auto m = std::make_shared<engine::Material>("TutorialDot");
+    if (auto picture = engine::SpriteLoader::Get(sprite, 128)) m->SetTexture("_MainTex", picture->GetTexture());
+    return m;
+}
+std::shared_ptr<engine::Material> MakeFingerDot() { return TutorialSprite("tutorial_finger_dot"); }
+std::shared_ptr<engine::Material> MakeTapRing() { return TutorialSprite("tutorial_tap_ring"); }
+
 // Painted overlays, 64 pixels square, tiled over the board (two tiles a
 // unit). Half turned in hard mode: pale diagonal warning bands, see-through
 // between them, so the pattern still shows. Turned to make a decoy: a dark
@@ -188,6 +199,10 @@ std::shared_ptr<engine::Material> BoardMaterials::GameZoneBackground() {
     return Cached("GameZoneBackground", MakeZone);
 }
 std::shared_ptr<engine::Material> BoardMaterials::FoundRays() { return Cached("FoundRays", MakeRays); }
+std::shared_ptr<engine::Material> BoardMaterials::TutorialFingerDot() {
+    return Cached("TutorialFingerDot", MakeFingerDot);
+}
+std::shared_ptr<engine::Material> BoardMaterials::TutorialTapRing() { return Cached("TutorialTapRing", MakeTapRing); }
 
 std::shared_ptr<engine::Texture> BoardMaterials::OverlayTexture(ShapeOverlayEnum overlay) {
     if (overlay == ShapeOverlayEnum::None) return nullptr;

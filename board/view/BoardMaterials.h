@@ -1,7 +1,8 @@
 // The board's shared materials and overlay textures, the ones the material
 // catalogue names: the six faces of turned shapes, the outline, the board's
 // backing and its holes, the two overlay textures of half-turned shapes,
-// plus the hint rings', the game-zone background's and the found rays'.
+// plus the hint rings', the game-zone background's, the found rays' and
+// the tutorial dot's.
 // Built once on first use and shared by every board, from the loaded
 // material catalogue when there is one and from the defaults here otherwise;
 // a renderer that needs its own values sets them in its property block,
@@ -29,6 +30,9 @@ public:
     static std::shared_ptr<engine::Material> StarterHintRing();
     static std::shared_ptr<engine::Material> GameZoneBackground();
     static std::shared_ptr<engine::Material> FoundRays();
+    // The tutorial's finger dot and its tap ring.
+    static std::shared_ptr<engine::Material> TutorialFingerDot();
+    static std::shared_ptr<engine::Material> TutorialTapRing();
     // Null for ShapeOverlayEnum::None.
     static std::shared_ptr<engine::Texture> OverlayTexture(ShapeOverlayEnum overlay);
 

@@ -6,6 +6,7 @@
 #include "board/view/HintController.h"
 #include "board/view/OdletFoundEffectController.h"
 #include "board/view/StarterHintController.h"
+#include "board/view/TutorialDotController.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/config/TemplateLibrarySO.h"
@@ -29,6 +30,7 @@ const std::map<std::string_view, Factory>& Factories() {
         {"TemporaryFlipAppearParticleSystem", BoardTemplates::TemporaryFlipAppearParticleSystem},
         {"HintTemplate", BoardTemplates::HintRing},
         {"StarterHintTemplate", BoardTemplates::StarterHintRing},
+        {"TutorialDotTemplate", BoardTemplates::TutorialDot},
     };
     return factories;
 }
@@ -159,6 +161,10 @@ void BoardTemplates::AddShapeAnimatorStates(engine::Animator& animator) {
     reverse.Name = "ReverseFlip";
     reverse.ScaleY = engine::AnimationCurve{{0, 1}, {half, 0.94f}, {FlipClipLength, 1}};
     animator.AddClip(reverse);
+}
+
+engine::GameObject* BoardTemplates::TutorialDot(engine::Transform* parent) {
+    return TutorialDotController::Build(parent);
 }
 
 } // namespace odlet

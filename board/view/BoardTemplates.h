@@ -1,5 +1,5 @@
 // The board's object templates: the three shape particle effects, the two
-// hint rings, and the shapes' animator states "Flip" and "ReverseFlip".
+// hint rings, the tutorial's finger dot, and the shapes' animator states "Flip" and "ReverseFlip".
 // RegisterAll puts the templates into the template library by their names;
 // Build makes one directly (the shapes use it when no library is loaded).
 #pragma once
@@ -33,6 +33,8 @@ public:
     static engine::GameObject* TemporaryFlipAppearParticleSystem(engine::Transform* parent);
     static engine::GameObject* HintRing(engine::Transform* parent);
     static engine::GameObject* StarterHintRing(engine::Transform* parent);
+    // The tutorial's finger dot, inactive until shown.
+    static engine::GameObject* TutorialDot(engine::Transform* parent);
 
     // Adds "Flip" and "ReverseFlip" to a shape pivot's animator.
     static void AddShapeAnimatorStates(engine::Animator& animator);

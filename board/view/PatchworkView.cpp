@@ -8,6 +8,7 @@
 #include "board/view/PolygonMesh.h"
 #include "board/view/ShapeView.h"
 #include "board/view/StarterHintController.h"
+#include "board/view/TutorialDotController.h"
 #include "engine/animator/Animator.h"
 #include "engine/render/SceneRenderers.h"
 #include "engine/scene/GameObject.h"
@@ -145,9 +146,33 @@ void PatchworkView::RemoveStarterHint(float duration) {
     if (StarterHintController* hint = StarterHint()) hint->Hide(duration);
 }
 
-void PatchworkView::TutorialDotAppearAndMoveTo(engine::Vec3, engine::Vec3) {}
-void PatchworkView::TutorialDotMoveAndTouchAt(engine::Vec3) {}
-void PatchworkView::TutorialDotDisappear() {}
-void PatchworkView::TutorialDotTouch() {}
+TutorialDotController* PatchworkView::TutorialDot() {
+    if (!_tutorialDotController) {
+        engine::GameObject* dot = BoardTemplates::Instantiate("TutorialDotTemplate", Container());
+        _tutorialDotController = dot ? dot->GetComponent<TutorialDotController>() : nullptr;
+    }
+    return _tutorialDotController;
+}
+
+void PatchworkView::TutorialDotAppearAndMoveTo(engine::Vec3 from, engine::Vec3 to) {
+    TutorialDotController* dot = TutorialDot();
+    if (!dot) return;
+    dot->GetGameObject()->SetActive(true);
+    dot->AppearAtAndMoveTo(from, to);
+}
+
+void PatchworkView::TutorialDotMoveAndTouchAt(engine::Vec3 to) {
+    if (TutorialDotController* dot = TutorialDot()) dot->MoveAndTouchAt(to);
+}
+
+void PatchworkView::TutorialDotDisappear() {
+    // Only a dot that is shown fades out.
+    if (_tutorialDotController && _tutorialDotController->GetGameObject()->ActiveSelf())
+        _tutorialDotController->Disappear();
+}
+
+void PatchworkView::TutorialDotTouch() {
+    if (TutorialDotController* dot = TutorialDot()) dot->Touch();
+}
 
 } // namespace odlet

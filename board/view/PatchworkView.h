@@ -1,7 +1,8 @@
 // The drawing of one board: it builds, under the board's shape container,
 // the objects of every shape (pivot, shape mesh with its tap collider and
 // ShapeView, outline) and the backing meshes, keeps the tinted pattern
-// materials of the board, and places and plays the two hint rings.
+// materials of the board, and places and plays the two hint rings and the
+// tutorial's finger dot.
 //
 // Board geometry is in board units with the board's lower-left corner at
 // the container's origin; shapes lie at depth 0, outlines 0.1 behind their
@@ -27,6 +28,7 @@ namespace odlet {
 class HintController;
 class ShapeView;
 class StarterHintController;
+class TutorialDotController;
 
 class ShapeController;
 
@@ -57,7 +59,7 @@ public:
     void DisplayStarterHintAt(engine::Vec3 center, float hintRadiusInUnit, bool isLast) override;
     void RemoveHint(float duration) override;
     void RemoveStarterHint(float duration) override;
-    // The tutorial dot is its own component, not drawn by the board yet: these do nothing.
+    // The tutorial's finger dot, made under the container on first use.
     void TutorialDotAppearAndMoveTo(engine::Vec3 from, engine::Vec3 to) override;
     void TutorialDotMoveAndTouchAt(engine::Vec3 to) override;
     void TutorialDotDisappear() override;
@@ -79,6 +81,7 @@ public:
     // The rings, made under the container on first use.
     HintController* Hint();
     StarterHintController* StarterHint();
+    TutorialDotController* TutorialDot();
 
 private:
     engine::Transform* Container();
@@ -86,6 +89,7 @@ private:
     engine::Transform* _shapeContainer = nullptr;
     HintController* _hintController = nullptr;
     StarterHintController* _starterHintController = nullptr;
+    TutorialDotController* _tutorialDotController = nullptr;
     std::vector<ShapeView*> _shapes;
     std::vector<engine::GameObject*> _boardObjects;
     ThemedMaterialCache _materials;

@@ -116,6 +116,7 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     BuildNoSkipper(popups);
     BuildBoosterPreview(popups);
     BuildResults(popups);
+    BuildTutorial(popups);
 }
 
 template <typename P, typename... Args>

@@ -46,6 +46,8 @@ private:
     void BuildNotices(engine::Transform* safe);
     void BuildChevrons(engine::Transform* root);
     void BuildResults(engine::Transform* root);
+    // The tutorial's message strip and card (GameScreenBuilderTutorial.cpp).
+    void BuildTutorial(engine::Transform* root);
 
     // A popup card: its sliding rectangle and the card under it.
     engine::Transform* Card(engine::Transform* root, const std::string& name, engine::Vec2 size,

@@ -29,6 +29,7 @@
 #include "game/view/TimerPanelUIController.h"
 #include "game/view/VisualNotificationPanelUIController.h"
 #include "progress/GameCompletion.h"
+#include "progress/view/TutorialStartOrContinuePanelUIController.h"
 
 namespace odlet {
 
@@ -77,6 +78,7 @@ engine::Routine GameUIController::DoStart() {
     ApplicationHelper::SetActiveScene(GetGameObject()->GetScene());
     SetListening(false);
     _selectedShape = nullptr;
+    _shapeSelectionInputMode = ShapeselectionInputModeEnum::NoFilter;
     _timerExistsInCurrentMode = _bottomPanelExistsInCurrentMode = _temporaryFlipExistsInCurrentMode = false;
     _continueCounter = _timeFreezeCounter = _hintCounter = _autoHintCounter = _odletBombCounter = _flipBunchCounter = 0;
     if (Game()) co_await Game()->InitGame();
@@ -171,6 +173,8 @@ BackKeyScreen GameUIController::BackKeyState() const {
     s.PauseShown = IsShown(_panels.Pause);
     s.BlockingPanelShown = IsShown(_panels.SkipOdlet) || IsShown(_panels.SpoilOdlet) || IsShown(_panels.OdletRush) ||
                            IsShown(_panels.EndOfGame) || (_panels.Vignette && _panels.Vignette->ActiveInHierarchy());
+    s.TutorialCardShown = _panels.TutorialCard && _panels.TutorialCard->IsShown();
+    s.TutorialCardHoldsBack = s.TutorialCardShown && tutorial_rules::CardHoldsBackKey(_panels.TutorialCard->Mode());
     s.Listening = _listenToUserInput;
     s.TutorialStep = _record ? _record->Tuto().Step() : 0;
     s.RushStarted = _gameController && _gameController->HasReachedOdletRushMode();
@@ -198,6 +202,10 @@ void GameUIController::ManageBackKey() {
 
 void GameUIController::HandleSelectShapeInput(ShapeController* shape) {
     if (!shape) return;
+    if (_shapeSelectionInputMode != ShapeselectionInputModeEnum::NoFilter) {
+        HandleTutorialSelectShapeInput(shape);
+        return;
+    }
     if (shape == _selectedShape) {
         Sound([](SoundManager& s) { s.PlaySelectSecondShapeSound(); });
         ClearSelectedShape();
@@ -242,7 +250,7 @@ void GameUIController::PairWithSelected(ShapeController* shape) {
 }
 
 void GameUIController::HandleCancelSelectShapeInput() {
-    if (!_selectedShape) return;
+    if (!_selectedShape || !tutorial_rules::CancelClearsSelection(_shapeSelectionInputMode)) return;
     Sound([](SoundManager& s) { s.PlayCancelFirstSelectedShapeSound(); });
     ClearSelectedShape();
 }
@@ -272,8 +280,12 @@ void GameUIController::UpdateTimer() {
     if (!_listenToUserInput) return;
     float frameTime = engine::Time::DeltaTime();
     TimerPanelUIController* timer = _panels.Timer;
-    if (timer && _timerExistsInCurrentMode && timer->IsStarted() && !timer->TryDecreaseTimer(frameTime))
-        HandleTimerHasReachedEndInput();
+    if (timer && _timerExistsInCurrentMode && timer->IsStarted()) {
+        if (!timer->TryDecreaseTimer(frameTime))
+            HandleTimerHasReachedEndInput();
+        else
+            CheckFlipReminder();
+    }
     // A time over stops input, and with it the hidden timers, this very frame.
     if (!_listenToUserInput) return;
     if (_hiddenOdletRushTimer && _hiddenOdletRushTimer->IsStarted() &&

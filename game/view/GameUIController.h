@@ -15,12 +15,14 @@
 #include "game/HiddenTemporaryFlipTimerController.h"
 #include "game/IGameObserver.h"
 #include "game/IGameUI.h"
+#include "game/TutorialScriptRules.h"
 #include "game/view/BackKeyRule.h"
 #include "game/view/GameInputTracker.h"
 #include "progress/ProgressEnums.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -48,6 +50,8 @@ class SlidingPanel;
 class SoundManager;
 class SpoilOdletPanelUIController;
 class TimerPanelUIController;
+class TutorialBottomPanelUIController;
+class TutorialStartOrContinuePanelUIController;
 struct SettingsSO;
 
 class GameUIController : public engine::Component, public IGameUI, private IGameInputTarget {
@@ -76,6 +80,8 @@ public:
         // The mode-token panel and the skipper strip (GameUIControllerModes.cpp).
         BuyGameModePanelUIController* BuyGameMode = nullptr;
         SkipperStockPanelUIController* SkipperStock = nullptr;
+        TutorialStartOrContinuePanelUIController* TutorialCard = nullptr;
+        TutorialBottomPanelUIController* TutorialMessage = nullptr;
     };
 
     GameUIController(const Panels& panels, GameCompletion* record, const SettingsSO* settings);
@@ -119,6 +125,7 @@ public:
     void OnValidateBuyGameModeTokenButtonClick();
     void DisplaySkipperStockPanel();
     void HideSkipperStockPanel();
+    void OnTutorialStartOrContinueButtonClick();
 
     // --- the selection rule and the time-over step ---------------------------------------
     void HandleSelectShapeInput(ShapeController* shape);
@@ -134,6 +141,15 @@ public:
     ShapeController* SelectedShape() const { return _selectedShape; }
     const GameInputTracker& Input() const { return _input; }
     BackKeyScreen BackKeyState() const;
+    ShapeselectionInputModeEnum SelectionFilter() const { return _shapeSelectionInputMode; }
+    const Panels& ScreenPanels() const { return _panels; }
+    // --- the in-game tutorial (GameUIControllerTutorial.cpp) ----------------------------
+    engine::Routine DoWaitValidateTutorialStep(TutorialStepValidationEnum validationStep);
+    engine::Routine DoHandleStartMistakeDemonstrationInput();
+    engine::Routine DoHandleStartFlipDemonstrationInput();
+    // Runs the gauge at half speed until its dual step.
+    engine::Routine MimicTimerDecreaseTime();
+    engine::Routine DoDisplayTutorialStartOrContinuePanel(TutorialStartOrContinuePanelModeEnum mode);
     // A game whose mode has started and that has not ended.
     bool IsGameInProgress() const { return _hasStartedMode && !_hasReachedEnd; }
 
@@ -152,7 +168,7 @@ public:
     void StopListeningToUserInput() override { SetListening(false); }
     void OnGameControllerSilentlyDeactivatingShape(ShapeController* deactivatedShape) override;
     void OnGameControllerHasGeneratedANewTrueOdlet() override;
-    void OnGameControllerHasGeneratedANewFalseOdlet() override {}
+    void OnGameControllerHasGeneratedANewFalseOdlet() override;
     float TimeLeftBeforeDualTime() const override;
     engine::Routine DoOnGameControllerHasFoundTrueOdletOutOfOdletRush() override;
     void OnGameControllerRefillTimer(float percent) override;
@@ -262,6 +278,20 @@ private:
 
     GameController* Game();
 
+    // The tutorial's call sites (GameUIControllerTutorial.cpp).
+    int TutorialStep() const;
+    // The card before this game, after the step's lessons are reset; none
+    // for the mode choice.
+    std::optional<TutorialStartOrContinuePanelModeEnum> PrepareTutorialCard();
+    // At the start of play: the first games' filter and message; true when
+    // the flip demonstration takes over the start.
+    bool StartTutorialPlay();
+    void HandleTutorialSelectShapeInput(ShapeController* shape);
+    void CheckFlipReminder();
+    void HideTutorialMessage();
+    void ShowTutorialMessage(const char* term, float delay);
+    engine::Routine DoTutorialFlipLessonEnd();
+
     Panels _panels;
     GameCompletion* _record;
     const SettingsSO* _settings;
@@ -284,6 +314,10 @@ private:
     bool _hasReachedEnd = false;
     bool _isLeaving = false;
     GameModeEnum _chosenMode = GameModeEnum::Normal;
+    // The tutorial card the booster preview was opened from, which its back button returns to.
+    std::optional<TutorialStartOrContinuePanelModeEnum> _previewFromTutorialCard;
+    ShapeselectionInputModeEnum _shapeSelectionInputMode = ShapeselectionInputModeEnum::NoFilter;
+    engine::RoutineHandle _mimicTimerRoutine;
     int _continueCounter = 0;
     int _timeFreezeCounter = 0;
     int _hintCounter = 0;

@@ -22,6 +22,7 @@
 #include "progress/Level.h"
 #include "progress/LevelCollection.h"
 #include "progress/VirtualMoneyPurchaseLibrarySO.h"
+#include "progress/view/TutorialStartOrContinuePanelUIController.h"
 #include "services/AchievementsManager.h"
 #include "services/AdsManager.h"
 
@@ -83,6 +84,7 @@ engine::Routine GameUIController::DoShowBoosterPreview(GameModeEnum mode, bool f
 void GameUIController::OnValidatePreviewBoosterButtonClick() {
     PreviewBoosterPanelUIController* preview = _panels.PreviewBooster;
     if (!preview || !preview->TryAct()) return;
+    _previewFromTutorialCard.reset();
     _chosenMode = preview->ChosenGameMode;
     StartRoutine(preview->DoHidePanel());
     StartRoutine(DoHandleGameStartInput(_chosenMode));
@@ -92,6 +94,11 @@ void GameUIController::OnBackFromPreviewBoosterButtonClick() {
     PreviewBoosterPanelUIController* preview = _panels.PreviewBooster;
     if (!preview || !preview->TryAct()) return;
     StartRoutine(preview->DoHidePanel());
+    // Opened from a tutorial card, the preview goes back to that card.
+    if (_previewFromTutorialCard && _panels.TutorialCard) {
+        StartRoutine(_panels.TutorialCard->DoDisplayPanel(*_previewFromTutorialCard, NextPanelDelay));
+        return;
+    }
     if (_panels.ChooseGameMode) StartRoutine(_panels.ChooseGameMode->DoDisplayPanel(NextPanelDelay));
 }
 

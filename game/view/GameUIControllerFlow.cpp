@@ -45,6 +45,10 @@ void Hide(engine::Component& host, SlidingPanel* panel) {
 // --- mode choice and start -------------------------------------------------------------
 
 engine::Routine GameUIController::DoOnGameControllerReadyToChooseMode() {
+    if (std::optional<TutorialStartOrContinuePanelModeEnum> card = PrepareTutorialCard()) {
+        co_await DoDisplayTutorialStartOrContinuePanel(*card);
+        co_return;
+    }
     StartRoutine(DoShowBackdrop(true));
     if (_panels.ChooseGameMode) co_await _panels.ChooseGameMode->DoDisplayPanel(0.2f);
 }
@@ -132,6 +136,7 @@ void GameUIController::SetupTemporaryFlip(bool temporaryFlipExistsInCurrentMode,
 }
 
 engine::Routine GameUIController::DoOnGameControllerStartGame() {
+    if (StartTutorialPlay()) co_return;
     co_await DoWaitDisplayGamePanels();
     co_await engine::WaitSeconds{StartDelay};
     StartGauge();
@@ -157,6 +162,7 @@ void GameUIController::HideGamePanels(float bottomPanelDuration, float timerPane
                                       float timerPanelDelayDuration) {
     (void)bottomPanelDuration, (void)timerPanelDuration, (void)timerPanelDelayDuration;
     _bottomPanelIsVisible = false;
+    HideTutorialMessage();
     Hide(*this, _panels.BottomBar);
     Hide(*this, _panels.TimerSlide);
     Hide(*this, _panels.PauseButton);
@@ -189,6 +195,8 @@ void GameUIController::OnGameControllerHasGeneratedANewTrueOdlet() {
         _hiddenTemporaryFlipTimer->StartTimer();
     }
     StartListening();
+    if (TutorialStep() <= 0)
+        StartRoutine(DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasGeneratedANewTrueOdlet));
 }
 
 float GameUIController::TimeLeftBeforeDualTime() const {
