@@ -579,6 +579,8 @@ void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
     Text(badge->GetTransform(), "Text", {0, 0}, {290, 70}, "game/free_boosters", "Free boosters!", 32, style::White);
     badge->GetGameObject()->SetActive(false);
     v.FreeBoosterBadge = badge->GetGameObject();
+    AddButton(card, "GetMoreBoosterButton", {-310, 290}, {200, 76}, "game/get_more_boosters", "Shop",
+              &GameUIController::OnGetMoreBoosterButtonClick, style::Plum);
     AddButton(card, "BackFromPreviewBoosterButton", {-230, -470}, {330, 150}, "game/back", "Back",
               &GameUIController::OnBackFromPreviewBoosterButtonClick, style::Greyed);
     AddButton(card, "ValidatePreviewBoosterButton", {170, -470}, {450, 150}, "game/play", "Play!",

@@ -104,6 +104,8 @@ public:
     void OnBoosterHintButtonClick();
     void OnBoosterOdletBombButtonClick();
     void OnBoosterFlipBunchButtonClick();
+    // Opens the shop on its boosters.
+    void OnGetMoreBoosterButtonClick();
     void OnAutoBoosterTimeFreezeButtonClick();
     void OnAutoBoosterHintButtonClick();
     void OnAutoBoosterFlipBunchButtonClick();

@@ -94,6 +94,13 @@ void GameUIController::HideSkipperStockPanel() {
     if (_panels.SkipperStock && _panels.SkipperStock->IsShown()) StartRoutine(_panels.SkipperStock->DoWaitHide());
 }
 
+void GameUIController::OnGetMoreBoosterButtonClick() {
+    if (MessageBoxUIController* box = PersistenceManager::MessageBoxUIController()) box->HideToast();
+    Sound([](SoundManager& s) { s.PlayButtonSound(); });
+    if (IPurchaseController* purchases = IPurchaseController::Find())
+        StartRoutine(purchases->DoDisplayShop(ShopFilterEnum::Boosters));
+}
+
 void GameUIController::SubscribeToPurchases() {
     IPurchaseController* purchases = IPurchaseController::Find();
     if (!purchases || _purchaseSubscription) return;

@@ -15,6 +15,9 @@
 #include "game/GameModePanelRules.h"
 #include "game/view/GameModePanels.h"
 #include "game/view/GameUIController.h"
+#include "game/view/IPurchaseController.h"
+#include "menu/view/PurchaseController.h"
+#include "menu/view/ShopUIController.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "tests/menu/view/MenuSceneFixture.h"
@@ -39,6 +42,10 @@ protected:
     }
     static const odlet::Level& DeckLevel() {
         return *odlet::UserDataManager::GameCompletion().LevelCollection().CurrentDeckLevel();
+    }
+    static bool IsShownObject(const char* name) {
+        engine::GameObject* object = engine::SceneManager::Find(name);
+        return object && object->ActiveInHierarchy();
     }
     static float Bound(int index) { return float(odlet::ConfigRegistry::GameConfig->GetLevelConfig(index).XPBound); }
 };
@@ -99,6 +106,18 @@ TEST_F(ShopModeChoiceTest, AModeTheDeckIsTooSmallForShowsItsLockAndIsRefusedWith
     EXPECT_NE(box->ToastText().find(std::to_string(needed)), std::string::npos) << box->ToastText();
     RunSeconds(0.5f);
     EXPECT_TRUE(panel->IsShown()) << "the mode choice stays";
+}
+
+TEST_F(ShopModeChoiceTest, TheBoosterPreviewsShopButtonOpensTheShopOnItsBoosters) {
+    SeedRecord();
+    ASSERT_NE(ReachModeChoice(), nullptr);
+    Screen()->OnChooseNormalModeButtonClick();
+    ASSERT_TRUE(RunUntil([] { return IsShownObject("PreviewBoosterPanel"); }, 300));
+    Screen()->OnGetMoreBoosterButtonClick();
+    auto* purchases = dynamic_cast<odlet::PurchaseController*>(odlet::IPurchaseController::Find());
+    ASSERT_NE(purchases, nullptr);
+    ASSERT_TRUE(RunUntil([purchases] { return purchases->IsShopActive(); }, 120));
+    EXPECT_EQ(purchases->Shop()->Filter(), odlet::ShopFilterEnum::Boosters);
 }
 
 } // namespace
