@@ -22,6 +22,7 @@
 // message box, and exits non-zero.
 #include "app/GameAssets.h"
 #include "app/GameScenes.h"
+#include "audio/SoundManager.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
@@ -346,6 +347,8 @@ int RunGame(const Options& options, Clock::time_point processStart) {
     view->InstallHooks(app);
 
     odlet::GameScenes::Register();
+    // The clips are made behind the first picture.
+    odlet::SoundManager::SetClipsInBackgroundByDefault(true);
     if (!options.TraceFile.empty()) odlet::GameScenes::SetGameLogPath(options.TraceFile);
     engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
 
