@@ -78,6 +78,10 @@ private:
     void HandlePlatformEvents();
     void RunHooks(AppPhaseEnum phase);
     void PaceFrame();
+    // Real seconds until the next frame has something to do; 0 for the next frame.
+    double SecondsToNextDue() const;
+    // Without a target frame rate, the shortest wait of an undrawn frame.
+    static constexpr double IdleFrameSeconds = 1.0 / 60.0;
     void Shutdown(bool deliverQuit);
 
     AppConfig _config;

@@ -29,6 +29,10 @@ public:
     // Draw the frame into the back buffer, then show it.
     virtual void Render() = 0;
     virtual void Present() = 0;
+    // Whether the last Render drew anything (a still screen is not drawn again).
+    virtual bool DrewLastFrame() const { return true; }
+    // Sleep until an input or window event comes, or `seconds` have passed.
+    virtual void WaitForEvents(double seconds) { (void)seconds; }
 };
 
 // No window, no GL, no audio: nothing to poll or draw.

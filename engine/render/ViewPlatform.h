@@ -31,7 +31,8 @@ public:
     Window& GetWindow() { return *_window; }
     Renderer& GetRenderer() { return _renderer; }
     // Whether the last Render drew (a still screen is not drawn again).
-    bool DrewLastFrame() const { return _drew; }
+    bool DrewLastFrame() const override { return _drew; }
+    void WaitForEvents(double seconds) override;
     // Draw every frame even when nothing changed (screenshots, benchmarks).
     void SetAlwaysDraw(bool always) { _alwaysDraw = always; }
 
