@@ -116,7 +116,11 @@ void App::AdvanceClocks() {
     const double delta = _firstFrame ? 0.0 : std::chrono::duration<double>(now - _lastFrameStart).count();
     _firstFrame = false;
     _lastFrameStart = now;
-    Time::BeginFrame(delta, delta);
+    // A frame after an idle wait may be longer than MaxDeltaTime by what it
+    // chose to wait (and a little for the wake-up); a hitch is still clamped.
+    const double maxDelta = std::max(double(Time::MaxDeltaTime), _idleAllowance + IdleWakeSlack);
+    _idleAllowance = 0.0;
+    Time::BeginFrame(delta, delta, maxDelta);
 }
 
 void App::HandlePlatformEvents() {
@@ -153,7 +157,9 @@ void App::PaceFrame() {
         // every MaxDeltaTime, so the game's clock never falls behind real time
         // and what polls in its Update is still seen.
         const double idleFrame = _config.TargetFrameRate > 0 ? 1.0 / _config.TargetFrameRate : IdleFrameSeconds;
-        const double wait = std::clamp(SecondsToNextDue(), idleFrame, double(Time::MaxDeltaTime));
+        const double wait = std::clamp(SecondsToNextDue(), idleFrame, std::max(idleFrame, _platform->MaxIdleWait()));
+        // The next frame's clock keeps the whole wait: it is not a hitch.
+        _idleAllowance = wait;
         const double elapsed = std::chrono::duration<double>(Clock::now() - _lastFrameStart).count();
         if (wait > elapsed) _platform->WaitForEvents(wait - elapsed);
         return;

@@ -33,6 +33,8 @@ public:
     virtual bool DrewLastFrame() const { return true; }
     // Sleep until an input or window event comes, or `seconds` have passed.
     virtual void WaitForEvents(double seconds) { (void)seconds; }
+    // The longest a still screen may sleep between two frames.
+    virtual double MaxIdleWait() const { return 0.0; }
 };
 
 // No window, no GL, no audio: nothing to poll or draw.

@@ -366,8 +366,14 @@ struct Mixer::RenderState {
     }
 
     // A silent stretch: the group volumes' ramps keep real time, nothing is mixed.
-    void SkipSilence(int frames) {
-        for (auto& g : Groups) g.Volume.Skip(frames);
+    // True when a ramp moved, so the new volumes are published.
+    bool SkipSilence(int frames) {
+        bool moved = false;
+        for (auto& g : Groups) {
+            moved = moved || g.Volume.Running();
+            g.Volume.Skip(frames);
+        }
+        return moved;
     }
 
     void MixBlock(float* out, int frames) {
@@ -540,8 +546,8 @@ void Mixer::Render(float* out, int frames) {
     if (_render->IsSilent()) {
         // A still screen with no sound costs the audio thread a fill and no more.
         std::fill(out, out + static_cast<size_t>(frames) * OutputChannels, 0.0f);
-        _render->SkipSilence(frames);
-        if (_hadSound || changed) Publish();
+        bool faded = _render->SkipSilence(frames);
+        if (_hadSound || changed || faded) Publish();
         _hadSound = false;
         return;
     }

@@ -20,7 +20,8 @@
 
 namespace engine {
 
-ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Create(options)) {
+ViewPlatform::ViewPlatform(const WindowOptions& options)
+    : _window(Window::Create(options)), _capFrameRate(options.VSync) {
     // The browser hand-off is SDL's, so the headless runtime needs no SDL.
     Application::SetSystemUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) {
@@ -172,6 +173,9 @@ void ViewPlatform::Present() {
     Input::BeginFrame();
     if (_window->IsHeadless()) return;
     if (_drew) {
+        uint64_t since = SDL_GetTicks64() - _lastPresentTicks;
+        if (_capFrameRate && _lastPresentTicks != 0 && since < MinPresentIntervalMs)
+            SDL_Delay(Uint32(MinPresentIntervalMs - since));
         _window->Present();
         _lastPresentTicks = SDL_GetTicks64();
     }
