@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <system_error>
 
 namespace odlet {
 
@@ -511,7 +512,7 @@ void ClipLibrary::BuildInBackground(int threads) {
     auto next = std::make_shared<std::atomic<size_t>>(0);
     std::weak_ptr<Shelf> shelf = _shelf;
     for (int i = 0; i < std::max(1, threads); ++i) {
-        _workers.emplace_back([next, cancelled = _cancelled, shelf] {
+        auto work = [next, cancelled = _cancelled, shelf] {
             const auto& recipes = AllRecipes();
             for (size_t index = (*next)++; index < recipes.size() && !*cancelled; index = (*next)++) {
                 engine::AudioClipPtr clip = Make(recipes[index]);
@@ -520,7 +521,19 @@ void ClipLibrary::BuildInBackground(int threads) {
                     if (auto alive = shelf.lock()) alive->Add(name, clip);
                 });
             }
-        });
+        };
+        try {
+            _workers.emplace_back(std::move(work));
+        } catch (const std::system_error& error) {
+            // No thread to be had: the workers already started share the
+            // clips out, or, with none, they are made here and now.
+            engine::Log::Warning(std::string("(ClipLibrary) No worker thread for the clips: ") + error.what());
+            if (_workers.empty()) {
+                _cancelled.reset();
+                Build();
+            }
+            return;
+        }
     }
 }
 
