@@ -1,13 +1,15 @@
 // Odlet's entry point: opens the window and runs the game from its loading
 // scene, or checks the shipped data or the saved files and exits.
 //
-//   odlet [--headless] [--frames N] [--screenshot-dir D] [--trace FILE]
+//   odlet [--headless] [--frames N] [--screenshot-dir D] [--trace FILE] [--report-start]
 //   odlet --check-data | --check-saves | --help
 //
 // --headless runs without a window, --frames N quits after N frames,
 // --screenshot-dir writes a PNG each time start-up reaches a new step (the
 // loading bar, the consent, the menu, a game...), --trace writes the game log
-// of each game played into FILE (a new game replaces it), --check-data checks every
+// of each game played into FILE (a new game replaces it), --report-start prints
+// when the first picture and the menu were shown (bench/measure-start reads
+// it), --check-data checks every
 // shipped file the game reads at start, --check-saves checks that every saved
 // file of the data folder loads; both print what is wrong and exit non-zero
 // when something is.
@@ -20,6 +22,7 @@
 // message box, and exits non-zero.
 #include "app/GameAssets.h"
 #include "app/GameScenes.h"
+#include "audio/SoundManager.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
@@ -68,12 +71,14 @@ struct Options {
     bool CheckData = false;
     bool CheckSaves = false;
     bool Help = false;
+    bool ReportStart = false;
     int Frames = 0; // 0: until the player quits
     std::string ScreenshotDir;
     std::string TraceFile;
 };
 
 const char* const Usage = R"(usage: odlet [--headless] [--frames N] [--screenshot-dir DIR] [--trace FILE]
+                    [--report-start]
        odlet --check-data | --check-saves | --help
 
   (no option)           opens the game's window; close it to quit
@@ -82,6 +87,8 @@ const char* const Usage = R"(usage: odlet [--headless] [--frames N] [--screensho
   --screenshot-dir DIR  writes a picture of each start-up step into DIR
   --trace FILE          writes the game log of each game into FILE (JSON Lines;
                         a new game replaces the last one's)
+  --report-start        prints "first-picture T" and "menu T" on standard output,
+                        T in seconds on the system's monotonic clock
   --check-data          checks every shipped file the game reads at start
   --check-saves         checks that every saved file of the data folder loads
   --help                prints this
@@ -109,6 +116,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             options.Headless = true;
         } else if (arg == "--check-data") {
             options.CheckData = true;
+        } else if (arg == "--report-start") {
+            options.ReportStart = true;
         } else if (arg == "--check-saves") {
             options.CheckSaves = true;
         } else if (arg == "--frames" && hasValue) {
@@ -255,6 +264,14 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// One line a measurement script reads: what was shown, and when on the
+// monotonic clock, so the script can count from the moment it started us.
+void ReportStartStep(const char* step) {
+    double seconds = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    std::printf("%s %.6f\n", step, seconds);
+    std::fflush(stdout);
+}
+
 int RunGame(const Options& options, Clock::time_point processStart) {
     const std::string cannotStart = "Odlet cannot start";
     // Saves land in the per-user data folder or nowhere: never the working folder.
@@ -330,6 +347,8 @@ int RunGame(const Options& options, Clock::time_point processStart) {
     view->InstallHooks(app);
 
     odlet::GameScenes::Register();
+    // The clips are made behind the first picture.
+    odlet::SoundManager::SetClipsInBackgroundByDefault(true);
     if (!options.TraceFile.empty()) odlet::GameScenes::SetGameLogPath(options.TraceFile);
     engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
 
@@ -343,10 +362,12 @@ int RunGame(const Options& options, Clock::time_point processStart) {
         if (!firstPictureLogged && (view->DrewLastFrame() || options.Headless)) {
             firstPictureLogged = true;
             engine::Log::Info("(odlet) First picture after " + std::to_string(MillisecondsSince(processStart)) + " ms");
+            if (options.ReportStart) ReportStartStep("first-picture");
         }
         if (!menuLogged && CurrentStep() == "menu") {
             menuLogged = true;
             engine::Log::Info("(odlet) Menu after " + std::to_string(MillisecondsSince(processStart)) + " ms");
+            if (options.ReportStart) ReportStartStep("menu");
         }
         if (photographer) photographer->AfterFrame();
         if (options.Frames > 0 && frames >= options.Frames) app.Quit();

@@ -3,11 +3,14 @@
 #include "audio/ClipLibrary.h"
 
 #include "audio/Synth.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadDispatcher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <system_error>
 
 namespace odlet {
 
@@ -457,16 +460,107 @@ std::vector<std::string> NamesOf(const std::vector<std::pair<std::string, Recipe
 
 } // namespace
 
+namespace {
+
+// Every recipe, effects then instruments, in one list the workers share out.
+const std::vector<std::pair<std::string, Recipe>>& AllRecipes() {
+    static const std::vector<std::pair<std::string, Recipe>> all = [] {
+        std::vector<std::pair<std::string, Recipe>> list = Effects();
+        list.insert(list.end(), Instruments().begin(), Instruments().end());
+        return list;
+    }();
+    return all;
+}
+
+engine::AudioClipPtr Make(const std::pair<std::string, Recipe>& entry) {
+    return engine::AudioClip::FromPcm(entry.first, entry.second(), Synth::Rate, 1);
+}
+
+} // namespace
+
+void ClipLibrary::Shelf::Add(const std::string& name, engine::AudioClipPtr clip) {
+    Clips[name] = std::move(clip);
+    if (Clips.size() != AllRecipes().size()) return;
+    std::vector<std::function<void()>> actions;
+    actions.swap(WhenComplete);
+    for (auto& action : actions) action();
+}
+
+ClipLibrary::ClipLibrary() : _shelf(std::make_shared<Shelf>()) {}
+
+ClipLibrary::~ClipLibrary() { StopWorkers(); }
+
+void ClipLibrary::StopWorkers() {
+    if (_cancelled) _cancelled->store(true);
+    for (auto& worker : _workers)
+        if (worker.joinable()) worker.join();
+    _workers.clear();
+    _cancelled.reset();
+}
+
 void ClipLibrary::Build() {
-    _clips.clear();
-    for (const auto* list : {&Effects(), &Instruments()})
-        for (const auto& [name, recipe] : *list)
-            _clips[name] = engine::AudioClip::FromPcm(name, recipe(), Synth::Rate, 1);
+    StopWorkers();
+    _shelf = std::make_shared<Shelf>();
+    for (const auto& entry : AllRecipes()) _shelf->Add(entry.first, Make(entry));
+}
+
+void ClipLibrary::BuildInBackground(int threads) {
+    StopWorkers();
+    // A fresh shelf: hand-overs still queued from an earlier build land on the old one.
+    _shelf = std::make_shared<Shelf>();
+    _cancelled = std::make_shared<std::atomic<bool>>(false);
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    std::weak_ptr<Shelf> shelf = _shelf;
+    for (int i = 0; i < std::max(1, threads); ++i) {
+        auto work = [next, cancelled = _cancelled, shelf] {
+            const auto& recipes = AllRecipes();
+            for (size_t index = (*next)++; index < recipes.size() && !*cancelled; index = (*next)++) {
+                engine::AudioClipPtr clip = Make(recipes[index]);
+                std::string name = recipes[index].first;
+                engine::MainThreadDispatcher::Post([shelf, name, clip] {
+                    if (auto alive = shelf.lock()) alive->Add(name, clip);
+                });
+            }
+        };
+        try {
+            _workers.emplace_back(std::move(work));
+        } catch (const std::system_error& error) {
+            // No thread to be had: the workers already started share the
+            // clips out, or, with none, they are made here and now.
+            engine::Log::Warning(std::string("(ClipLibrary) No worker thread for the clips: ") + error.what());
+            if (_workers.empty()) {
+                _cancelled.reset();
+                Build();
+            }
+            return;
+        }
+    }
 }
 
 engine::AudioClipPtr ClipLibrary::Find(const std::string& name) const {
-    auto it = _clips.find(name);
-    return it == _clips.end() ? nullptr : it->second;
+    auto it = _shelf->Clips.find(name);
+    return it == _shelf->Clips.end() ? nullptr : it->second;
+}
+
+size_t ClipLibrary::Count() const { return _shelf->Clips.size(); }
+
+size_t ClipLibrary::TotalCount() { return AllRecipes().size(); }
+
+bool ClipLibrary::IsPending(const std::string& name) const {
+    if (_shelf->Clips.count(name)) return false;
+    const auto& recipes = AllRecipes();
+    return std::any_of(recipes.begin(), recipes.end(), [&](const auto& entry) { return entry.first == name; });
+}
+
+float ClipLibrary::Progress() const { return static_cast<float>(Count()) / static_cast<float>(TotalCount()); }
+
+void ClipLibrary::WhenComplete(std::function<void()> action) const {
+    if (!action) return;
+    if (IsComplete()) {
+        action();
+        return;
+    }
+    _shelf->WhenComplete.push_back(std::move(action));
 }
 
 const std::vector<std::string>& ClipLibrary::EffectNames() {

@@ -21,10 +21,23 @@ void MusicGenerator::Init(const ClipLibrary& clips, engine::Mixer& mixer, engine
     _mixer = &mixer;
     _random = &random;
     ResolveClips();
+    // Clips still being made are resolved once the last one is there.
+    if (!clips.IsComplete()) {
+        std::weak_ptr<bool> alive = _alive;
+        clips.WhenComplete([this, alive] {
+            if (!alive.expired()) ResolveClips();
+        });
+    }
 }
 
 void MusicGenerator::ResolveClips() {
     if (!_clips) return;
+    if (!_clips->IsComplete()) {
+        // Not all made yet: nothing is left out before it had its chance,
+        // and a note asked for meanwhile is silent.
+        for (auto& instrument : _settings.Instruments) instrument.Clip = _clips->Find(instrument.AudioClip);
+        return;
+    }
     // An instrument without its clip is left out, said once here, rather than
     // composed with and then refused by the mixer at every note.
     auto& instruments = _settings.Instruments;

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,8 @@ private:
     const ClipLibrary* _clips = nullptr;
     engine::Mixer* _mixer = &engine::Mixer::Main();
     engine::Random* _random = &engine::Random::Stream("music");
+    // Gone with the generator, so the library's completion call finds it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace odlet

@@ -24,7 +24,7 @@ void MelodicTrack::Play(float noteVolume, float notePitch) {
     float volume = Instrument.Volume * noteVolume;
     // A rest is a note at volume 0. Sending it would take over a pooled source
     // that may still ring with the previous note, so it is simply not sent.
-    if (volume <= 0.0f) return;
+    if (volume <= 0.0f || !Instrument.Clip) return;
     _mixer->Play(Instrument.Clip, static_cast<int>(AudioGroupId::Music), volume, notePitch, false);
 }
 

@@ -2,6 +2,7 @@
 #include "audio/SoundHelper.h"
 
 #include "core/util/DebugHelper.h"
+#include "engine/app/Time.h"
 #include "engine/routine/Waits.h"
 
 namespace odlet {
@@ -29,6 +30,22 @@ void SoundHelper::PlaySound(const Sound* sound, std::optional<float> fixedPitch,
 }
 
 engine::Routine SoundHelper::PlaySoundRoutine(const Sound* sound, std::optional<float> fixedPitch, bool skipIfLocked) {
+    if (sound && _clips && !ClipOf(*sound) && _clips->IsPending(sound->Clip.AudioClip)) {
+        // Asked for while the clips are still being made: it plays as soon as
+        // its clip is there, or not at all when that takes too long to still
+        // belong to the moment it was asked for.
+        // (The wait captures plain pointers only: the record outlives it.)
+        const double asked = engine::Time::RealtimeSinceStartup();
+        const ClipLibrary* clips = _clips;
+        co_await engine::WaitUntil([clips, sound, asked] {
+            return !clips->IsPending(sound->Clip.AudioClip) ||
+                   engine::Time::RealtimeSinceStartup() - asked > PendingClipPatience;
+        });
+        if (_clips->IsPending(sound->Clip.AudioClip)) {
+            DebugHelper::Log("(SoundHelper) " + sound->Clip.AudioClip + " dropped: its clip was not made in time");
+            co_return;
+        }
+    }
     if (!sound || !ClipOf(*sound)) {
         DebugHelper::LogWarning(sound && !sound->Clip.AudioClip.empty()
                                     ? "(SoundHelper) Sound is null (no clip named \"" + sound->Clip.AudioClip + "\")"

@@ -55,6 +55,10 @@ public:
     // The clip a record names, or none.
     engine::AudioClipPtr ClipOf(const Sound& sound) const;
 
+    // How long, in real seconds, a request waits for a clip still being made
+    // before it is dropped.
+    static constexpr double PendingClipPatience = 0.5;
+
 private:
     engine::Routine PlaySoundRoutine(const Sound* sound, std::optional<float> fixedPitch, bool skipIfLocked);
     engine::Routine UnlockSoundAfterDuration(const Sound* sound, float duration);

@@ -6,13 +6,20 @@
 #include "engine/base/Paths.h"
 #include "engine/base/ProcessState.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace odlet {
 
 bool SoundManager::_hasMusicStarted = false;
+bool SoundManager::_clipsInBackgroundByDefault = false;
 
-// As at start: no music started.
-const bool SoundManager::_processResetRegistered = engine::ProcessState::RegisterReset(
-    engine::ResetStageEnum::GameOwners, "odlet::SoundManager", [] { _hasMusicStarted = false; });
+// As at start: no music started, clips made at Init.
+const bool SoundManager::_processResetRegistered =
+    engine::ProcessState::RegisterReset(engine::ResetStageEnum::GameOwners, "odlet::SoundManager", [] {
+        _hasMusicStarted = false;
+        _clipsInBackgroundByDefault = false;
+    });
 
 void SoundManager::UseMixer(engine::Mixer& mixer) {
     _mixer = &mixer;
@@ -34,7 +41,10 @@ void SoundManager::Init() {
     }
     if (!ConfigRegistry::Audio)
         DebugHelper::LogWarning("(SoundManager) No audio asset loaded; sounds are not authored");
-    _clips.Build();
+    if (_buildClipsInBackground)
+        _clips.BuildInBackground(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    else
+        _clips.Build();
 
     const AudioSO& audio = Audio();
     engine::AudioGroupSettings music{static_cast<int>(AudioGroupId::Music), "Music", audio.MusicVolume, 6, 4, true};

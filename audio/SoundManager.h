@@ -25,9 +25,18 @@ public:
     // device is opened then) and keep the switches in their own store.
     void UseMixer(engine::Mixer& mixer);
     void UseSwitchStore(SoundSwitchStore& store);
+    // The game's start: Init hands the clips to worker threads instead of
+    // making them before it returns, so they are made behind the first
+    // picture. Until a clip is there, a sound asked for waits for it briefly
+    // (SoundHelper) and a note is silent.
+    void BuildClipsInBackground(bool background) { _buildClipsInBackground = background; }
+    // What a new SoundManager does: the game's executable asks for the
+    // background; tests and tools keep the clips made at Init, so a headless
+    // run stays the same from one run to the next. Reset with the process state.
+    static void SetClipsInBackgroundByDefault(bool background) { _clipsInBackgroundByDefault = background; }
 
     // Life cycle: Init once at start-up, after the user data is loaded. It
-    // synthesises the clips, sets up the music and effects groups, opens the
+    // synthesises the clips (or starts to), sets up the music and effects groups, opens the
     // sound device, loads the music settings and reads the switches.
     void Init();
     void LoadPreferences();
@@ -98,6 +107,9 @@ public:
     // The audio asset in use: the registry's, or defaults when it has none.
     const AudioSO& Audio() const;
     const ClipLibrary& Clips() const { return _clips; }
+    // Clips are still being made in the background (the loading screen waits
+    // for them before the menu). False before Init and with no background build.
+    bool IsMakingClips() const { return _buildClipsInBackground && _soundHelper && !_clips.IsComplete(); }
 
 private:
     void PlayRecord(const Sound& sound, std::optional<float> pitch = std::nullopt);
@@ -117,6 +129,8 @@ private:
     SoundSwitchStore* _switches = &_memorySwitches;
     engine::Mixer* _mixer = &engine::Mixer::Main();
     bool _ownsDevice = true;
+    static bool _clipsInBackgroundByDefault;
+    bool _buildClipsInBackground = _clipsInBackgroundByDefault;
     engine::AudioDevice _device;
 };
 

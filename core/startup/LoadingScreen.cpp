@@ -1,6 +1,7 @@
 // The loading routine: global scene, Main's load, consent, menu.
 #include "core/startup/LoadingScreen.h"
 
+#include "audio/SoundManager.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/startup/Main.h"
@@ -67,6 +68,9 @@ engine::Routine LoadingScreen::DoLoad() {
         engine::Application::Quit();
         co_return;
     }
+    // The first picture is the loading screen: the configuration, the
+    // records, the services and the rest of start-up come after it is shown.
+    co_await engine::NextFrame();
     co_await StartRoutine(main->DoWaitLoad());
     // Main has put up a box saying what is missing; closing it quits.
     if (!main->IsLoaded()) co_return;
@@ -94,6 +98,10 @@ engine::Routine LoadingScreen::DoLoad() {
     }
     menuLoad->SetAllowSceneActivation(false);
     while (menuLoad->Progress() < ReadyToActivate) co_await engine::WaitEndOfFrame();
+    // The clips are made on worker threads meanwhile; the menu plays its
+    // jingle as it starts, so it waits for them.
+    SoundManager* sound = PersistenceManager::SoundManager();
+    while (sound && sound->IsMakingClips()) co_await engine::WaitEndOfFrame();
     while (_isDisplayingConsentDialog) co_await engine::WaitEndOfFrame();
 
     // Queued behind the held menu load, so it runs once the menu is in.

@@ -14,6 +14,8 @@
 //  12. end of frame       WaitEndOfFrame routines resume
 //  13. destroys           deferred and timed destroys, scene unloads
 //  14. present            the platform shows the frame
+//  15. pacing             a drawn frame keeps the target rate; an undrawn one
+//                         waits for an event up to the next due moment
 //
 // A quit asked for during a frame is handled after present: quit callbacks
 // to every live component first, then every scene is torn down.
@@ -26,6 +28,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace engine {
@@ -113,7 +116,11 @@ void App::AdvanceClocks() {
     const double delta = _firstFrame ? 0.0 : std::chrono::duration<double>(now - _lastFrameStart).count();
     _firstFrame = false;
     _lastFrameStart = now;
-    Time::BeginFrame(delta, delta);
+    // A frame after an idle wait may be longer than MaxDeltaTime by what it
+    // chose to wait (and a little for the wake-up); a hitch is still clamped.
+    const double maxDelta = std::max(double(Time::MaxDeltaTime), _idleAllowance + IdleWakeSlack);
+    _idleAllowance = 0.0;
+    Time::BeginFrame(delta, delta, maxDelta);
 }
 
 void App::HandlePlatformEvents() {
@@ -137,8 +144,27 @@ void App::RunHooks(AppPhaseEnum phase) {
         if (hook.Phase == phase && hook.Run) hook.Run();
 }
 
+double App::SecondsToNextDue() const {
+    if (MainThreadDispatcher::Pending() > 0 || TweenManager::NbActiveTweens() > 0) return 0.0;
+    return std::min(RoutineScheduler::SecondsToNextDue(), SceneManager::SecondsToNextWork());
+}
+
 void App::PaceFrame() {
-    if (_config.Headless || _config.TargetFrameRate <= 0) return;
+    if (_config.Headless) return;
+    if (!_platform->DrewLastFrame()) {
+        // A still screen: sleep until an event, or until a timer, a tween or
+        // a routine is due, instead of ticking. A frame still runs at least
+        // every MaxDeltaTime, so the game's clock never falls behind real time
+        // and what polls in its Update is still seen.
+        const double idleFrame = _config.TargetFrameRate > 0 ? 1.0 / _config.TargetFrameRate : IdleFrameSeconds;
+        const double wait = std::clamp(SecondsToNextDue(), idleFrame, std::max(idleFrame, _platform->MaxIdleWait()));
+        // The next frame's clock keeps the whole wait: it is not a hitch.
+        _idleAllowance = wait;
+        const double elapsed = std::chrono::duration<double>(Clock::now() - _lastFrameStart).count();
+        if (wait > elapsed) _platform->WaitForEvents(wait - elapsed);
+        return;
+    }
+    if (_config.TargetFrameRate <= 0) return;
     // Sleep rather than spin: a phone on battery should idle between frames.
     const auto frame =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / _config.TargetFrameRate));

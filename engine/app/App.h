@@ -54,6 +54,9 @@ public:
     void Quit() { _quitRequested = true; }
     bool IsRunning() const { return !_hasShutDown; }
 
+    // Without a target frame rate, the shortest wait of an undrawn frame.
+    static constexpr double IdleFrameSeconds = 1.0 / 60.0;
+
     int TargetFrameRate() const { return _config.TargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond);
     bool IsHeadless() const { return _config.Headless; }
@@ -78,6 +81,10 @@ private:
     void HandlePlatformEvents();
     void RunHooks(AppPhaseEnum phase);
     void PaceFrame();
+    // Real seconds until the next frame has something to do; 0 for the next frame.
+    double SecondsToNextDue() const;
+    static constexpr double IdleWakeSlack = 0.02;
+    double _idleAllowance = 0.0; // the idle wait the last frame chose
     void Shutdown(bool deliverQuit);
 
     AppConfig _config;

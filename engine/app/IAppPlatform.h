@@ -29,6 +29,12 @@ public:
     // Draw the frame into the back buffer, then show it.
     virtual void Render() = 0;
     virtual void Present() = 0;
+    // Whether the last Render drew anything (a still screen is not drawn again).
+    virtual bool DrewLastFrame() const { return true; }
+    // Sleep until an input or window event comes, or `seconds` have passed.
+    virtual void WaitForEvents(double seconds) { (void)seconds; }
+    // The longest a still screen may sleep between two frames.
+    virtual double MaxIdleWait() const { return 0.0; }
 };
 
 // No window, no GL, no audio: nothing to poll or draw.

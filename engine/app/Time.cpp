@@ -38,8 +38,10 @@ double Time::TimeSinceLevelLoad() {
     return active ? _timeSinceStart - active->LoadTime() : 0.0;
 }
 
-void Time::BeginFrame(double rawDelta, double realDelta) {
-    const double clamped = std::clamp(rawDelta, 0.0, static_cast<double>(MaxDeltaTime));
+void Time::BeginFrame(double rawDelta, double realDelta) { BeginFrame(rawDelta, realDelta, MaxDeltaTime); }
+
+void Time::BeginFrame(double rawDelta, double realDelta, double maxDelta) {
+    const double clamped = std::clamp(rawDelta, 0.0, std::max(maxDelta, 0.0));
     _deltaTime = static_cast<float>(clamped * _timeScale);
     _unscaledDeltaTime = static_cast<float>(std::max(realDelta, 0.0));
     _timeSinceStart += clamped * _timeScale;

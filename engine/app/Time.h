@@ -35,6 +35,9 @@ public:
 
     // Called by the App at the start of each frame with the raw and real deltas.
     static void BeginFrame(double rawDelta, double realDelta);
+    // The same with another bound than MaxDeltaTime for the raw delta (a frame
+    // after a deliberate idle wait keeps the time it waited).
+    static void BeginFrame(double rawDelta, double realDelta, double maxDelta);
     // Back to the start-up state (a new App, or a test).
     static void Reset();
 

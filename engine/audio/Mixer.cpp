@@ -60,6 +60,12 @@ struct Ramp {
         Total = std::max<int64_t>(0, std::llround(static_cast<double>(seconds) * Mixer::OutputRate));
         if (Total == 0) Value = to;
     }
+    // Jumps `frames` ahead, as that many calls of Next would.
+    void Skip(int64_t frames) {
+        if (Done >= Total) return;
+        Done = std::min(Total, Done + frames);
+        Value = From + (To - From) * static_cast<float>(static_cast<double>(Done) / Total);
+    }
     float Next() {
         if (Done < Total) {
             ++Done;
@@ -347,6 +353,29 @@ struct Mixer::RenderState {
         }
     }
 
+    // Nothing to hear: every source is stopped, or paused with no fade to
+    // keep time for.
+    bool IsSilent() const {
+        for (const auto& g : Groups) {
+            for (const auto& v : g.Voices)
+                if (v.Active && !(v.Paused && !v.Fade.Running())) return false;
+            for (const auto& t : g.Tails)
+                if (t.Active) return false;
+        }
+        return true;
+    }
+
+    // A silent stretch: the group volumes' ramps keep real time, nothing is mixed.
+    // True when a ramp moved, so the new volumes are published.
+    bool SkipSilence(int frames) {
+        bool moved = false;
+        for (auto& g : Groups) {
+            moved = moved || g.Volume.Running();
+            g.Volume.Skip(frames);
+        }
+        return moved;
+    }
+
     void MixBlock(float* out, int frames) {
         std::fill(out, out + frames * OutputChannels, 0.0f);
         std::array<float, kBlockFrames> groupGain;
@@ -488,13 +517,15 @@ void Mixer::Push(Command command) {
     }
 }
 
-void Mixer::ApplyPending() {
+bool Mixer::ApplyPending() {
     {
         std::lock_guard lock(_mutex);
         _applying.swap(_pending);
     }
     for (const auto& c : _applying) _render->Apply(c);
+    bool applied = !_applying.empty();
     _applying.clear();
+    return applied;
 }
 
 void Mixer::Publish() {
@@ -511,7 +542,16 @@ void Mixer::Publish() {
 }
 
 void Mixer::Render(float* out, int frames) {
-    ApplyPending();
+    bool changed = ApplyPending();
+    if (_render->IsSilent()) {
+        // A still screen with no sound costs the audio thread a fill and no more.
+        std::fill(out, out + static_cast<size_t>(frames) * OutputChannels, 0.0f);
+        bool faded = _render->SkipSilence(frames);
+        if (_hadSound || changed || faded) Publish();
+        _hadSound = false;
+        return;
+    }
+    _hadSound = true;
     for (int done = 0; done < frames; done += kBlockFrames) {
         int n = std::min(kBlockFrames, frames - done);
         _render->MixBlock(out + static_cast<size_t>(done) * OutputChannels, n);

@@ -137,7 +137,8 @@ private:
     // applied at once by the caller.
     void SetThreaded(bool threaded);
     void Push(Command command);
-    void ApplyPending();
+    // True when there was a command to apply.
+    bool ApplyPending();
     void Publish();
     const AudioGroupSettings* FindGroup(int groupId) const;
 
@@ -158,6 +159,7 @@ private:
     // Render side: touched only by whoever renders.
     std::unique_ptr<RenderState> _render;
     std::vector<Command> _applying;
+    bool _hadSound = true; // the last render mixed something: silence is published once
 };
 
 } // namespace engine

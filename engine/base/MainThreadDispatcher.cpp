@@ -20,10 +20,25 @@ std::thread::id& MainThreadDispatcher::MainId() {
 // Touch the id during static initialisation so the loading thread is the main one.
 static const bool kMainIdBound = (MainThreadDispatcher::IsMainThread(), true);
 
+std::function<void()>& MainThreadDispatcher::WakeUp() {
+    static std::function<void()> wakeUp;
+    return wakeUp;
+}
+
 void MainThreadDispatcher::Post(std::function<void()> action) {
     if (!action) return;
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard lock(Mutex());
+        Queue().push_back(std::move(action));
+        wakeUp = WakeUp();
+    }
+    if (wakeUp) wakeUp();
+}
+
+void MainThreadDispatcher::SetWakeUp(std::function<void()> wakeUp) {
     std::lock_guard lock(Mutex());
-    Queue().push_back(std::move(action));
+    WakeUp() = std::move(wakeUp);
 }
 
 void MainThreadDispatcher::Drain() {

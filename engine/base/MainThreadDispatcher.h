@@ -18,6 +18,9 @@ public:
     static void Drain();
     // Number of actions waiting.
     static size_t Pending();
+    // Called, on the posting thread, after each Post: the platform wakes a
+    // main loop that is waiting for events. Empty clears it.
+    static void SetWakeUp(std::function<void()> wakeUp);
 
     // The thread that counts as the main loop: the one that loaded this module,
     // unless the app binds another one at start.
@@ -28,6 +31,7 @@ private:
     static std::mutex& Mutex();
     static std::vector<std::function<void()>>& Queue();
     static std::thread::id& MainId();
+    static std::function<void()>& WakeUp();
 };
 
 } // namespace engine

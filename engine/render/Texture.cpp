@@ -12,9 +12,15 @@
 namespace engine {
 
 Texture::Texture(int width, int height, const std::vector<uint8_t>& rgba, FilterModeEnum filter, WrapModeEnum wrap)
-    : _width(width), _height(height), _filter(filter), _wrap(wrap) {
+    : Texture(width, height, rgba, filter, wrap, false) {}
+
+Texture::Texture(int width, int height, const std::vector<uint8_t>& rgba, FilterModeEnum filter, WrapModeEnum wrap,
+                 bool coverage)
+    : _width(width), _height(height), _filter(filter), _wrap(wrap), _coverage(coverage) {
     if (!Gl::HasContext()) return;
     glGenTextures(1, &_id);
+    // A coverage texture gets its storage from Coverage().
+    if (coverage) return;
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const void* data = rgba.size() >= size_t(width) * height * 4 ? rgba.data() : nullptr;
@@ -70,6 +76,31 @@ void Texture::UpdateRegion(int x, int y, int width, int height, const uint8_t* r
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+std::shared_ptr<Texture> Texture::Coverage(int width, int height, const std::vector<uint8_t>& coverage) {
+    std::shared_ptr<Texture> texture(
+        new Texture(width, height, {}, FilterModeEnum::Bilinear, WrapModeEnum::Clamp, true));
+    if (!texture->_id) return texture;
+    glBindTexture(GL_TEXTURE_2D, texture->_id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const void* data = coverage.size() >= size_t(width) * height ? coverage.data() : nullptr;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, data);
+    // Sampled as (1, 1, 1, coverage), as an RGBA atlas of white glyphs was.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    texture->ApplySampling();
+    return texture;
+}
+
+void Texture::UpdateCoverageRegion(int x, int y, int width, int height, const uint8_t* coverage) {
+    ++_version;
+    if (!_id || !Gl::HasContext()) return;
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
 }
 
 void Texture::SetFilter(FilterModeEnum filter) {

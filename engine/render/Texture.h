@@ -40,11 +40,21 @@ public:
 
     // Replaces a region; rows bottom-up, RGBA8.
     void UpdateRegion(int x, int y, int width, int height, const uint8_t* rgba);
+
+    // A coverage texture: one byte a pixel, sampled as white with that byte
+    // as alpha (what glyph atlases need, at a quarter of the memory).
+    // `coverage` is width x height bytes, rows bottom-up; empty leaves it undefined.
+    static std::shared_ptr<Texture> Coverage(int width, int height, const std::vector<uint8_t>& coverage = {});
+    bool IsCoverage() const { return _coverage; }
+    // Replaces a region of a coverage texture; one byte a pixel.
+    void UpdateCoverageRegion(int x, int y, int width, int height, const uint8_t* coverage);
     void SetFilter(FilterModeEnum filter);
     void SetWrap(WrapModeEnum wrap);
     WrapModeEnum Wrap() const { return _wrap; }
 
 private:
+    Texture(int width, int height, const std::vector<uint8_t>& rgba, FilterModeEnum filter, WrapModeEnum wrap,
+            bool coverage);
     void ApplySampling();
 
     unsigned _id = 0;
@@ -53,6 +63,7 @@ private:
     FilterModeEnum _filter;
     WrapModeEnum _wrap;
     uint64_t _version = 1;
+    bool _coverage = false;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Time.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SceneRenderers.h"
@@ -21,15 +22,8 @@
 
 namespace engine {
 
-namespace {
-
-// How long an undrawn frame waits for input: a still screen wakes at once
-// for a tap, and otherwise ticks at the usual rate for timers and routines.
-constexpr Uint32 IdleFrameMs = 16;
-
-} // namespace
-
-ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Create(options)) {
+ViewPlatform::ViewPlatform(const WindowOptions& options)
+    : _window(Window::Create(options)), _capFrameRate(options.VSync) {
     // The browser hand-off is SDL's, so the headless runtime needs no SDL.
     Application::SetSystemUrlOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) {
@@ -42,10 +36,19 @@ ViewPlatform::ViewPlatform(const WindowOptions& options) : _window(Window::Creat
         // Touches drive the mouse position ourselves; SDL's copies are ignored.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_StartTextInput();
+        // Work posted from another thread wakes a loop that waits for events.
+        static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+        if (wakeEvent != Uint32(-1))
+            MainThreadDispatcher::SetWakeUp([] {
+                SDL_Event e{};
+                e.type = wakeEvent;
+                SDL_PushEvent(&e);
+            });
     }
 }
 
 ViewPlatform::~ViewPlatform() {
+    MainThreadDispatcher::SetWakeUp(nullptr);
     // What the caches made belongs to this platform's context, which goes with it.
     Shader::ReleaseAll();
     Font::ReleaseAll();
@@ -175,12 +178,18 @@ void ViewPlatform::Present() {
     Input::BeginFrame();
     if (_window->IsHeadless()) return;
     if (_drew) {
+        uint64_t since = SDL_GetTicks64() - _lastPresentTicks;
+        if (_capFrameRate && _lastPresentTicks != 0 && since < MinPresentIntervalMs)
+            SDL_Delay(Uint32(MinPresentIntervalMs - since));
         _window->Present();
         _lastPresentTicks = SDL_GetTicks64();
-        return;
     }
-    // Nothing new on screen: wait for input instead of spinning.
-    SDL_WaitEventTimeout(nullptr, int(IdleFrameMs));
+}
+
+void ViewPlatform::WaitForEvents(double seconds) {
+    if (_window->IsHeadless() || seconds <= 0) return;
+    // Leaves the event queued for the next frame's PollEvents.
+    SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0)));
 }
 
 } // namespace engine

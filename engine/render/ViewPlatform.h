@@ -31,7 +31,11 @@ public:
     Window& GetWindow() { return *_window; }
     Renderer& GetRenderer() { return _renderer; }
     // Whether the last Render drew (a still screen is not drawn again).
-    bool DrewLastFrame() const { return _drew; }
+    bool DrewLastFrame() const override { return _drew; }
+    void WaitForEvents(double seconds) override;
+    // A paced window (vsync asked for: the game's) sleeps up to half a second
+    // on a still screen; an unpaced one (tests, benchmarks) a frame at most.
+    double MaxIdleWait() const override { return _capFrameRate ? 0.5 : 1.0 / 60.0; }
     // Draw every frame even when nothing changed (screenshots, benchmarks).
     void SetAlwaysDraw(bool always) { _alwaysDraw = always; }
 
@@ -50,6 +54,10 @@ private:
     bool _invalidated = true;
     bool _isPaused = false; // in the background as far as the game was told
     uint64_t _lastPresentTicks = 0;
+    // A window that asked for vsync never shows more than 60 frames a second,
+    // also where the display does not pace the swap (a virtual display).
+    bool _capFrameRate = false;
+    static constexpr uint64_t MinPresentIntervalMs = 16;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -135,6 +136,28 @@ bool RoutineScheduler::IsDue(const RoutineState& state) {
     case WaitKindEnum::Async: return !state.WaitedAsync || state.WaitedAsync->IsDone();
     default: return false;
     }
+}
+
+double RoutineScheduler::SecondsToNextDue() {
+    if (!_endOfFrame.empty()) return 0.0;
+    double next = std::numeric_limits<double>::infinity();
+    const double scale = Time::TimeScale();
+    for (const auto& state : _polled) {
+        if (state->Stopped || state->Finished) continue;
+        switch (state->Wait) {
+        case WaitKindEnum::ScaledTime:
+            if (scale > 0) next = std::min(next, std::max(0.0, (state->Until - Time::TimeSinceStart()) / scale));
+            break;
+        case WaitKindEnum::RealTime:
+            next = std::min(next, std::max(0.0, state->Until - Time::RealtimeSinceStartup()));
+            break;
+        case WaitKindEnum::NextFrame:
+        case WaitKindEnum::Tween:
+        case WaitKindEnum::Async: return 0.0;
+        default: break;
+        }
+    }
+    return next;
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, WaitKindEnum kind) {

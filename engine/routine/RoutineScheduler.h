@@ -35,6 +35,11 @@ public:
     // Routines waiting in the polled and end-of-frame lists (stopped ones
     // drop out lazily, at the next phase).
     static size_t NbWaiting();
+    // Seconds of real time until a waiting routine is due: 0 when one waits
+    // for a frame, a tween or a load; the nearest timed wait otherwise (game
+    // time counted at the current time scale); infinity when only predicates
+    // and other routines are waited on (those are checked whenever a frame runs).
+    static double SecondsToNextDue();
     // Stop everything (tests, shutdown).
     static void Reset();
 

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 namespace engine {
@@ -368,6 +369,16 @@ void SceneManager::FreeTornDown() {
             }
     }
     if (!_activeScene && !_scenes.empty()) _activeScene = _scenes.front().get();
+}
+
+double SceneManager::SecondsToNextWork() {
+    if (!_operations.empty() || !_unloading.empty() || !_startQueue.empty() || !_destroyQueue.empty() ||
+        !_componentDestroyQueue.empty())
+        return 0.0;
+    double next = std::numeric_limits<double>::infinity();
+    const double now = Time::TimeSinceStart();
+    for (const TimedDestroy& t : _timedDestroys) next = std::min(next, std::max(0.0, t.At - now));
+    return next;
 }
 
 void SceneManager::ProcessDestroys() {

@@ -60,6 +60,10 @@ public:
     static void RunFirstFrameCallbacks();
     static void RunUpdates();
     static void ProcessDestroys();
+    // Game-time seconds until the next frame has scene work to do: 0 while an
+    // operation, a start or a destroy waits; the nearest timed destroy
+    // otherwise; infinity when there is none.
+    static double SecondsToNextWork();
     // Application events, to every active and enabled component.
     static void BroadcastFocus(bool hasFocus);
     static void BroadcastPause(bool isPaused);

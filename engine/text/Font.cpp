@@ -91,11 +91,11 @@ Font::Font(TTF_Font* font, int pixelSize)
     : _font(font), _pixelSize(pixelSize), _ascent(float(TTF_FontAscent(font))), _descent(float(TTF_FontDescent(font))),
       _lineHeight(float(TTF_FontLineSkip(font))), _madeWithContext(Gl::HasContext()) {
     TTF_SetFontKerning(font, 1);
-    std::vector<uint8_t> clear(size_t(AtlasSize) * AtlasSize * 4, 0);
+    // One byte a pixel: glyphs are white, only their coverage is kept.
     if (Gl::HasContext())
-        _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, clear);
+        _atlas = Texture::Coverage(AtlasSize, AtlasSize, std::vector<uint8_t>(size_t(AtlasSize) * AtlasSize, 0));
     else
-        _atlas = std::make_shared<Texture>(AtlasSize, AtlasSize);
+        _atlas = Texture::Coverage(AtlasSize, AtlasSize);
 }
 
 Font::~Font() {
@@ -156,17 +156,14 @@ bool Font::PackIntoAtlas(const SDL_Surface* surface, Glyph& glyph) {
     }
     // The blended surface is ARGB8888; keep its alpha as coverage of white.
     // Atlas rows are bottom-up, so the glyph's top row goes highest.
-    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    std::vector<uint8_t> coverage(size_t(w) * h);
     for (int row = 0; row < h; ++row) {
         const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                                 size_t(row) * surface->pitch);
-        uint8_t* dst = &rgba[size_t(h - 1 - row) * w * 4];
-        for (int col = 0; col < w; ++col) {
-            dst[col * 4 + 0] = dst[col * 4 + 1] = dst[col * 4 + 2] = 255;
-            dst[col * 4 + 3] = uint8_t(src[col] >> 24);
-        }
+        uint8_t* dst = &coverage[size_t(h - 1 - row) * w];
+        for (int col = 0; col < w; ++col) dst[col] = uint8_t(src[col] >> 24);
     }
-    _atlas->UpdateRegion(_shelfX, _shelfY, w, h, rgba.data());
+    _atlas->UpdateCoverageRegion(_shelfX, _shelfY, w, h, coverage.data());
     glyph.UVMin = {float(_shelfX) / AtlasSize, float(_shelfY) / AtlasSize};
     glyph.UVMax = {float(_shelfX + w) / AtlasSize, float(_shelfY + h) / AtlasSize};
     _shelfX += w + 1;

@@ -7,6 +7,7 @@
 #include "core/localization/LocalizationTerms.h"
 #include "core/savedata/SaveGameHelper.h"
 #include "core/savedata/UserDataManager.h"
+#include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
@@ -225,7 +226,16 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     Vec2 bar{270, 480 - 280};
     EXPECT_FALSE(PixelNear(loading, bar, background, 3)) << "the bar's track shows over the background";
 
-    // A first start asks for the terms before anything else.
+    // A first start asks for the terms before anything else: as soon as Main
+    // has loaded, the frames after the first picture.
+    ASSERT_TRUE(app->RunUntil(
+        [] {
+            engine::GameObject* object = engine::SceneManager::Find("LoadingScreen");
+            auto* loading = object ? object->GetComponent<odlet::LoadingScreen>() : nullptr;
+            return loading && loading->IsDisplayingConsentDialog();
+        },
+        10));
+    EXPECT_NE(ActiveScene(), odlet::SceneNames::Menu);
     const engine::CapturedImage& consent = Photograph("02-consent");
     EXPECT_TRUE(PixelNear(consent, CentreOf("AcceptTOSButton") + Vec2{0, 25}, accent, 16));
     Tap("AcceptTOSButton");

@@ -1,9 +1,14 @@
-// The synthesised clips: well formed, instruments in tune, the pad seamless.
+// The synthesised clips: well formed, instruments in tune, the pad seamless;
+// made in the background, the same clips, handed over on the main loop.
 #include "audio/ClipLibrary.h"
+
+#include "engine/base/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -103,6 +108,65 @@ TEST_F(ClipLibraryTest, InstrumentsSoundKey40AtPitchOneWithANaturalDecay) {
         }
         EXPECT_LT(last, 0.01f * peak) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Drains the main loop's queue until the library is complete; false if the
+// workers never finish (a hang, not a slow machine: the bound is generous).
+bool DrainUntilComplete(const ClipLibrary& clips) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!clips.IsComplete() && std::chrono::steady_clock::now() < giveUp) {
+        engine::MainThreadDispatcher::Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return clips.IsComplete();
+}
+
+TEST(ClipLibraryBackgroundTest, WorkersMakeEveryClipAsTheMainBuildDoesAndSayWhenDone) {
+    ClipLibrary made;
+    made.Build();
+    for (int threads : {1, 3}) {
+        ClipLibrary background;
+        background.BuildInBackground(threads);
+        int completions = 0;
+        background.WhenComplete([&] { ++completions; });
+        // Nothing joins the library off the main loop: only a drain adds clips.
+        EXPECT_EQ(background.Count(), 0u) << threads;
+        ASSERT_TRUE(DrainUntilComplete(background)) << threads;
+        EXPECT_EQ(completions, 1) << threads;
+        EXPECT_EQ(background.Count(), ClipLibrary::TotalCount());
+        EXPECT_FLOAT_EQ(background.Progress(), 1.0f);
+        for (const auto& name : ClipLibrary::EffectNames()) {
+            ASSERT_NE(background.Find(name), nullptr) << name;
+            EXPECT_EQ(background.Find(name)->Samples(), made.Find(name)->Samples()) << name;
+            EXPECT_FALSE(background.IsPending(name));
+        }
+        // A completion asked for afterwards runs at once.
+        background.WhenComplete([&] { ++completions; });
+        EXPECT_EQ(completions, 2);
+    }
+}
+
+TEST(ClipLibraryBackgroundTest, ALibraryGoneMidBuildDropsWhatItsWorkersStillHandOver) {
+    {
+        ClipLibrary clips;
+        clips.BuildInBackground(2);
+        EXPECT_TRUE(clips.IsPending("Button"));
+        EXPECT_FALSE(clips.IsPending("NoSuchClip"));
+    }
+    // The hand-overs still queued find no library and do nothing.
+    engine::MainThreadDispatcher::Drain();
+    EXPECT_EQ(engine::MainThreadDispatcher::Pending(), 0u);
+
+    // A build started again replaces the first one's shelf.
+    ClipLibrary clips;
+    clips.BuildInBackground(2);
+    clips.BuildInBackground(2);
+    ASSERT_TRUE(DrainUntilComplete(clips));
+    EXPECT_EQ(clips.Count(), ClipLibrary::TotalCount());
 }
 
 } // namespace

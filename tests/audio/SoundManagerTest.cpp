@@ -2,6 +2,9 @@
 // how, the retrigger locks, delays, the switches and the music control.
 #include "AudioTestFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using audiotest::SoundTest;
@@ -230,6 +233,68 @@ TEST_F(SoundManagerTest, ASecondPlayMusicKeepsTheRunningPieceAndPauseHoldsIt) {
     sounds->ResumeMusic();
     RunSeconds(0.5);
     EXPECT_GT(music->CurrentBeatNumber(), paused);
+}
+
+} // namespace
+
+namespace {
+
+// The game's start: the clips are made on worker threads behind the first
+// picture, and what is asked for meanwhile plays once its clip is there.
+class BackgroundClipsTest : public audiotest::SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        sounds->BuildClipsInBackground(true);
+        sounds->Init();
+    }
+
+    bool RunUntilClipsAreMade() {
+        // Frames as long as their fixed step, so the headless clock (and the
+        // patience of a waiting request) keeps pace with the workers.
+        return app->RunUntil(
+            [this] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                return !sounds->IsMakingClips();
+            },
+            6000);
+    }
+};
+
+TEST_F(BackgroundClipsTest, EveryClipIsThereOnceMadeAndTheMusicFindsItsInstruments) {
+    EXPECT_TRUE(sounds->IsMakingClips());
+    ASSERT_TRUE(RunUntilClipsAreMade());
+    EXPECT_EQ(sounds->Clips().Count(), odlet::ClipLibrary::TotalCount());
+    // No instrument was left out for a clip that was only late.
+    EXPECT_EQ(music->Settings().Instruments.size(), odlet::ClipLibrary::InstrumentNames().size());
+    for (const auto& instrument : music->Settings().Instruments) EXPECT_NE(instrument.Clip, nullptr);
+    sounds->PlayMenuTheme();
+    RunSeconds(3);
+    EXPECT_FALSE(mixer.Plays().empty()) << "the menu jingle plays its notes";
+}
+
+TEST_F(BackgroundClipsTest, ASoundAskedForBeforeItsClipPlaysOnceWhenTheClipIsThere) {
+    engine::LogCapture log;
+    sounds->PlayButtonSound();
+    ASSERT_TRUE(RunUntilClipsAreMade());
+    RunSeconds(0.1);
+    EXPECT_EQ(PlaysOf("Button").size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 0u);
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0u);
+}
+
+TEST_F(SoundTest, ASoundWhoseClipNeverComesIsDroppedWithoutAnError) {
+    engine::LogCapture log;
+    odlet::ClipLibrary notYetMade; // every clip pending, none ever handed over
+    helper->Init(notYetMade, mixer, engine::Random::Stream("sound"));
+    odlet::Sound button;
+    button.Clip.AudioClip = "Button";
+    helper->PlaySound(&button, std::nullopt, true);
+    app->RunFrames(static_cast<int>(odlet::SoundHelper::PendingClipPatience * 60) + 10);
+    EXPECT_TRUE(mixer.Plays().empty());
+    EXPECT_EQ(helper->NbRoutines(), 0u) << "the request gave up";
+    EXPECT_EQ(log.Count(engine::LogKind::Warning), 0u);
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0u);
 }
 
 } // namespace

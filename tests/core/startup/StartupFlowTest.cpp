@@ -1,12 +1,16 @@
 // From the first frame to the menu: the loading bar, the terms consent and
 // the hand-over to the menu scene.
 #include "StartupFixture.h"
+#include "audio/SoundManager.h"
 #include "core/config/SettingsSO.h"
 #include "engine/app/Application.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace startup_test {
 namespace {
@@ -104,3 +108,51 @@ TEST_F(StartupTest, GettersGiveNothingBeforeTheGlobalControllersAreFound) {
 
 } // namespace
 } // namespace startup_test
+
+namespace {
+
+using startup_test::StartupTest;
+
+TEST_F(StartupTest, TheClipsMadeBehindTheFirstPictureAreAllThereWhenTheMenuComes) {
+    RememberTermsAccepted();
+    engine::Mixer::Main().SetRecording(true);
+    engine::Mixer::Main().ClearPlays();
+    engine::LogCapture log;
+    // As the game's executable does.
+    StartApp();
+    odlet::SoundManager::SetClipsInBackgroundByDefault(true);
+    // The first frame shows the loading screen before Main has loaded anything.
+    app->Step();
+    ASSERT_NE(odlet::PersistenceManager::Main(), nullptr);
+    EXPECT_FALSE(odlet::PersistenceManager::Main()->IsLoaded());
+    // A sound asked for while the clips are still being made.
+    bool asked = false;
+    // Headless frames are quicker than the workers: a generous number of them.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            odlet::SoundManager* sound = odlet::PersistenceManager::SoundManager();
+            if (!asked && sound && sound->IsMakingClips()) {
+                sound->PlayButtonSound();
+                asked = true;
+            }
+            if (!IsMenuActive()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return IsMenuActive();
+        },
+        1000000));
+    odlet::SoundManager* sound = odlet::PersistenceManager::SoundManager();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->IsMakingClips());
+    EXPECT_EQ(sound->Clips().Count(), odlet::ClipLibrary::TotalCount());
+    for (const auto& name : odlet::ClipLibrary::EffectNames()) EXPECT_NE(sound->Clips().Find(name), nullptr) << name;
+    app->RunFrames(5);
+    if (asked) {
+        size_t buttons = 0;
+        for (const auto& play : engine::Mixer::Main().Plays()) buttons += play.Clip == "Button";
+        EXPECT_LE(buttons, 1u) << "played once when its clip came, or dropped";
+    }
+    EXPECT_FALSE(log.Contains(engine::LogKind::Warning, "Sound is null"));
+    EXPECT_EQ(log.Count(engine::LogKind::Error), 0u);
+    engine::Mixer::Main().SetRecording(false);
+}
+
+} // namespace

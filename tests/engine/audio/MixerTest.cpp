@@ -283,3 +283,31 @@ TEST_F(MixerTest, LoudMixesBendInsteadOfClipping) {
 }
 
 } // namespace
+
+namespace {
+
+// With nothing to hear the mixer mixes nothing, yet what it owes real time
+// (a group fading in, a paused source's place) is kept.
+TEST_F(MixerTest, SilenceFillsTheBufferAndKeepsTheGroupFadesInTime) {
+    std::vector<float> out(512 * engine::Mixer::OutputChannels, 0.7f);
+    mixer.Render(out.data(), 512);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; })) << "garbage is overwritten";
+
+    // A fade-in asked for while nothing plays goes on through the silence.
+    mixer.FadeInGroup(2, 0.5f, 0.2f);
+    RenderLeft(mixer, 0.3f);
+    EXPECT_NEAR(mixer.GroupVolume(2), 0.5f, 1e-4f);
+    auto clip = Level("level", 0.4f, 1.0f);
+    mixer.Play(clip, 2, 1.0f, 1.0f, true);
+    EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.2f, 1e-3f) << "the group is at its faded-in volume";
+
+    // A paused source is silent and holds its place through the silence.
+    mixer.PauseGroup(2);
+    auto paused = RenderLeft(mixer, 0.2f);
+    EXPECT_TRUE(std::all_of(paused.begin() + 2 * 256, paused.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_EQ(mixer.ActiveSourceCount(2), 1);
+    mixer.ResumeGroup(2);
+    EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.2f, 1e-3f);
+}
+
+} // namespace

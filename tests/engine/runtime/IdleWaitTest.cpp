@@ -1,0 +1,126 @@
+// A still screen's frame loop: how long an undrawn frame sleeps, what wakes
+// it early, and that game time keeps real time across the sleep.
+#include "RuntimeFixture.h"
+#include "engine/base/MainThreadDispatcher.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/TweenManager.h"
+
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+// A window that never draws (a still screen) and notes every wait asked of it.
+class StillPlatform final : public IAppPlatform {
+public:
+    void PollEvents(std::vector<AppEvent>&) override {}
+    bool IsQuitRequested() const override { return false; }
+    void Render() override {}
+    void Present() override {}
+    bool DrewLastFrame() const override { return Drew; }
+    void WaitForEvents(double seconds) override { Waits.push_back(seconds); }
+    double MaxIdleWait() const override { return 0.5; }
+
+    bool Drew = false;
+    std::vector<double> Waits;
+};
+
+class IdleWaitTest : public runtime_test::RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        app.reset();
+        auto owned = std::make_unique<StillPlatform>();
+        platform = owned.get();
+        AppConfig config; // a real clock, not headless
+        app = std::make_unique<App>(config, std::move(owned));
+        MakeScene();
+        host = GameObject::Create("Host")->AddComponent<runtime_test::Recorder>(journal, "host");
+        app->Step(); // the first frame: nothing started yet
+        platform->Waits.clear();
+    }
+
+    // The wait the next frame asks for (none: a negative value).
+    double NextWait() {
+        platform->Waits.clear();
+        app->Step();
+        return platform->Waits.empty() ? -1.0 : platform->Waits.back();
+    }
+
+    StillPlatform* platform = nullptr;
+    runtime_test::Recorder* host = nullptr;
+};
+
+TEST_F(IdleWaitTest, AnUndrawnFrameSleepsUntilTheNextDueMomentAtMostTheLongestIdleWait) {
+    // A frame takes some real time itself: the waits are bounds, not values.
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        double atLeast, atMost;
+    } cases[] = {
+        {"nothing due", [] {}, 0.3, 0.5},
+        {"a timed wait", [this] { host->StartRoutine([]() -> Routine { co_await WaitSeconds(0.2f); }()); }, 0.1, 0.2},
+        {"a real-time wait", [this] { host->StartRoutine([]() -> Routine { co_await WaitRealSeconds(0.25f); }()); },
+         0.15, 0.25},
+        {"a predicate, checked whenever a frame runs",
+         [this] { host->StartRoutine([]() -> Routine { co_await WaitUntil([] { return false; }); }()); }, 0.3, 0.5},
+        {"a routine waiting frame after frame",
+         [this] {
+             host->StartRoutine([]() -> Routine {
+                 for (;;) co_await NextFrame();
+             }());
+         },
+         -1.0, App::IdleFrameSeconds},
+        {"a running tween",
+         [] {
+             static float value = 0;
+             TweenManager::To([] { return value; }, [](float v) { value = v; }, 1.0f, 5.0f);
+         },
+         -1.0, App::IdleFrameSeconds},
+        {"work posted during the frame",
+         [this] {
+             app->AddHook(AppPhaseEnum::Layout, [] {
+                 static bool posted = false;
+                 if (!posted) MainThreadDispatcher::Post([] {});
+                 posted = true;
+             });
+         },
+         -1.0, App::IdleFrameSeconds},
+    };
+    for (const auto& c : cases) {
+        RoutineScheduler::Reset();
+        TweenManager::KillAll();
+        c.arrange();
+        // Posted work is drained at the next frame's start; the others are
+        // looked at after the frame that started them.
+        double wait = NextWait();
+        EXPECT_GE(wait, c.atLeast) << c.what;
+        EXPECT_LE(wait, c.atMost + 1e-9) << c.what;
+    }
+}
+
+TEST_F(IdleWaitTest, ADrawnFrameDoesNotWaitForEvents) {
+    platform->Drew = true;
+    EXPECT_LT(NextWait(), 0.0);
+}
+
+TEST_F(IdleWaitTest, TheFrameAfterALongSleepKeepsTheTimeItSleptAndAHitchIsStillClamped) {
+    // The fake platform returns at once, so the frame after a sleep is short
+    // in fact; the allowance shows in the bound, tested through Time directly.
+    Time::Reset();
+    Time::BeginFrame(0.45, 0.45, 0.5);
+    EXPECT_NEAR(Time::DeltaTime(), 0.45f, 1e-6);
+    Time::BeginFrame(2.0, 2.0, 0.5);
+    EXPECT_NEAR(Time::DeltaTime(), 0.5f, 1e-6) << "longer than the chosen wait: a hitch";
+    Time::BeginFrame(2.0, 2.0);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::MaxDeltaTime);
+}
+
+TEST(RoutineSchedulerDue, NothingWaitingIsNeverDue) {
+    RoutineScheduler::Reset();
+    EXPECT_EQ(RoutineScheduler::SecondsToNextDue(), std::numeric_limits<double>::infinity());
+}
+
+} // namespace
