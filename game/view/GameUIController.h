@@ -29,6 +29,7 @@ class RectTransform;
 namespace odlet {
 
 class BoostPanelUIController;
+class ConfirmQuitPanelUIController;
 class EndOfGamePanelUIController;
 class FlipPanelUIController;
 class GameCompletion;
@@ -55,7 +56,7 @@ public:
         SpoilOdletPanelUIController* SpoilOdlet = nullptr;
         OdletRushPanelUIController* OdletRush = nullptr;
         SlidingPanel* Pause = nullptr;
-        SlidingPanel* ConfirmQuit = nullptr;
+        ConfirmQuitPanelUIController* ConfirmQuit = nullptr;
         SlidingPanel* NoSkipper = nullptr;
         EndOfGamePanelUIController* EndOfGame = nullptr;
         engine::GameObject* Backdrop = nullptr;

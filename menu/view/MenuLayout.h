@@ -35,6 +35,19 @@ constexpr engine::Vec2 PlaySize{560, 190};
 constexpr engine::Vec2 GameListCentre{FreeCentreX, -780};
 constexpr engine::Vec2 GameListSize{FreeWidth - 120, 150};
 
+// Text sizes and the board-kind list's items.
+constexpr float TipFontSize = 38;
+constexpr float GameListItemWidth = 360;
+constexpr float GameListFontSize = 48;
+constexpr float LeftMenuCaptionSize = 24;
+constexpr engine::Vec2 LeftMenuCaptionBox{136, 36};
+
+// The settings panel's buttons and switch captions.
+constexpr engine::Vec2 SettingsButtonSize{370, 115};
+constexpr float SettingsButtonFontSize = 38;
+constexpr engine::Vec2 SwitchCaptionBox{270, 60};
+constexpr float SwitchCaptionSize = 36;
+
 // The column of menu buttons at the left edge (shop, settings, achievements).
 constexpr engine::Vec2 LeftMenuCentre{FreeLeft + 80, 450};
 constexpr engine::Vec2 LeftMenuSize{140, 460};
