@@ -125,7 +125,7 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
         UIBuilder::CreateButton("PlayButton", safe, UIPlacement::Centered(layout::PlayCentre, layout::PlaySize), "Play",
                                 Call(&MenuUIController::OnPlayButtonClick));
     LocalizedText::Bind(play, "ui/play");
-    if (engine::TextLabel* caption = play->GetComponentInChildren<engine::TextLabel>()) caption->FontSize = 84;
+    if (engine::TextLabel* caption = play->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = 84;
     Icon(play->GetTransform(), "PlayIcon", {-layout::PlaySize.x / 2 + 80, 0}, 96, "menu_play");
     play->GetGameObject()->AddComponent<BumpingController>();
 
@@ -158,7 +158,7 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
             Call(kinds[i].Handler));
         button->GetComponent<engine::Image>()->SetColor(kinds[i].Colour);
         LocalizedText::Bind(button, kinds[i].Key);
-        if (engine::TextLabel* caption = button->GetComponentInChildren<engine::TextLabel>()) {
+        if (engine::TextLabel* caption = button->GetComponentInChildren<engine::TextLabel>(true)) {
             caption->FontSize = layout::GameListFontSize;
             caption->GetComponent<engine::RectTransform>()->AnchoredPosition.x = 50;
         }

@@ -40,7 +40,7 @@ engine::Button* PanelButton(engine::Transform* parent, const std::string& name, 
     engine::Button* button =
         UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, size), caption, std::move(onClick));
     button->GetComponent<engine::Image>()->SetColor(colour);
-    if (engine::TextLabel* label = button->GetComponentInChildren<engine::TextLabel>()) label->FontSize = fontSize;
+    if (engine::TextLabel* label = button->GetComponentInChildren<engine::TextLabel>(true)) label->FontSize = fontSize;
     if (!key.empty()) LocalizedText::Bind(button, key);
     return button;
 }
@@ -126,7 +126,7 @@ void MenuScreenBuilder::BuildSettingsAndRating(engine::Transform* popups) {
     // The language button shows the language's own name.
     engine::Button* language = PanelButton(card, "LanguageButton", {0, 225}, {760, 120}, "", "",
                                            settingsCall(&SettingsPanelUIController::OnLanguageButtonClick), style::Sky);
-    if (auto* caption = language->GetComponentInChildren<engine::TextLabel>())
+    if (auto* caption = language->GetComponentInChildren<engine::TextLabel>(true))
         caption->GetGameObject()->SetActive(false);
     Text(language->GetTransform(), "LanguageCaption", {-170, 0}, {360, 90}, "ui/language", "Language",
          menu_layout::SettingsButtonFontSize, style::White);

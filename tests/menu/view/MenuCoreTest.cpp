@@ -6,6 +6,7 @@
 #include "core/config/LinksSO.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/PersistenceManager.h"
+#include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -50,6 +51,10 @@ protected:
     static bool Transitioning() {
         auto* transition = odlet::PersistenceManager::TransitionUIController();
         return transition && transition->IsDoingATransition();
+    }
+    static bool IsActive(const char* scene) {
+        engine::Scene* active = engine::SceneManager::GetActiveScene();
+        return active && active->Name() == scene && !Transitioning();
     }
     void PressBack() {
         engine::Input::InjectBackKey();
@@ -152,10 +157,22 @@ TEST_F(MenuCoreTest, WhileTheRatingShowsTheBackKeyDoesNothing) {
     EXPECT_FALSE(Menu()->IsRatingShown());
 }
 
-TEST_F(MenuCoreTest, APlayerWhoWaitsForSkippersIsAskedForNotificationsOnce) {
-    SeedRecord([](odlet::GameCompletion& record) { record.SkipperStock().ConsumeSkippers(4); });
+TEST_F(MenuCoreTest, APlayerWhoStartsWaitingIsAskedForNotificationsAtTheNextVisitAndOnlyOnce) {
+    SeedRecord();
     ASSERT_TRUE(StartAtMenu());
-    EXPECT_TRUE(odlet::UserDataManager::GameCompletion().UserHasBeenAskedToAllowNotifications());
+    odlet::GameCompletion& record = odlet::UserDataManager::GameCompletion();
+    ASSERT_FALSE(record.UserHasBeenAskedToAllowNotifications());
+    // Skippers spent in a game: back at the menu the player waits for them.
+    record.SkipperStock().ConsumeSkippers(4);
+    for (int visit = 0; visit < 2; ++visit) {
+        Menu()->OnPlayButtonClick();
+        ASSERT_TRUE(RunUntil([] { return IsActive(odlet::SceneNames::Game); }, 1200));
+        auto* transition = odlet::PersistenceManager::TransitionUIController();
+        transition->StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene(odlet::SceneNames::Menu));
+        ASSERT_TRUE(
+            RunUntil([] { return IsActive(odlet::SceneNames::Menu) && Menu() && Menu()->ListenToUserInput(); }, 1200));
+        EXPECT_TRUE(record.UserHasBeenAskedToAllowNotifications()) << "visit " << visit;
+    }
 }
 
 TEST_F(MenuCoreTest, APlayerWhoWaitsForNothingIsNotAskedForNotificationsYet) {

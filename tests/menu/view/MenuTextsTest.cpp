@@ -10,6 +10,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "menu/view/MenuSlideInPanels.h"
 #include "menu/view/MenuWidgets.h"
 #include "tests/menu/view/MenuSceneFixture.h"
 
@@ -46,14 +47,16 @@ const char* const kCoreObjects[] = {"Title",
     return ::testing::AssertionSuccess();
 }
 
-std::vector<engine::TextLabel*> CoreLabels() {
+std::vector<engine::TextLabel*> CoreLabels(odlet::MenuUIController* menu) {
     std::vector<engine::TextLabel*> labels;
     auto add = [&labels](engine::GameObject* object) {
         if (!object) return;
         for (engine::TextLabel* label : object->GetComponentsInChildren<engine::TextLabel>(true))
             labels.push_back(label);
     };
-    for (const char* name : {"SettingsPanel", "RateGamePanel"}) add(engine::SceneManager::Find(name));
+    // The panels are hidden: reached through the menu, not found by name.
+    add(menu->Panels().Settings->GetGameObject());
+    add(menu->Panels().RateGame->GetGameObject());
     for (const char* name : kCoreObjects) {
         engine::GameObject* object = engine::SceneManager::Find(name);
         EXPECT_NE(object, nullptr) << name;
@@ -67,8 +70,15 @@ TEST_F(MenuTextsTest, EveryTermTheCoreShowsExistsInBothLanguagesAndFitsItsLabel)
     ASSERT_TRUE(StartAtMenu());
     const engine::LocalizationTable& table = engine::Localization::Main().Table();
     int checked = 0;
-    for (engine::TextLabel* label : CoreLabels()) {
+    for (engine::TextLabel* label : CoreLabels(Menu())) {
+        // A button's binding sits on the button, over its caption.
         auto* bound = label->GetComponent<odlet::LocalizedText>();
+        if (!bound && label->GetGameObject()->GetTransform()->Parent()) {
+            engine::GameObject* parent = label->GetGameObject()->GetTransform()->Parent()->GetGameObject();
+            auto* parentBinding = parent->GetComponent<odlet::LocalizedText>();
+            if (parentBinding && parent->GetComponentInChildren<engine::TextLabel>(true) == label)
+                bound = parentBinding;
+        }
         if (!bound) {
             // A fixed text (the version line, the title) fits as it stands.
             if (!label->GetText().empty()) EXPECT_TRUE(Fits(label->GetText(), *label));
