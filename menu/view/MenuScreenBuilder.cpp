@@ -93,8 +93,7 @@ void MenuScreenBuilder::BuildBackground(engine::Transform* root) {
 void MenuScreenBuilder::BuildTitleAndTip(engine::Transform* safe) {
     // One of the player's patterns, in a random theme, behind the title.
     engine::Image* band = UIBuilder::CreateImage(
-        "TitlePattern", safe, UIPlacement::Centered({layout::TitleCentre.x, 190}, {layout::FreeWidth - 60, 330}),
-        style::Paper);
+        "TitlePattern", safe, UIPlacement::Centered(layout::TitleBandCentre, layout::TitleBandSize), style::Paper);
     band->RaycastTarget = false;
     band->GetGameObject()->AddComponent<RandomPatternBackgroundUIController>(engine::Canvas::Of(band), false);
     engine::Image* plate = UIBuilder::CreateImage(

@@ -168,7 +168,7 @@ TEST_F(MenuCoreWindowTest, TheMenuItsSettingsItsRatingAndTheGamesQuitConfirmatio
     EXPECT_TRUE(PixelNear(menu, window_run::CentreOf("SettingsButton") + Vec2{0, 30}, ToRgb(style::Plum), 24))
         << "the settings button shows at the left edge";
     EXPECT_FALSE(
-        PixelNear(menu, window_run::CentreOf("TitlePattern") + Vec2{200, 70}, ToRgb(odlet::UIColors::Background), 3))
+        PixelNear(menu, window_run::CentreOf("TitlePattern") + Vec2{168, 0}, ToRgb(odlet::UIColors::Background), 3))
         << "the pattern band shows behind the title";
 
     // The settings panel slides up over its pattern backdrop.
