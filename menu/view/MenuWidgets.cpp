@@ -24,6 +24,14 @@
 
 namespace odlet {
 
+namespace {
+
+// The menu's looks draw from a stream of their own, so a tip or a theme
+// never shifts the random choices of the games that follow.
+engine::Random& Decor() { return engine::Random::Stream("menu_decor"); }
+
+} // namespace
+
 // --- the board-kind list -----------------------------------------------------------------------
 
 void GameListUIController::Start() {
@@ -45,7 +53,7 @@ std::vector<std::string> RandomTipDisplayUIController::AuthoredTipKeys() {
 
 void RandomTipDisplayUIController::Start() {
     if (!_textfield) return;
-    std::optional<std::string> key = MathHelper::RandomElementFromList(_tipsKeys);
+    std::optional<std::string> key = MathHelper::RandomElementFromList(_tipsKeys, Decor());
     if (!key) return; // the helper said the list is empty
     _shownKey = *key;
     if (LocalizedText* bound = _textfield->GetComponent<LocalizedText>()) engine::GameObject::Destroy(bound);
@@ -72,7 +80,7 @@ void RandomPatternBackgroundUIController::OnEnable() {
         DebugHelper::LogWarning(GetGameObject()->Name() + " has no pattern or theme to show for " + pattern);
         return;
     }
-    int index = engine::Random::Global().Range(0, int(themes->ColorThemes().size()));
+    int index = Decor().Range(0, int(themes->ColorThemes().size()));
     const ThemeSO* theme = &themes->ColorThemes()[size_t(index)];
 
     PreviewCanvasMetrics metrics;
