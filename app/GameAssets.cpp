@@ -9,6 +9,7 @@
 #include "board/SpriteLibrarySO.h"
 #include "board/ThemeLibrarySO.h"
 #include "core/config/ConfigRegistry.h"
+#include "core/config/LinksSO.h"
 #include "core/startup/StartupChecks.h"
 #include "core/startup/StartupData.h"
 #include "progress/GameConfigSO.h"
@@ -33,6 +34,7 @@ void GameAssets::Register() {
         ConfigRegistry::Loader("VirtualMoneyPurchaseLibrarySO.json", ConfigRegistry::VirtualMoneyPurchaseLibrary),
         ConfigRegistry::Loader("ObjectiveLibrarySO.json", ConfigRegistry::ObjectiveLibrary),
         ConfigRegistry::Loader("AchievementsSO.json", ConfigRegistry::Achievements),
+        ConfigRegistry::Loader("LinksSO.json", ConfigRegistry::Links),
     });
 }
 

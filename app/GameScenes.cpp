@@ -41,6 +41,7 @@
 #include "game/view/GameUIController.h"
 #include "game/view/SoundManagerGameSound.h"
 #include "menu/view/MenuScreenBuilder.h"
+#include "menu/view/MenuSlideInPanels.h"
 #include "menu/view/MenuUIController.h"
 #include "menu/view/ShopBuilder.h"
 #include "services/AdsManager.h"
@@ -146,6 +147,11 @@ void GameScenes::BuildGlobalScene(engine::Scene& scene) {
                                 *AdvertPlayerUIController::AddTo(*controllers));
     ShareChooserUIController::AddTo(*controllers);
     ServiceWiring::ConfigureFeedback(*UserFeedbackUIController::AddTo(*controllers, true));
+    // The menu's settings open the form that lives here.
+    SettingsPanelUIController::FeedbackFormOpener = [] {
+        engine::GameObject* global = PersistenceManager::GlobalControllers();
+        if (auto* form = global ? global->GetComponent<UserFeedbackUIController>() : nullptr) form->Show();
+    };
     ServiceWiring::ConfigureNotifications(*controllers->AddComponent<NotificationsManager>());
     // A desktop build mirrors its log into the data folder.
     ServiceWiring::ConfigureCrashReporter(*controllers->AddComponent<CrashReporter>(true));

@@ -110,6 +110,7 @@ bool AnalyticsManager::IsInitialized() { return S().IsInitialized; }
 bool AnalyticsManager::IsBackendAnalyticsInitialized() { return S().IsBackendReady; }
 bool AnalyticsManager::IsEngineAnalyticsInitialized() { return S().IsEngineReady; }
 void AnalyticsManager::SetEngineOptOut(bool optedOut) { S().EngineOptedOut = optedOut; }
+bool AnalyticsManager::IsEngineOptedOut() { return S().EngineOptedOut; }
 
 void AnalyticsManager::SetTrackingEnablement(bool isEnabled) {
     if (S().IsBackendReady) S().IsBackendCollecting = isEnabled;

@@ -40,6 +40,7 @@ public:
     static bool IsEngineAnalyticsInitialized();
     // The engine service's opt-out status: a local flag, read at Init.
     static void SetEngineOptOut(bool optedOut);
+    static bool IsEngineOptedOut();
     // The backend's collection switch; false also reports "settings".
     static void SetTrackingEnablement(bool isEnabled);
     // The privacy page, a local file the settings panel opens in the browser;

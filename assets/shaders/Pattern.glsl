@@ -45,6 +45,7 @@
 // @default _IsPositiveFlash 1
 // @default _OverlayStartTimer 0
 // @default _OverlayTime 0
+// @default _Alpha 1
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
 uniform mat4 u_MVP;
@@ -92,6 +93,8 @@ uniform float _IsPositiveFlash;
 uniform sampler2D _OverlayTex;
 uniform float _OverlayStartTimer;
 uniform float _OverlayTime;
+// Below 1 only on the menu's faded pattern backgrounds.
+uniform float _Alpha;
 out vec4 o_Color;
 
 const float PI = 3.14159265;
@@ -325,6 +328,6 @@ void main() {
 
     vec3 flash = _IsPositiveFlash > 0.5 ? vec3(1.0, 0.98, 0.9) : vec3(0.92, 0.12, 0.18);
     colour = mix(colour, flash, clamp(_FlashAlpha, 0.0, 1.0) * (_IsPositiveFlash > 0.5 ? 0.85 : 0.7));
-    o_Color = vec4(colour, 1.0);
+    o_Color = vec4(colour, _Alpha);
 }
 #endif

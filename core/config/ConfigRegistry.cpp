@@ -20,6 +20,7 @@ const GameConfigSO* ConfigRegistry::GameConfig = nullptr;
 const VirtualMoneyPurchaseLibrarySO* ConfigRegistry::VirtualMoneyPurchaseLibrary = nullptr;
 const AchievementsSO* ConfigRegistry::Achievements = nullptr;
 const ObjectiveLibrarySO* ConfigRegistry::ObjectiveLibrary = nullptr;
+const LinksSO* ConfigRegistry::Links = nullptr;
 
 namespace {
 
@@ -65,6 +66,7 @@ void ConfigRegistry::Clear() {
     VirtualMoneyPurchaseLibrary = nullptr;
     Achievements = nullptr;
     ObjectiveLibrary = nullptr;
+    Links = nullptr;
     OwnedAssets().clear();
 }
 

@@ -24,6 +24,7 @@ class GameConfigSO;
 class VirtualMoneyPurchaseLibrarySO;
 class AchievementsSO;
 class ObjectiveLibrarySO;
+struct LinksSO;
 
 // Static record of the read-only assets (the eleven of the game and the
 // board's pattern catalogue), empty until start-up fills it and unchanged
@@ -46,6 +47,8 @@ public:
     static const VirtualMoneyPurchaseLibrarySO* VirtualMoneyPurchaseLibrary;
     static const AchievementsSO* Achievements;
     static const ObjectiveLibrarySO* ObjectiveLibrary;
+    // The outside addresses of the settings panel and the rating request.
+    static const LinksSO* Links;
 
     // How start-up loads an asset that another subsystem defines: its file
     // name in the configuration folder and the entry it fills, e.g.

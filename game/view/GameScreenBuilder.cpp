@@ -3,7 +3,9 @@
 
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
+#include "core/widgets/ConfirmQuitPanelUIController.h"
 #include "core/widgets/LocalizedText.h"
+#include "core/widgets/SafeAreaCanvasUIController.h"
 #include "core/widgets/UIBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -68,22 +70,6 @@ engine::Image* Icon(engine::Transform* parent, const std::string& name, Vec2 pos
     return image;
 }
 
-// The safe area's rectangle in the canvas: the screen minus notches and
-// rounded corners, in reference units.
-engine::Transform* SafeArea(engine::Transform* root) {
-    engine::RectTransform* rect = UIBuilder::CreateRect("SafeArea", root, UIPlacement::FullScreen());
-    engine::PixelRect safe = engine::Screen::SafeArea();
-    float scale = engine::Screen::Height() > 0 ? float(engine::Screen::Height()) / engine::Canvas::ReferenceHeight : 1;
-    if (safe.width > 0 && safe.height > 0 && scale > 0) {
-        float left = safe.x / scale, bottom = safe.y / scale;
-        float right = (engine::Screen::Width() - safe.x - safe.width) / scale;
-        float top = (engine::Screen::Height() - safe.y - safe.height) / scale;
-        rect->SizeDelta = {-(left + right), -(top + bottom)};
-        rect->AnchoredPosition = {(left - right) / 2, (bottom - top) / 2};
-    }
-    return rect->GetTransform();
-}
-
 int SkipperCost() { return ConfigRegistry::Settings ? ConfigRegistry::Settings->NbSkipperConsumedDefault : 2; }
 
 } // namespace
@@ -91,7 +77,7 @@ int SkipperCost() { return ConfigRegistry::Settings ? ConfigRegistry::Settings->
 GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     engine::Canvas* canvas = UIBuilder::CreateCanvas("GameCanvas", parent, UISortOrder::Screen + 1);
     engine::Transform* root = canvas->GetTransform();
-    engine::Transform* safe = SafeArea(root);
+    engine::Transform* safe = SafeAreaCanvasUIController::CreateFitted(root, "SafeArea");
     BuildTop(safe);
     BuildBottomBar(safe);
     BuildNotices(safe);
@@ -104,7 +90,7 @@ GameScreenBuilder::GameScreenBuilder(engine::Transform* parent) {
     BuildChevrons(root);
 
     // The popups draw over the backdrop.
-    engine::Transform* popups = SafeArea(root);
+    engine::Transform* popups = SafeAreaCanvasUIController::CreateFitted(root, "SafeArea");
     BuildSkipperStrip(popups);
     BuildModeChoice(popups);
     BuildBuyGameMode(popups);
@@ -468,7 +454,7 @@ void GameScreenBuilder::BuildConfirmQuit(engine::Transform* root) {
               &GameUIController::OnCancelQuitButtonClick, style::Mint);
     AddButton(card, "ConfirmQuitButton", {200, -220}, {360, 150}, "game/quit", "Quit",
               &GameUIController::OnConfirmQuitButtonClick, style::Coral);
-    _panels.ConfirmQuit = Finish<SlidingPanel>(slide);
+    _panels.ConfirmQuit = Finish<ConfirmQuitPanelUIController>(slide);
 }
 
 void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {

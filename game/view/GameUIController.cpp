@@ -9,6 +9,7 @@
 #include "core/config/SettingsSO.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/util/view/ApplicationHelper.h"
+#include "core/widgets/ConfirmQuitPanelUIController.h"
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/SceneRenderers.h"
@@ -49,6 +50,7 @@ GameInputSettings InputSettingsOf(const SettingsSO* settings) {
 }
 
 bool IsShown(const SlidingPanel* panel) { return panel && panel->IsShown(); }
+bool IsShown(const ConfirmQuitPanelUIController* panel) { return panel && panel->IsShown(); }
 
 } // namespace
 

@@ -35,6 +35,7 @@ namespace odlet {
 class BoostPanelUIController;
 class ChevronsBackPanelUIController;
 class BuyGameModePanelUIController;
+class ConfirmQuitPanelUIController;
 class EndOfGamePanelUIController;
 class FlipPanelUIController;
 class GameCompletion;
@@ -68,7 +69,7 @@ public:
         SpoilOdletPanelUIController* SpoilOdlet = nullptr;
         OdletRushPanelUIController* OdletRush = nullptr;
         SlidingPanel* Pause = nullptr;
-        SlidingPanel* ConfirmQuit = nullptr;
+        ConfirmQuitPanelUIController* ConfirmQuit = nullptr;
         NoSkipperAvailablePanelUIController* NoSkipper = nullptr;
         PreviewBoosterPanelUIController* PreviewBooster = nullptr;
         VisualNotificationPanelUIController* Notices = nullptr;

@@ -7,6 +7,7 @@
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/util/DebugHelper.h"
+#include "core/widgets/ConfirmQuitPanelUIController.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "engine/localization/Localization.h"
 #include "engine/routine/Waits.h"

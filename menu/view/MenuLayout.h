@@ -26,14 +26,30 @@ constexpr engine::Vec2 ChestsCentre{FreeCentreX + 70, 520};
 constexpr engine::Vec2 ChestsSize{FreeWidth - 180, 300};
 constexpr engine::Vec2 TitleCentre{FreeCentreX + 70, 250};
 constexpr engine::Vec2 TitleSize{FreeWidth - 180, 200};
-constexpr engine::Vec2 TipCentre{FreeCentreX + 70, 110};
-constexpr engine::Vec2 TipSize{FreeWidth - 200, 90};
+// The pattern band behind the title and the tip, clear of the left menu.
+constexpr engine::Vec2 TitleBandCentre{-30, 190};
+constexpr engine::Vec2 TitleBandSize{700, 330};
+constexpr engine::Vec2 TipCentre{FreeCentreX + 70, 85};
+constexpr engine::Vec2 TipSize{FreeWidth - 160, 130};
 constexpr engine::Vec2 ObjectiveCentre{FreeCentreX, -190};
 constexpr engine::Vec2 ObjectiveSize{FreeWidth - 60, 420};
 constexpr engine::Vec2 PlayCentre{FreeCentreX, -560};
 constexpr engine::Vec2 PlaySize{560, 190};
 constexpr engine::Vec2 GameListCentre{FreeCentreX, -780};
 constexpr engine::Vec2 GameListSize{FreeWidth - 120, 150};
+
+// Text sizes and the board-kind list's items.
+constexpr float TipFontSize = 34;
+constexpr float GameListItemWidth = 360;
+constexpr float GameListFontSize = 48;
+constexpr float LeftMenuCaptionSize = 20;
+constexpr engine::Vec2 LeftMenuCaptionBox{150, 36};
+
+// The settings panel's buttons and switch captions.
+constexpr engine::Vec2 SettingsButtonSize{370, 115};
+constexpr float SettingsButtonFontSize = 38;
+constexpr engine::Vec2 SwitchCaptionBox{270, 60};
+constexpr float SwitchCaptionSize = 32;
 
 // The column of menu buttons at the left edge (shop, settings, achievements).
 constexpr engine::Vec2 LeftMenuCentre{FreeLeft + 80, 450};

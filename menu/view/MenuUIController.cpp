@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/MenuStartRules.h"
+#include "menu/view/MenuWidgets.h"
 #include "progress/GameCompletion.h"
 #include "progress/Tutorial.h"
 
@@ -114,22 +116,25 @@ void MenuUIController::Update() {
 }
 
 void MenuUIController::ManageBackKey() {
-    if (IsReloadObjectivePanelShown()) {
-        StartRoutine(DoShowReloadObjectivePanel(false));
-    } else if (IsSettingsShown()) {
-        OnDiscardSettingsPopupButtonClick();
-    } else if (IsShopOpen()) {
-        BackFromShop();
-    } else if (IsBrowserShown()) {
-        OnCloseBrowseCollectionButtonClick();
-    } else if (!IsRatingShown()) {
-        engine::Application::Quit();
+    menu_rules::MenuBackKeyState state;
+    state.ReloadObjectiveShown = IsReloadObjectivePanelShown();
+    state.SettingsShown = IsSettingsShown();
+    state.ShopOpen = IsShopOpen();
+    state.BrowserShown = IsBrowserShown();
+    state.RatingShown = IsRatingShown();
+    switch (menu_rules::BackKeyActionFor(state)) {
+    case menu_rules::MenuBackKeyActionEnum::HideReloadObjective: StartRoutine(DoShowReloadObjectivePanel(false)); break;
+    case menu_rules::MenuBackKeyActionEnum::HideSettings: OnDiscardSettingsPopupButtonClick(); break;
+    case menu_rules::MenuBackKeyActionEnum::BackFromShop: BackFromShop(); break;
+    case menu_rules::MenuBackKeyActionEnum::CloseBrowser: OnCloseBrowseCollectionButtonClick(); break;
+    case menu_rules::MenuBackKeyActionEnum::Quit: engine::Application::Quit(); break;
+    case menu_rules::MenuBackKeyActionEnum::Nothing: break;
     }
 }
 
 void MenuUIController::OnPlayButtonClick() {
     // The main play button always starts regular triangles.
-    if (PassGate(MenuControlEnum::Play)) HandleInputStartGame(PatchworkTypeEnum::RegularTriangles, false);
+    if (PassGate(MenuControlEnum::Play)) HandleInputStartGame(GameListUIController::GetSelectedPatchworkType(), false);
 }
 
 void MenuUIController::OnPlayTrianglePatchworkButtonClick() {
