@@ -65,6 +65,24 @@ TEST_F(CatalogueLoadTest, TheShippedCataloguesLoadAndPassTheirChecks) {
     }
 }
 
+// Every picture the sprite library names is shipped: a name without its file
+// shows a placeholder and an error in the log on every screen that asks for it.
+TEST_F(CatalogueLoadTest, EverySpriteTheLibraryNamesIsShipped) {
+    std::function<void(const ConfigJson&, const std::string&)> check = [&](const ConfigJson& node,
+                                                                           const std::string& path) {
+        if (node.is_object())
+            for (auto it = node.begin(); it != node.end(); ++it) check(it.value(), path + "/" + it.key());
+        else if (node.is_array())
+            for (size_t i = 0; i < node.size(); ++i) check(node[i], path + "[" + std::to_string(i) + "]");
+        else if (node.is_string() && !node.get<std::string>().empty()) {
+            std::string file = std::string(ODLET_ASSETS_DIR) + "/sprites/" + node.get<std::string>();
+            EXPECT_TRUE(engine::Files::Exists(file + ".svg") || engine::Files::Exists(file + ".png"))
+                << path << " names " << node.get<std::string>();
+        }
+    };
+    check(Shipped("SpriteLibrarySO.json"), "");
+}
+
 TEST_F(CatalogueLoadTest, ADamagedCatalogueFailsTheLoadNamingTheFileAndThePlace) {
     auto firstLayer = [](ConfigJson& file) -> ConfigJson& { return file["_patterns"][0]["Material"]["Layers"][0]; };
     const DamageCase cases[] = {
