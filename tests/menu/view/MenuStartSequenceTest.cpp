@@ -24,7 +24,8 @@ TEST_F(MenuStartSequenceTest, TheFirstTwoTutorialStepsGoStraightToTheGameWithThe
         ASSERT_TRUE(RunUntil([] {
             engine::Scene* active = engine::SceneManager::GetActiveScene();
             return active && active->Name() == odlet::SceneNames::Game;
-        })) << "step " << step;
+        })) << "step "
+            << step;
         EXPECT_EQ(odlet::UserDataManager::NbFilledDeckItem(), step + 1) << "step " << step;
         StopApp();
         _temp->UseAsDataFolder();
