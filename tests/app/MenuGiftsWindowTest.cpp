@@ -6,18 +6,11 @@
 // screenshots/, and a few pixels are checked: the wrapping before the tap,
 // the card's paper in its place after it, the change panel's card over its
 // backdrop.
-#include "app/GameScenes.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
-#include "core/startup/LoadingScreen.h"
 #include "core/startup/SceneNames.h"
-#include "engine/base/Files.h"
-#include "engine/base/PreferenceStore.h"
-#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -28,14 +21,10 @@
 #include "progress/GameCompletion.h"
 #include "progress/ObjectiveLibrarySO.h"
 #include "progress/PatternPackSO.h"
-#include "services/AchievementsManager.h"
-#include "tests/app/WindowRun.h"
-#include "tests/support/SeededRecord.h"
-#include "tests/support/TempFolder.h"
+#include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace {
@@ -43,66 +32,18 @@ namespace {
 using engine::Vec2;
 using namespace odlet;
 
-class GiftPhotographer : public engine::Component {
-public:
-    std::string Pending;
-    engine::CapturedImage Last;
-
-protected:
-    void Start() override { StartRoutine(DoWatch()); }
-
-private:
-    engine::Routine DoWatch() {
-        while (true) {
-            co_await engine::WaitEndOfFrame();
-            if (Pending.empty()) continue;
-            Last = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
-            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
-            engine::Files::CreateDirectories(folder);
-            EXPECT_TRUE(engine::FrameCapture::SavePng(Last, folder + "/menu-" + Pending + ".png")) << Pending;
-            Pending.clear();
-        }
-    }
-};
-
 struct Rgb {
     float r = 0, g = 0, b = 0;
 };
 
-class MenuGiftsWindowTest : public ::testing::Test {
+class MenuGiftsWindowTest : public window_run::WindowTest<> {
 protected:
     void SetUp() override {
-        _temp.emplace("menu-gifts-window");
-        _temp->UseAsDataFolder();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::ProcessState::Reset();
+        UseFreshFolder("menu-gifts-window");
         engine::Random::SeedAll(1913);
-        engine::PreferenceStore::SetInt(LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
-        engine::PreferenceStore::SetInt(AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
-        engine::PreferenceStore::Save();
-        std::string problem;
-        ASSERT_TRUE(testing_support::SeedRecord(SeedGifts, Tutorial::LastStep, 3, &problem)) << problem;
-        _temp->UseAsDataFolder();
-
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        GameScenes::Register();
-        engine::SceneManager::LoadScene(SceneNames::Loading);
-        engine::SceneManager::Register("GiftPhotographer", [this](engine::Scene& scene) {
-            _photographer = scene.CreateObject("GiftPhotographer")->AddComponent<GiftPhotographer>();
-        });
-        engine::SceneManager::LoadScene("GiftPhotographer", true);
-    }
-
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
-        _temp.reset();
+        AcceptTermsAndDeclineGamesService();
+        ASSERT_TRUE(SeedPlayer(SeedGifts));
+        StartTheGame("menu-", SteadyClock());
     }
 
     // One gift of each kind, and a regular objective of an earlier day.
@@ -137,19 +78,10 @@ protected:
         engine::WallClock::SetSource({});
     }
 
-    static MenuUIController* Menu() {
-        engine::GameObject* object = engine::SceneManager::Find("MenuScreen");
-        return object ? object->GetComponent<MenuUIController>() : nullptr;
-    }
     static BaseGiftPanelUIController* Current() {
         MenuUIController* menu = Menu();
         ReceiveGiftPanelUIController* queue = menu ? menu->Panels().ReceiveGift : nullptr;
         return queue ? dynamic_cast<BaseGiftPanelUIController*>(queue->CurrentGiftPanelUIController()) : nullptr;
-    }
-
-    void Photograph(const std::string& name) {
-        _photographer->Pending = name;
-        app->Step();
     }
 
     // The colour at a point of a rectangle, given in its own reference units from its centre.
@@ -160,7 +92,7 @@ protected:
         float sy = (corners[2].y - corners[0].y) / rect->SizeDelta.y;
         int x = int((corners[0].x + corners[2].x) / 2 + local.x * sx);
         int y = int((corners[0].y + corners[2].y) / 2 + local.y * sy);
-        const engine::CapturedImage& image = _photographer->Last;
+        const engine::CapturedImage& image = LastPhotograph();
         if (image.IsEmpty() || x < 0 || y < 0 || x >= image.Width || y >= image.Height) return {};
         // Rows come top-down; window points count from the bottom.
         size_t at = (size_t(image.Height - 1 - y) * image.Width + x) * image.Channels;
@@ -176,10 +108,6 @@ protected:
     bool WaitForTap() {
         return app->RunUntil([] { return Current() && Current()->IsWaitingForTap(); }, 1200);
     }
-
-    std::unique_ptr<engine::App> app;
-    GiftPhotographer* _photographer = nullptr;
-    std::optional<testing_support::TempFolder> _temp;
 };
 
 TEST_F(MenuGiftsWindowTest, APlayerTapsThroughEveryKindOfGiftThenChangesTheObjective) {

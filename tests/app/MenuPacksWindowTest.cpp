@@ -3,19 +3,11 @@
 // panel, the browser of a kind with a complete pack, and the pack bought and
 // placed in the deck's first empty slot. Each is photographed into the build
 // folder's screenshots/, and a few pixels show that it really is on screen.
-#include "app/GameScenes.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
-#include "core/startup/LoadingScreen.h"
 #include "core/startup/SceneNames.h"
-#include "engine/base/Files.h"
-#include "engine/base/PreferenceStore.h"
-#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ViewPlatform.h"
-#include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "menu/view/BrowseCollectionPanelUIController.h"
@@ -25,113 +17,53 @@
 #include "progress/GameCompletion.h"
 #include "progress/PatternPackSO.h"
 #include "progress/Tutorial.h"
-#include "services/AchievementsManager.h"
-#include "tests/app/WindowRun.h"
-#include "tests/support/SeededRecord.h"
-#include "tests/support/TempFolder.h"
+#include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 namespace {
 
 using engine::Vec2;
 
-class Photographer : public engine::Component {
-public:
-    std::string Pending;
-    engine::CapturedImage Last;
-
-protected:
-    void Start() override { StartRoutine(DoWatch()); }
-
-private:
-    engine::Routine DoWatch() {
-        while (true) {
-            co_await engine::WaitEndOfFrame();
-            if (Pending.empty()) continue;
-            Last = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
-            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
-            engine::Files::CreateDirectories(folder);
-            EXPECT_TRUE(engine::FrameCapture::SavePng(Last, folder + "/menu-packs-" + Pending + ".png")) << Pending;
-            Pending.clear();
-        }
-    }
-};
-
 struct Rgb {
     float r = 0, g = 0, b = 0;
 };
 
-class MenuPacksWindowTest : public ::testing::Test {
+class MenuPacksWindowTest : public window_run::WindowTest<> {
 protected:
     void SetUp() override {
-        _temp.emplace("menu-packs-window");
-        _temp->UseAsDataFolder();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::ProcessState::Reset();
+        UseFreshFolder("menu-packs-window");
         engine::Random::SeedAll(2211);
-        engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
-        engine::PreferenceStore::SetInt(odlet::AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
-        engine::PreferenceStore::Save();
+        AcceptTermsAndDeclineGamesService();
         // A player past the tutorial with three packs in the deck, a fourth
         // slot open, a complete wood-and-gold pack and the money for it.
-        std::string problem;
-        ASSERT_TRUE(testing_support::SeedRecord(
-            [this](odlet::GameCompletion& record) {
-                for (const odlet::PatternPackSO& pack : odlet::ConfigRegistry::PatternPackLibrary->Packs())
-                    if (pack.PackType() == odlet::PackTypeEnum::WoodAndGold) {
-                        _packID = pack.ID();
-                        for (int i = 0; i < int(pack.Patterns().size()); ++i) {
-                            odlet::CompletionOffset shard;
-                            shard.PatternPackShard = odlet::CollectedShard{pack.ID(), i};
-                            record.ApplyCompletionOffset(shard);
-                        }
-                        break;
+        ASSERT_TRUE(SeedPlayer([this](odlet::GameCompletion& record) {
+            for (const odlet::PatternPackSO& pack : odlet::ConfigRegistry::PatternPackLibrary->Packs())
+                if (pack.PackType() == odlet::PackTypeEnum::WoodAndGold) {
+                    _packID = pack.ID();
+                    for (int i = 0; i < int(pack.Patterns().size()); ++i) {
+                        odlet::CompletionOffset shard;
+                        shard.PatternPackShard = odlet::CollectedShard{pack.ID(), i};
+                        record.ApplyCompletionOffset(shard);
                     }
-                odlet::CompletionOffset money;
-                money.WoodOffset = money.GoldOffset = money.CoinOffset = 5000;
-                record.ApplyCompletionOffset(money);
-                record.UnlockNextSlot(false);
-            },
-            odlet::Tutorial::LastStep, 3, &problem))
-            << problem;
-        _temp->UseAsDataFolder();
-
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        window.Width = 540;
-        window.Height = 960;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        odlet::GameScenes::Register();
-        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
-        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
-            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
-        });
-        engine::SceneManager::LoadScene("Photographer", true);
+                    break;
+                }
+            odlet::CompletionOffset money;
+            money.WoodOffset = money.GoldOffset = money.CoinOffset = 5000;
+            record.ApplyCompletionOffset(money);
+            record.UnlockNextSlot(false);
+        }));
+        StartTheGame("menu-packs-", SteadyClock());
     }
 
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
-        _temp.reset();
-    }
+    void Photograph(const std::string& name) { ASSERT_FALSE(WindowTest::Photograph(name).IsEmpty()) << name; }
 
-    void Photograph(const std::string& name) {
-        _photographer->Pending = name;
-        app->Step();
-        ASSERT_FALSE(_photographer->Last.IsEmpty()) << name;
-    }
     // The mean colour of a window rectangle (pixels from the bottom left) in the last photograph.
     Rgb MeanOf(Vec2 low, Vec2 high) const {
-        const engine::CapturedImage& image = _photographer->Last;
+        const engine::CapturedImage& image = LastPhotograph();
         Rgb sum;
         int n = 0;
         for (int y = std::max(0, int(low.y)); y < std::min(image.Height, int(high.y)); ++y)
@@ -153,18 +85,10 @@ protected:
         low = {corners[0].x, corners[0].y};
         high = {corners[2].x, corners[2].y};
     }
-    static odlet::MenuUIController* Menu() {
-        engine::GameObject* object = engine::SceneManager::Find("MenuScreen");
-        return object ? object->GetComponent<odlet::MenuUIController>() : nullptr;
-    }
-    void Tap(const char* name) { window_run::TapAt(*app, window_run::CentreOf(name)); }
     static bool Near(Rgb a, Rgb b, float tolerance) {
         return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
     }
 
-    std::unique_ptr<engine::App> app;
-    Photographer* _photographer = nullptr;
-    std::optional<testing_support::TempFolder> _temp;
     std::string _packID;
 };
 

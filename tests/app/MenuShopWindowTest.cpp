@@ -3,20 +3,12 @@
 // refill bought from the strip's shop, then on the game screen the mode
 // choice, the mode-token panel and the strip. Each is photographed into the
 // build folder's screenshots/ and checked at a pixel or two.
-#include "app/GameScenes.h"
 #include "core/savedata/UserDataManager.h"
-#include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
-#include "engine/base/Files.h"
-#include "engine/base/PreferenceStore.h"
-#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ViewPlatform.h"
-#include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Controls.h"
@@ -28,115 +20,41 @@
 #include "menu/view/ShopUIController.h"
 #include "progress/CompletionOffset.h"
 #include "progress/GameCompletion.h"
-#include "services/AchievementsManager.h"
-#include "tests/app/WindowRun.h"
-#include "tests/support/SeededRecord.h"
-#include "tests/support/TempFolder.h"
+#include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace {
 
 using engine::Vec2;
 
-class Photographer : public engine::Component {
-public:
-    std::string Pending;
-    engine::CapturedImage Last;
+using window_run::PixelAt;
+using window_run::Rgb;
 
-protected:
-    void Start() override { StartRoutine(DoWatch()); }
-
-private:
-    engine::Routine DoWatch() {
-        while (true) {
-            co_await engine::WaitEndOfFrame();
-            if (Pending.empty()) continue;
-            Last = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
-            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
-            engine::Files::CreateDirectories(folder);
-            EXPECT_TRUE(engine::FrameCapture::SavePng(Last, folder + "/shop-" + Pending + ".png")) << Pending;
-            Pending.clear();
-        }
-    }
-};
-
-struct Rgb {
-    int R, G, B;
-};
-
-class MenuShopWindowTest : public ::testing::Test {
+class MenuShopWindowTest : public window_run::WindowTest<> {
 protected:
     void SetUp() override {
-        _temp.emplace("menu-shop-window");
-        _temp->UseAsDataFolder();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::ProcessState::Reset();
+        UseFreshFolder("menu-shop-window");
         engine::Random::SeedAll(77);
-        engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
-        engine::PreferenceStore::SetInt(odlet::AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
-        engine::PreferenceStore::Save();
-        std::string problem;
-        ASSERT_TRUE(testing_support::SeedRecord(
-            [](odlet::GameCompletion& record) {
-                odlet::CompletionOffset offset;
-                offset.CoinOffset = 150;
-                offset.HintBoostOffset = 2;
-                record.ApplyCompletionOffset(offset);
-                odlet::Tutorial& tutorial = record.Tuto();
-                tutorial.HasLearnedAboutOdletRush = tutorial.HasLearnedAboutCrazyFlip = true;
-                tutorial.HasLearnedAboutTemporaryFlip = tutorial.HasBeenRemindedOfFlip = true;
-            },
-            odlet::Tutorial::LastStep, 3, &problem))
-            << problem;
-        _temp->UseAsDataFolder();
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        odlet::GameScenes::Register();
-        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
-        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
-            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
-        });
-        engine::SceneManager::LoadScene("Photographer", true);
-    }
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
-        _temp.reset();
+        AcceptTermsAndDeclineGamesService();
+        ASSERT_TRUE(SeedPlayer([](odlet::GameCompletion& record) {
+            odlet::CompletionOffset offset;
+            offset.CoinOffset = 150;
+            offset.HintBoostOffset = 2;
+            record.ApplyCompletionOffset(offset);
+            odlet::Tutorial& tutorial = record.Tuto();
+            tutorial.HasLearnedAboutOdletRush = tutorial.HasLearnedAboutCrazyFlip = true;
+            tutorial.HasLearnedAboutTemporaryFlip = tutorial.HasBeenRemindedOfFlip = true;
+        }));
+        StartTheGame("shop-", SteadyClock());
     }
 
-    const engine::CapturedImage& Photograph(const std::string& name) {
-        _photographer->Pending = name;
-        app->Step();
-        return _photographer->Last;
-    }
-    // The colour at a window pixel, from the bottom left.
-    static Rgb PixelAt(const engine::CapturedImage& image, Vec2 at) {
-        int x = std::clamp(int(at.x), 0, image.Width - 1);
-        int y = std::clamp(image.Height - 1 - int(at.y), 0, image.Height - 1);
-        const uint8_t* p = &image.Pixels[size_t((y * image.Width + x) * image.Channels)];
-        return {p[0], p[1], p[2]};
-    }
     static bool Near(Rgb a, Rgb b, int tolerance = 24) {
-        return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
-    }
-    static odlet::MenuUIController* Menu() {
-        engine::GameObject* object = engine::SceneManager::Find("MenuScreen");
-        return object ? object->GetComponent<odlet::MenuUIController>() : nullptr;
-    }
-    static odlet::GameUIController* Screen() {
-        engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
-        return object ? object->GetComponent<odlet::GameUIController>() : nullptr;
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
     static odlet::PurchaseController* Purchases() {
         return odlet::PersistenceManager::LazyLoad<odlet::PurchaseController>();
@@ -178,10 +96,6 @@ protected:
         Purchases()->CloseShop();
         app->RunFrames(30);
     }
-
-    std::unique_ptr<engine::App> app;
-    Photographer* _photographer = nullptr;
-    std::optional<testing_support::TempFolder> _temp;
 };
 
 // Paper, the strip's and the cards' colour; the shop's header coral.
@@ -224,7 +138,7 @@ TEST_F(MenuShopWindowTest, TheShopTheStripAndTheModePanelsShowOnBothScreens) {
     EXPECT_FALSE(window_run::IsShown("HeaderPanel"));
     EXPECT_FALSE(window_run::IsShown("BoosterPanel"));
     Rgb card = PixelAt(skippers, window_run::CentreOf("ShopSkipperStockPanel") + Vec2{0, 120});
-    EXPECT_GT(card.R, 200) << "the skipper section's light card";
+    EXPECT_GT(card.r, 200) << "the skipper section's light card";
     int coins = odlet::UserDataManager::GameCompletion().CoinStock();
     engine::GameObject* item = engine::SceneManager::Find("RefillSkipperItem");
     ASSERT_NE(item, nullptr);

@@ -14,20 +14,15 @@
 #include "board/view/PatchworkView.h"
 #include "core/config/SettingsSO.h"
 #include "core/savedata/UserDataManager.h"
-#include "core/startup/LoadingScreen.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "engine/app/Time.h"
 #include "engine/base/Files.h"
-#include "engine/base/PreferenceStore.h"
-#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
-#include "engine/render/FrameCapture.h"
 #include "engine/render/SceneRenderers.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -43,47 +38,21 @@
 #include "progress/GameCompletion.h"
 #include "progress/Level.h"
 #include "progress/LevelCollection.h"
-#include "services/AchievementsManager.h"
 #include "services/view/ShareChooserUIController.h"
-#include "tests/app/WindowRun.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/GameLogChecks.h"
-#include "tests/support/SeededRecord.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
 using engine::Vec2;
-
-class Photographer : public engine::Component {
-public:
-    std::string Pending;
-
-protected:
-    void Start() override { StartRoutine(DoWatch()); }
-
-private:
-    engine::Routine DoWatch() {
-        while (true) {
-            co_await engine::WaitEndOfFrame();
-            if (Pending.empty()) continue;
-            engine::CapturedImage image =
-                engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
-            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
-            engine::Files::CreateDirectories(folder);
-            EXPECT_TRUE(engine::FrameCapture::SavePng(image, folder + "/game-" + Pending + ".png")) << Pending;
-            Pending.clear();
-        }
-    }
-};
 
 // How a scripted game goes.
 struct Script {
@@ -101,72 +70,39 @@ struct Script {
     bool NoSkippers = false;
 };
 
-class ScriptedGamesTest : public ::testing::TestWithParam<Script> {
+class ScriptedGamesTest : public window_run::WindowTest<::testing::TestWithParam<Script>> {
 protected:
     void SetUp() override {
-        _temp.emplace(std::string("scripted-games-") + GetParam().Name);
-        _temp->UseAsDataFolder();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::ProcessState::Reset();
+        UseFreshFolder(std::string("scripted-games-") + GetParam().Name);
         // The same boards on every run.
         engine::Random::SeedAll(1913);
-        engine::PreferenceStore::SetInt(odlet::LoadingScreen::LatestTermsOfServiceVersionAcceptedKey, 1000);
-        // A player who once declined the games service: no sign-in prompt over the menu.
-        engine::PreferenceStore::SetInt(odlet::AchievementsManager::GAMES_SERVICE_AUTH_PREFERENCE_KEY, 0);
-        engine::PreferenceStore::Save();
+        AcceptTermsAndDeclineGamesService();
         // A player past the tutorial, with the script's packs in the deck.
-        std::string problem;
         auto adjust = GetParam().Hard         ? &PastTutorialAtTheHardBeat
                       : GetParam().NoSkippers ? &PastTutorialWithoutSkippers
                                               : &PastTutorial;
-        ASSERT_TRUE(testing_support::SeedRecord(adjust, odlet::Tutorial::LastStep, GetParam().DeckPacks, &problem))
-            << problem;
-        _temp->UseAsDataFolder();
+        ASSERT_TRUE(SeedPlayer(adjust, GetParam().DeckPacks));
         engine::Random::SeedAll(1913);
 
-        engine::AppConfig config;
-        // A fixed step keeps the game's clock steady whatever the machine's
-        // speed; the window still draws every frame.
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        odlet::GameScenes::Register();
+        OpenWindow(SteadyClock());
         // The game writes its log into the build folder, as the bot games do.
         std::string logs = std::string(ODLET_BUILD_DIR) + "/game-logs";
         engine::Files::CreateDirectories(logs);
         _logPath = logs + "/scripted-" + std::string(GetParam().Name) + ".jsonl";
         std::remove(_logPath.c_str());
         odlet::GameScenes::SetGameLogPath(_logPath);
-        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
-        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
-            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
-        });
-        engine::SceneManager::LoadScene("Photographer", true);
+        LoadTheGame("game-");
     }
 
     void TearDown() override {
         odlet::GameScenes::SetGameLogPath("");
         engine::Time::SetTimeScale(1);
-        app.reset();
-        engine::ProcessState::Reset();
-        _temp.reset();
+        WindowTest::TearDown();
     }
 
-    void Photograph(const std::string& name) {
-        _photographer->Pending = std::string(GetParam().Name) + "-" + name;
-        app->Step();
-    }
+    void Photograph(const std::string& name) { WindowTest::Photograph(std::string(GetParam().Name) + "-" + name); }
 
-    static std::string ActiveScene() { return window_run::ActiveScene(); }
     bool ReachScene(const char* name) { return window_run::ReachScene(*app, name, 900); }
-    static bool IsShown(const char* name) { return window_run::IsShown(name); }
-    static Vec2 CentreOf(const char* objectName) { return window_run::CentreOf(objectName); }
-
-    void TapAt(Vec2 at) { window_run::TapAt(*app, at); }
-    void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
 
     // Every lesson of the game screen already learned.
     static void PastTutorial(odlet::GameCompletion& record) {
@@ -213,10 +149,6 @@ protected:
     static odlet::GameController* Game() {
         engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
         return object ? object->GetComponent<odlet::GameController>() : nullptr;
-    }
-    static odlet::GameUIController* Screen() {
-        engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
-        return object ? object->GetComponent<odlet::GameUIController>() : nullptr;
     }
 
     static bool Inside(const odlet::BoardPolygon& polygon, Vec2 p) {
@@ -347,10 +279,7 @@ protected:
                                       << " problems, the first: " << (problems.empty() ? "" : problems.front());
     }
 
-    std::unique_ptr<engine::App> app;
     std::string _logPath;
-    Photographer* _photographer = nullptr;
-    std::optional<testing_support::TempFolder> _temp;
 };
 
 TEST_P(ScriptedGamesTest, APlayerTapsThroughAWholeGameToItsResults) {

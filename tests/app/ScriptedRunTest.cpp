@@ -2,7 +2,6 @@
 // would: it starts on the loading bar, passes the terms consent, reaches the
 // menu, goes into a game, leaves its mode choice with the back key, and quits. Each step is photographed into
 // the build folder's screenshots/ and checked at a few known pixels.
-#include "app/GameScenes.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/localization/LocalizationTerms.h"
 #include "core/savedata/SaveGameHelper.h"
@@ -13,14 +12,8 @@
 #include "core/startup/TransitionUIController.h"
 #include "core/widgets/MessageBoxUIController.h"
 #include "core/widgets/UIBuilder.h"
-#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
-#include "engine/base/PreferenceStore.h"
-#include "engine/base/ProcessState.h"
 #include "engine/input/Input.h"
-#include "engine/render/FrameCapture.h"
-#include "engine/render/ViewPlatform.h"
-#include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -37,118 +30,33 @@
 #include "services/view/ShareChooserUIController.h"
 #include "services/view/SignInPromptUIController.h"
 #include "services/view/UserFeedbackUIController.h"
-#include "tests/app/WindowRun.h"
-#include "tests/support/SeededRecord.h"
-#include "tests/support/TempFolder.h"
+#include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace {
 
 using engine::Vec2;
 
-// Photographs the frame at its end, after it has been drawn and before it is
-// shown (the back buffer is gone after the swap).
-class Photographer : public engine::Component {
-public:
-    std::string Pending;
-    engine::CapturedImage Last;
+using window_run::PixelNear;
+using window_run::Rgb;
+using window_run::ToRgb;
 
-protected:
-    void Start() override { StartRoutine(DoWatch()); }
-
-private:
-    engine::Routine DoWatch() {
-        while (true) {
-            co_await engine::WaitEndOfFrame();
-            if (Pending.empty()) continue;
-            Last = engine::FrameCapture::ReadPixels(0, 0, engine::Screen::Width(), engine::Screen::Height());
-            std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
-            engine::Files::CreateDirectories(folder);
-            EXPECT_TRUE(engine::FrameCapture::SavePng(Last, folder + "/startup-" + Pending + ".png")) << Pending;
-            Pending.clear();
-        }
-    }
-};
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb ToRgb(engine::Color c) {
-    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
-}
-
-::testing::AssertionResult PixelNear(const engine::CapturedImage& image, Vec2 at, Rgb expected, int tolerance = 10) {
-    if (image.IsEmpty()) return ::testing::AssertionFailure() << "no picture was read back";
-    int x = int(at.x), row = image.Height - 1 - int(at.y);
-    if (x < 0 || row < 0 || x >= image.Width || row >= image.Height)
-        return ::testing::AssertionFailure() << "outside the picture";
-    const uint8_t* p = &image.Pixels[(size_t(row) * image.Width + x) * image.Channels];
-    if (std::abs(p[0] - expected.r) <= tolerance && std::abs(p[1] - expected.g) <= tolerance &&
-        std::abs(p[2] - expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << at.x << ", " << at.y << ") is (" << int(p[0]) << ", "
-                                         << int(p[1]) << ", " << int(p[2]) << "), expected (" << expected.r << ", "
-                                         << expected.g << ", " << expected.b << ")";
-}
-
-class ScriptedRunTest : public ::testing::Test {
+class ScriptedRunTest : public window_run::WindowTest<> {
 protected:
     void SetUp() override {
-        _temp.emplace("scripted-run");
+        UseFreshFolder("scripted-run");
         _folder = _temp->FsPath();
-        _temp->UseAsDataFolder();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::ProcessState::Reset();
         // A player past the tutorial, whose menu stays until Play, who has
         // not yet accepted these terms.
-        std::string problem;
-        ASSERT_TRUE(testing_support::SeedRecord({}, odlet::Tutorial::LastStep, 3, &problem)) << problem;
-        _temp->UseAsDataFolder();
-
-        engine::AppConfig config;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        odlet::GameScenes::Register();
-        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
-        // Loaded after the loading scene, so that scene stays the active one.
-        engine::SceneManager::Register("Photographer", [this](engine::Scene& scene) {
-            _photographer = scene.CreateObject("Photographer")->AddComponent<Photographer>();
-        });
-        engine::SceneManager::LoadScene("Photographer", true);
+        ASSERT_TRUE(SeedPlayer());
+        StartTheGame("startup-");
     }
 
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
-        _temp.reset();
-    }
-
-    // One frame, photographed.
-    const engine::CapturedImage& Photograph(const std::string& name) {
-        _photographer->Pending = name;
-        app->Step();
-        EXPECT_TRUE(_photographer->Pending.empty()) << name << " was not photographed";
-        return _photographer->Last;
-    }
-
-    static std::string ActiveScene() { return window_run::ActiveScene(); }
     bool ReachScene(const char* name) { return window_run::ReachScene(*app, name, 600); }
-    static Vec2 CentreOf(const char* objectName) { return window_run::CentreOf(objectName); }
-    static Vec2 CentreOf(engine::GameObject* object) { return window_run::CentreOf(object); }
-
-    void Tap(const char* objectName) { TapAt(CentreOf(objectName)); }
-
-    void TapAt(Vec2 at) { window_run::TapAt(*app, at); }
 
     template <typename T>
     static T* Global() {
@@ -163,20 +71,20 @@ protected:
         ads->ShowRewardedVideoAd();
         auto* player = Global<odlet::AdvertPlayerUIController>();
         app->RunFrames(30);
-        Photograph("03-advert");
+        CheckedPhotograph("03-advert");
         TapAt(CentreOf(player->CloseButton()->GetGameObject()));
         EXPECT_FALSE(player->IsPlaying());
 
         odlet::AchievementsManager::DisplayAchievementsList();
         auto* list = Global<odlet::AchievementsListUIController>();
         ASSERT_TRUE(list->IsDisplayed());
-        Photograph("03-achievements-list");
+        CheckedPhotograph("03-achievements-list");
         TapAt(CentreOf(list->GetViews().CloseButton->GetGameObject()));
         EXPECT_FALSE(list->IsDisplayed());
 
         auto* chooser = Global<odlet::ShareChooserUIController>();
         chooser->Share((_folder / "cache" / "sharing-img.png").string(), "Help me!", "Five more seconds, please");
-        Photograph("03-share-chooser");
+        CheckedPhotograph("03-share-chooser");
         TapAt(CentreOf(chooser->GetViews().CancelButton->GetGameObject()));
         EXPECT_FALSE(chooser->IsDisplayed());
 
@@ -187,7 +95,7 @@ protected:
         form->GetViews().EmailInputField->Focus();
         engine::Input::InjectText("joueuse@exemple.fr");
         app->Step();
-        Photograph("03-feedback-form");
+        CheckedPhotograph("03-feedback-form");
         TapAt(CentreOf(form->GetViews().CancelButton->GetGameObject()));
         EXPECT_FALSE(form->IsDisplayed());
 
@@ -197,20 +105,17 @@ protected:
         // Frames here last what the machine takes: wait for the toast itself.
         ASSERT_TRUE(app->RunUntil(
             [box] { return box->ToastState() == odlet::MessageBoxUIController::ToastStateEnum::Toasted; }, 2000));
-        Photograph("03-push-toast");
+        CheckedPhotograph("03-push-toast");
         ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
 
         // The update box, with its own texts (the real one quits when closed).
         box->Show(::LocalizationTerms::error::update_required(), ::LocalizationTerms::error::please_update());
         app->RunFrames(30);
-        Photograph("03-update-box");
+        CheckedPhotograph("03-update-box");
         box->Hide();
         ASSERT_TRUE(app->RunUntil([box] { return !box->IsCanvasActive(); }, 5000));
     }
 
-    std::unique_ptr<engine::App> app;
-    Photographer* _photographer = nullptr;
-    std::optional<testing_support::TempFolder> _temp;
     std::filesystem::path _folder;
 };
 
@@ -220,7 +125,7 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     const Vec2 corner{10, 10};
 
     // The very first frame already shows the loading bar.
-    const engine::CapturedImage& loading = Photograph("01-loading");
+    const engine::CapturedImage& loading = CheckedPhotograph("01-loading");
     EXPECT_TRUE(PixelNear(loading, corner, background));
     // The bar sits 560 reference units below the centre, at half scale on this window.
     Vec2 bar{270, 480 - 280};
@@ -236,7 +141,7 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
         },
         10));
     EXPECT_NE(ActiveScene(), odlet::SceneNames::Menu);
-    const engine::CapturedImage& consent = Photograph("02-consent");
+    const engine::CapturedImage& consent = CheckedPhotograph("02-consent");
     EXPECT_TRUE(PixelNear(consent, CentreOf("AcceptTOSButton") + Vec2{0, 25}, accent, 16));
     Tap("AcceptTOSButton");
 
@@ -244,12 +149,12 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     // The local games service asks once whether to sign in.
     auto* prompt = Global<odlet::SignInPromptUIController>();
     ASSERT_TRUE(app->RunUntil([prompt] { return prompt->IsDisplayed(); }, 120));
-    Photograph("03-sign-in-prompt");
+    CheckedPhotograph("03-sign-in-prompt");
     TapAt(CentreOf(prompt->GetViews().NoButton->GetGameObject()));
     EXPECT_FALSE(prompt->IsDisplayed());
     PhotographTheServicesViews();
     ASSERT_TRUE(window_run::ReachMenuGate(*app, 600));
-    const engine::CapturedImage& menu = Photograph("03-menu");
+    const engine::CapturedImage& menu = CheckedPhotograph("03-menu");
     EXPECT_TRUE(PixelNear(menu, corner, background));
     EXPECT_TRUE(PixelNear(menu, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));
     Tap("PlayButton");
@@ -257,11 +162,11 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
     Vec2 play = CentreOf("PlayButton") + Vec2{0, 30};
     ASSERT_TRUE(
         app->RunUntil([] { return odlet::PersistenceManager::TransitionUIController()->CoverAlpha() > 0.5f; }, 120));
-    const engine::CapturedImage& covered = Photograph("04-transition");
+    const engine::CapturedImage& covered = CheckedPhotograph("04-transition");
     EXPECT_FALSE(PixelNear(covered, play, accent, 16)) << "the cover is over the menu";
 
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Game));
-    const engine::CapturedImage& game = Photograph("05-game");
+    const engine::CapturedImage& game = CheckedPhotograph("05-game");
     EXPECT_FALSE(PixelNear(game, corner, background, 3)) << "the game scene has its own background";
     EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Menu)) << "the menu made way";
 
@@ -273,11 +178,11 @@ TEST_F(ScriptedRunTest, StartsPassesTheConsentPlaysAGameComesBackAndQuits) {
         },
         600));
     app->RunFrames(60);
-    Photograph("05b-mode-choice");
+    CheckedPhotograph("05b-mode-choice");
     engine::Input::InjectBackKey();
     app->Step();
     ASSERT_TRUE(ReachScene(odlet::SceneNames::Menu));
-    const engine::CapturedImage& back = Photograph("06-menu-again");
+    const engine::CapturedImage& back = CheckedPhotograph("06-menu-again");
     EXPECT_TRUE(PixelNear(back, CentreOf("PlayButton") + Vec2{0, 30}, accent, 16));
     EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(odlet::SceneNames::Game));
 

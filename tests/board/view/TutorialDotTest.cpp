@@ -5,15 +5,12 @@
 // shows it again.
 #include "board/view/PatchworkView.h"
 #include "board/view/TutorialDotController.h"
-#include "engine/app/App.h"
-#include "engine/base/ProcessState.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/HeadlessScene.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 
 namespace odlet {
@@ -22,33 +19,19 @@ namespace {
 constexpr float PositionAlpha = 0.7f; // the shipped defaults
 constexpr float TouchAlpha = 1.0f;
 
-class TutorialDotTest : public ::testing::Test {
+class TutorialDotTest : public testing_support::HeadlessSceneTest {
 protected:
     void SetUp() override {
-        engine::ProcessState::Reset();
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 100.0;
-        engine::WindowOptions window;
-        window.Headless = true;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        engine::SceneManager::Register("Board", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Board", true);
+        OpenScene("Board", 100);
         container = engine::GameObject::Create("ShapeContainer")->GetTransform();
         engine::GameObject* object = TutorialDotController::Build(container);
         object->SetActive(true);
         dot = object->GetComponent<TutorialDotController>();
     }
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
-    }
-    void RunSeconds(float seconds) { app->RunFrames(int(seconds * 100 + 0.5f)); }
     engine::Vec3 Where() const { return dot->GetTransform()->LocalPosition(); }
     float RingScale() const { return dot->TouchTransform()->LocalScale().x; }
     float DotScale() const { return dot->PositionTransform()->LocalScale().x; }
 
-    std::unique_ptr<engine::App> app;
     engine::Transform* container = nullptr;
     TutorialDotController* dot = nullptr;
 };

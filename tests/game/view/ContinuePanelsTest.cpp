@@ -7,10 +7,7 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
 #include "core/savedata/Dailies.h"
-#include "engine/app/App.h"
-#include "engine/base/ProcessState.h"
 #include "engine/localization/Localization.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -30,6 +27,7 @@
 #include "progress/ProgressContext.h"
 #include "progress/SkipperStock.h"
 #include "progress/VirtualMoneyPurchaseLibrarySO.h"
+#include "tests/support/HeadlessScene.h"
 
 #include <gtest/gtest.h>
 
@@ -51,19 +49,11 @@ public:
     void IncreaseCompletedObjectiveCounter() override {}
 };
 
-class ContinuePanelsTest : public ::testing::Test {
+class ContinuePanelsTest : public testing_support::HeadlessSceneTest {
 protected:
     void SetUp() override {
-        engine::ProcessState::Reset();
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Headless = true;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        engine::SceneManager::Register("Panels", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Panels", true);
-        host = engine::GameObject::Create("Host")->AddComponent<Host>();
+        OpenScene("Panels");
+        AddHost();
         ConfigRegistry::Settings = &settings;
         ConfigRegistry::GameConfig = &gameConfig;
         const char* purchases = R"({
@@ -85,8 +75,7 @@ protected:
         ConfigRegistry::VirtualMoneyPurchaseLibrary = nullptr;
         ConfigRegistry::Settings = nullptr;
         ConfigRegistry::GameConfig = nullptr;
-        app.reset();
-        engine::ProcessState::Reset();
+        HeadlessSceneTest::TearDown();
     }
 
     engine::GameObject* Child(engine::Transform* parent, const char* name) {
@@ -126,8 +115,6 @@ protected:
         SkipperStock& stock = record->SkipperStock();
         stock.ConsumeSkippers(stock.CurrentStock() - skippers);
     }
-    void Run(engine::Routine routine) { host->StartRoutine(std::move(routine)); }
-    void RunSeconds(float seconds) { app->RunFrames(int(seconds * 60 + 0.5f)); }
     void Display(NoSkipperAvailablePanelUIController* panel) {
         Run(panel->DoDisplayPanel(0));
         RunSeconds(0.4f);
@@ -143,9 +130,6 @@ protected:
                !v.AskAFriendButton->Interactable;
     }
 
-    class Host : public engine::Component {};
-    std::unique_ptr<engine::App> app;
-    Host* host = nullptr;
     SettingsSO settings;
     GameConfigSO gameConfig;
     VirtualMoneyPurchaseLibrarySO library;

@@ -7,9 +7,6 @@
 // and runs out.
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
-#include "engine/app/App.h"
-#include "engine/base/ProcessState.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Controls.h"
@@ -20,31 +17,18 @@
 #include "game/view/SlidingPanel.h"
 #include "game/view/TimerPanelUIController.h"
 #include "progress/SkipperStock.h"
+#include "tests/support/HeadlessScene.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace odlet {
 namespace {
 
-class GamePanelsTest : public ::testing::Test {
+class GamePanelsTest : public testing_support::HeadlessSceneTest {
 protected:
     void SetUp() override {
-        engine::ProcessState::Reset();
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Headless = true;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        engine::SceneManager::Register("Panels", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Panels", true);
-        host = engine::GameObject::Create("Host")->AddComponent<Host>();
-    }
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
+        OpenScene("Panels");
+        AddHost();
     }
 
     // A panel's object: a rectangle of that height, then the component, then hidden.
@@ -57,12 +41,6 @@ protected:
         object->SetActive(false);
         return panel;
     }
-    void Run(engine::Routine routine) { host->StartRoutine(std::move(routine)); }
-    void RunSeconds(float seconds) { app->RunFrames(int(seconds * 60 + 0.5f)); }
-
-    class Host : public engine::Component {};
-    std::unique_ptr<engine::App> app;
-    Host* host = nullptr;
 };
 
 TEST_F(GamePanelsTest, APanelParksBelowSlidesInAndActsOncePerDisplay) {

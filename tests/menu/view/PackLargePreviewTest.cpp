@@ -1,9 +1,6 @@
 // A pack's large preview, headless: one picture per pattern (copies of the
 // authored one, removed again for a smaller pack), a row that breathes from
 // its authored spacing and returns to it when hidden.
-#include "engine/app/App.h"
-#include "engine/base/ProcessState.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Images.h"
@@ -12,26 +9,17 @@
 #include "menu/view/PackLargePreviewUIController.h"
 #include "menu/view/PackViewMotion.h"
 #include "progress/PatternPackSO.h"
+#include "tests/support/HeadlessScene.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace odlet {
 namespace {
 
-class PackLargePreviewTest : public ::testing::Test {
+class PackLargePreviewTest : public testing_support::HeadlessSceneTest {
 protected:
     void SetUp() override {
-        engine::ProcessState::Reset();
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Headless = true;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        engine::SceneManager::Register("Preview", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Preview", true);
+        OpenScene("Preview");
         row = engine::GameObject::Create("LargePreview");
         row->AddComponent<engine::RectTransform>()->SizeDelta = {600, 200};
         group = row->AddComponent<engine::HorizontalLayoutGroup>();
@@ -41,12 +29,7 @@ protected:
         auto* image = first->AddComponent<engine::Image>();
         preview = row->AddComponent<PackLargePreviewUIController>(image);
     }
-    void TearDown() override {
-        app.reset();
-        engine::ProcessState::Reset();
-    }
 
-    std::unique_ptr<engine::App> app;
     engine::GameObject* row = nullptr;
     engine::HorizontalLayoutGroup* group = nullptr;
     PackLargePreviewUIController* preview = nullptr;
