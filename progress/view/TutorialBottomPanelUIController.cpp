@@ -3,6 +3,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/startup/PersistenceManager.h"
+#include "core/widgets/SlideInPanel.h"
 #include "core/widgets/UIBuilder.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "progress/view/TutorialSlide.h"
 
 namespace odlet {
 
@@ -53,7 +53,7 @@ void TutorialBottomPanelUIController::Awake() {
     _soundManager = PersistenceManager::SoundManager();
     SetBlocking(false);
     if (!_messagePanelTransform) return;
-    _offsetYOutOfScreen = tutorial_slide::OffsetOutOfScreen(_messagePanelTransform->SizeDelta.y);
+    _offsetYOutOfScreen = slide_in::OffsetOutOfScreen(_messagePanelTransform->SizeDelta.y);
     _messagePanelTransform->AnchoredPosition.y += _offsetYOutOfScreen;
     _initialMessagePanelPosY = _messagePanelTransform->AnchoredPosition.y;
 }
@@ -96,15 +96,15 @@ engine::Routine TutorialBottomPanelUIController::DoSwitchMessage(std::string mes
     if (!_messagePanelTransform) co_return;
     _isSwitching = true;
     // Down first (an already parked strip takes the time too).
-    co_await engine::WaitTween{tutorial_slide::SlideY(_messagePanelTransform, _initialMessagePanelPosY,
-                                                      SlideOutDuration, engine::EaseEnum::InExpo)};
+    co_await engine::WaitTween{
+        slide_in::SlideY(_messagePanelTransform, _initialMessagePanelPosY, SlideOutDuration, engine::EaseEnum::InExpo)};
     if (counter != _messageCounter) co_return;
     if (_messageText) _messageText->SetText(message);
     if (delay > 0) co_await engine::WaitSeconds{delay};
     if (counter != _messageCounter) co_return;
     if (_soundManager) _soundManager->PlayTutorialToastAppearSound();
     co_await engine::WaitTween{
-        tutorial_slide::SlideY(_messagePanelTransform, ShownY(), SlideInDuration, engine::EaseEnum::OutExpo)};
+        slide_in::SlideY(_messagePanelTransform, ShownY(), SlideInDuration, engine::EaseEnum::OutExpo)};
     if (counter == _messageCounter) _isSwitching = false;
 }
 
@@ -128,8 +128,8 @@ engine::Routine TutorialBottomPanelUIController::DoHideMessagePanel() {
     CutSwitch();
     int counter = _messageCounter;
     if (_messagePanelTransform)
-        co_await engine::WaitTween{tutorial_slide::SlideY(_messagePanelTransform, _initialMessagePanelPosY,
-                                                          HideDuration, engine::EaseEnum::InExpo)};
+        co_await engine::WaitTween{
+            slide_in::SlideY(_messagePanelTransform, _initialMessagePanelPosY, HideDuration, engine::EaseEnum::InExpo)};
     // A message asked for meanwhile keeps the strip.
     if (counter == _messageCounter) GetGameObject()->SetActive(false);
 }

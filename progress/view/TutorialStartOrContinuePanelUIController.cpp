@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "core/startup/PersistenceManager.h"
 #include "core/widgets/LocalizedText.h"
+#include "core/widgets/SlideInPanel.h"
 #include "core/widgets/UIBuilder.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "progress/view/TutorialSlide.h"
 
 namespace odlet {
 
@@ -105,7 +105,7 @@ void TutorialStartOrContinuePanelUIController::Awake() {
     _soundManager = PersistenceManager::SoundManager();
     if (!_panelTransform) _panelTransform = GetComponent<engine::RectTransform>();
     if (!_panelTransform) return;
-    _offsetYOutOfScreen = tutorial_slide::OffsetOutOfScreen(_panelTransform->SizeDelta.y);
+    _offsetYOutOfScreen = slide_in::OffsetOutOfScreen(_panelTransform->SizeDelta.y);
     _panelTransform->AnchoredPosition.y += _offsetYOutOfScreen;
     _initialPosY = _panelTransform->AnchoredPosition.y;
 }
@@ -126,8 +126,7 @@ engine::Routine TutorialStartOrContinuePanelUIController::DoDisplayPanel(Tutoria
         if (_panels[m]) _panels[m]->SetActive(m == size_t(_mode));
     if (_soundManager) _soundManager->PlayTutorialToastAppearSound();
     if (!_panelTransform) co_return;
-    co_await engine::WaitTween{
-        tutorial_slide::SlideY(_panelTransform, ShownY(), ShowDuration, engine::EaseEnum::OutExpo)};
+    co_await engine::WaitTween{slide_in::SlideY(_panelTransform, ShownY(), ShowDuration, engine::EaseEnum::OutExpo)};
 }
 
 engine::Routine TutorialStartOrContinuePanelUIController::DoHidePanel() {
@@ -135,8 +134,8 @@ engine::Routine TutorialStartOrContinuePanelUIController::DoHidePanel() {
     int counter = _displayCounter;
     _isHiding = true;
     if (_panelTransform)
-        co_await engine::WaitTween{tutorial_slide::SlideY(_panelTransform, _initialPosY + _offsetYOutOfScreen,
-                                                          HideDuration, engine::EaseEnum::InExpo)};
+        co_await engine::WaitTween{slide_in::SlideY(_panelTransform, _initialPosY + _offsetYOutOfScreen, HideDuration,
+                                                    engine::EaseEnum::InExpo)};
     // A display asked for meanwhile keeps the card.
     if (counter != _displayCounter) co_return;
     _isHiding = false;
