@@ -97,6 +97,11 @@ void ChooseGameModePanelUIController::Awake() {
     SetupLevelSummary();
 }
 
+void ChooseGameModePanelUIController::OnLanguageChanged() {
+    SetupLevelSummary();
+    RefreshView();
+}
+
 void ChooseGameModePanelUIController::OnDisplay() {
     // Each display: the popup sound and the buttons' standing.
     PlayPopupSound();

@@ -78,6 +78,7 @@ public:
 protected:
     void Awake() override;
     void OnDisplay() override;
+    void OnLanguageChanged() override;
 
 private:
     const GameCompletion& Record() const;
@@ -113,6 +114,7 @@ public:
 
 protected:
     void OnDisplay() override;
+    void OnLanguageChanged() override { RefreshView(); }
 
 private:
     const GameCompletion& Record() const;

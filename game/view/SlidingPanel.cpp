@@ -1,6 +1,7 @@
 // The game screen's sliding panels.
 #include "game/view/SlidingPanel.h"
 
+#include "engine/localization/Localization.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -33,6 +34,16 @@ void SlidingPanel::Awake() {
     _panel->AnchoredPosition.y += _offsetYOutOfScreen;
     _initialPosY = _panel->AnchoredPosition.y;
     _parked = true;
+}
+
+void SlidingPanel::OnEnable() {
+    _languageSubscription = engine::Localization::Main().OnLanguageChangedEvent.Subscribe(
+        [this](const void*, const engine::NoArgs&) { OnLanguageChanged(); });
+}
+
+void SlidingPanel::OnDisable() {
+    engine::Localization::Main().OnLanguageChangedEvent.Unsubscribe(_languageSubscription);
+    _languageSubscription = 0;
 }
 
 float SlidingPanel::DesignedY() const {

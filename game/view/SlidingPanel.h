@@ -46,8 +46,13 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     // Each display, once the panel is active and before it slides in.
     virtual void OnDisplay() {}
+    // The language changed while the panel is active: texts it composed
+    // itself (rather than bound to a term) are set again.
+    virtual void OnLanguageChanged() {}
 
 private:
     bool _fromTop = false;
@@ -58,6 +63,7 @@ private:
     bool _hasActed = true;
     bool _isHiding = false;
     bool _isSliding = false;
+    int _languageSubscription = 0;
 };
 
 } // namespace odlet
