@@ -18,4 +18,6 @@ enum class MenuInputModeEnum {
     OpenGoldChestOnly = 10,
 };
 
+inline constexpr int MenuInputModeCount = 11;
+
 } // namespace odlet

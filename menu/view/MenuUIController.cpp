@@ -107,8 +107,6 @@ engine::Routine MenuUIController::DoStartSequence() {
     _hasFinishedStartSequence = true;
 }
 
-engine::Routine MenuUIController::DoWaitValidateTutorialStep(TutorialStepValidationEnum) { co_return; }
-
 void MenuUIController::Update() {
     RefreshSkipperStrip();
     if (!ApplicationHelper::IsSceneCurrent(SceneNames::Menu) || !engine::Input::IsBackKeyReleased()) return;

@@ -20,6 +20,7 @@
 #include "progress/AnimateMenuPanelEventArgs.h"
 #include "progress/ProgressEnums.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -45,6 +46,8 @@ class ReloadObjectivePanelUIController;
 class SettingsPanelUIController;
 class SkipperStockPanelUIController;
 class SoundManager;
+class TutorialBottomPanelUIController;
+class TutorialMaskUIController;
 class VirtualMoneyStocksUIController;
 
 class MenuUIController : public engine::Component {
@@ -81,6 +84,9 @@ public:
         RateGamePanelUIController* RateGame = nullptr;
         engine::RectTransform* LeftMenu = nullptr;
         AchievementsButtonUIController* Achievements = nullptr;
+        // The lessons' message strip, and a spotlight per input mode (none for NoFilter).
+        TutorialBottomPanelUIController* TutorialMessage = nullptr;
+        std::array<TutorialMaskUIController*, MenuInputModeCount> TutorialMasks{};
     };
 
     explicit MenuUIController(const Parts& parts);
@@ -106,8 +112,6 @@ public:
     void OnDiscardSettingsPopupButtonClick();
     void HandleInputStartGame(PatchworkTypeEnum patchworkType, bool forceHideASAP);
     engine::Routine DoWaitGoToGameScene(bool forceHideASAP);
-    // The menu tutorial's script; returns at once until the lessons land.
-    engine::Routine DoWaitValidateTutorialStep(TutorialStepValidationEnum validationStep);
     bool IsSettingsShown() const;
     bool IsRatingShown() const;
     // The start sequence has run to its end (the gate opened once).
@@ -161,6 +165,16 @@ public:
     engine::Routine DoWaitRedeemObjectiveReward();
     void StartObjectivesShow(float delay);
     bool IsReloadObjectivePanelShown() const;
+
+    // --- the menu tutorial (MenuUIControllerTutorial.cpp) ---------------------------
+    // Performs a lesson's step: hides the spotlight of the control just used,
+    // sets the next input mode and shows the next spotlight.
+    engine::Routine DoWaitValidateTutorialStep(TutorialStepValidationEnum validationStep);
+    // The spotlight of the lesson in that mode (null for NoFilter).
+    TutorialMaskUIController* TutorialMask(MenuInputModeEnum mode) const;
+    // The control the lesson in that mode asks for, as the spotlight
+    // surrounds it (null for NoFilter, or when the control is not built).
+    engine::RectTransform* TutorialTarget(MenuInputModeEnum mode) const;
 
     // --- the shop and the skipper strip (MenuUIControllerShop.cpp) ------------------
     void OnShopButtonClick();
