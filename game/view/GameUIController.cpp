@@ -64,7 +64,6 @@ GameController* GameUIController::Game() {
 
 void GameUIController::Awake() {
     _sound = PersistenceManager::SoundManager();
-    _camera = engine::Camera::Main();
     ConnectPanels();
     SubscribeToPurchases();
 }
@@ -119,10 +118,12 @@ void GameUIController::ManageInput() {
 }
 
 TapHitEnum GameUIController::Tap(engine::Vec3 position) {
-    if (!_camera) _camera = engine::Camera::Main();
-    if (!_camera || !Game() || !Game()->Board()) return TapHitEnum::Nothing;
+    // Looked up at each tap: when the game scene reloads, this screen wakes
+    // while the old scene's camera is still the main one, and that camera goes.
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera || !Game() || !Game()->Board()) return TapHitEnum::Nothing;
     std::optional<engine::PhysicsHit> hit =
-        engine::Physics::Raycast(_camera->ScreenPointToRay({position.x, position.y}));
+        engine::Physics::Raycast(camera->ScreenPointToRay({position.x, position.y}));
     if (!hit) {
         Request(GameRequestEnum::Tap, true, GameRefusalEnum::None, nullptr);
         HandleCancelSelectShapeInput();

@@ -300,7 +300,6 @@ private:
     const SettingsSO* _settings;
     GameController* _gameController = nullptr;
     SoundManager* _sound = nullptr;
-    engine::Camera* _camera = nullptr;
     GameInputTracker _input;
     std::unique_ptr<HiddenOdletRushTimerController> _hiddenOdletRushTimer;
     std::unique_ptr<HiddenTemporaryFlipTimerController> _hiddenTemporaryFlipTimer;

@@ -423,7 +423,7 @@ void GameUIController::OnGameControllerReStartNewGame() {
     if (_isLeaving) return;
     _isLeaving = true;
     if (TransitionUIController* transition = PersistenceManager::TransitionUIController())
-        StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene(SceneNames::Game));
+        StartRoutine(transition->DoWaitTransitionReloadScene(SceneNames::Game));
 }
 
 void GameUIController::Toast(const char* key, float duration) {
