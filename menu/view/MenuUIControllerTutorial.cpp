@@ -160,7 +160,12 @@ engine::Routine MenuUIController::DoDisplayTutorialBlockingMessage(const std::st
 
 engine::Routine MenuUIController::DoTutorialMenuStart() {
     GameCompletion& record = UserDataManager::GameCompletion();
-    switch (menu_tutorial::MenuStartLessonOf(menu_tutorial::FactsOf(record))) {
+    const menu_tutorial::MenuTutorialFacts facts = menu_tutorial::FactsOf(record);
+    const menu_tutorial::MenuStartLessonEnum lesson = menu_tutorial::MenuStartLessonOf(facts);
+    DebugHelper::Log("(MenuUIController) tutorial step " + std::to_string(facts.MainStep) + ", first lesson " +
+                     std::to_string(static_cast<int>(lesson)) + ", packs bought " +
+                     std::to_string(facts.NbNormalPatternPackBought));
+    switch (lesson) {
     case menu_tutorial::MenuStartLessonEnum::PlayOnly:
         StartObjectivesShow(0.8f);
         StartTutorialLesson(Mode::StartNewGameOnly, 0);
@@ -234,6 +239,14 @@ engine::Routine MenuUIController::DoWaitValidateTutorialStep(TutorialStepValidat
         StartTutorialLesson(Mode::SelectFirstOwnedPackOnly, 1.6f);
         break;
     case Step::HasRedeemedCollectGoldObjectiveReward:
+        if (record.ChestCollection().ChestContent(VirtualMoneyTypeEnum::Gold) <= 0) {
+            // A record whose gold chest is already empty has nothing to open:
+            // the lesson is taken as learned and the chain goes on.
+            DebugHelper::LogWarning("the gold-chest lesson finds an empty chest: skipped", "MenuUIController");
+            record.Tuto().HasLearnedToOpenGoldChest = true;
+            co_await DoWaitValidateTutorialStep(Step::HasOpenedGoldChest);
+            break;
+        }
         StartTutorialLesson(Mode::OpenGoldChestOnly, 0);
         // The lesson needs the chest ready now, not when its countdown ends.
         record.ChestCollection().ForceGoldChestReady();

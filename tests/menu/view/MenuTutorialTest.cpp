@@ -356,5 +356,76 @@ TEST_F(MenuTutorialTest, TheThirdSlotLessonFillsItAndEndsTheTutorial) {
     for (int m = 1; m < MenuInputModeCount; ++m) EXPECT_FALSE(IsLit(Mode(m))) << "mode " << m;
 }
 
+struct OddRecordCase {
+    const char* Name;
+    int Step;
+    int Packs;
+    void (*Adjust)(GameCompletion&);
+};
+
+// Records whose flags disagree with what the menu finds: each visit settles
+// in a lesson whose control is there to press, or in no lesson at all; never
+// a dark screen around nothing.
+TEST_F(MenuTutorialTest, ARecordWhoseFlagsDisagreeNeverLeavesADeadScreen) {
+    const OddRecordCase cases[] = {
+        {"a regular objective to redeem during the tutorial", 4, 2,
+         [](GameCompletion& record) {
+             record.TransacMoveToNextObjective();
+             record.ObjectiveCollection().OffsetActiveObjectiveCounter(1000);
+         }},
+        {"the panel lesson with no pack to buy", 4, 2,
+         [](GameCompletion& record) {
+             ReadyForThePackLessons(record);
+             for (const std::string& id : std::vector<std::string>(record.ShardCollection().UnlockedPatternPackIDs))
+                 record.AddNewOwnedPack(id);
+         }},
+        {"the gold lesson with an empty chest", 4, 2,
+         [](GameCompletion& record) {
+             record.Tuto().HasGivenCollectGoldObjective = true;
+             record.Tuto().HasRedeemedCollectGoldObjective = true;
+         }},
+        {"the new-pack lesson with no third pack", 4, 2,
+         [](GameCompletion& record) {
+             ReadyForThePackLessons(record);
+             record.ForceNbNormalPatternPackBought(2);
+         }},
+        {"past the lessons with none of them learned", 6, 2, [](GameCompletion&) {}},
+    };
+    int caseIndex = 0;
+    for (const OddRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each record in a data folder of its own.
+        StopApp();
+        _temp.emplace("startup-odd-record-" + std::to_string(caseIndex++));
+        _folder = _temp->FsPath();
+        SeedRecord(c.Adjust, c.Step, c.Packs);
+        ASSERT_TRUE(StartAtMenu());
+        for (int press = 0; press < 8; ++press) {
+            RunSeconds(2.5f);
+            if (CurrentGift() && CurrentGift()->IsWaitingForTap()) {
+                Menu()->Panels().ReceiveGift->OnSkipButtonClick();
+                continue;
+            }
+            Mode lesson = Lesson();
+            if (lesson == Mode::NoFilter || lesson == Mode::StartNewGameOnly) break;
+            ASSERT_NE(Menu()->TutorialTarget(lesson), nullptr) << "mode " << int(lesson);
+            ExpectOnlyLit(lesson);
+            Press(lesson);
+            if (lesson == Mode::BrowseCollectionOnly && RunUntil([] { return Menu()->IsBrowserShown(); })) {
+                RunSeconds(0.5f);
+                Menu()->OnBuyPatternPackButtonClick();
+            }
+        }
+        RunSeconds(1);
+        EXPECT_TRUE(Menu()->ListenToUserInput());
+        Mode lesson = Lesson();
+        EXPECT_TRUE(lesson == Mode::NoFilter || lesson == Mode::StartNewGameOnly) << "mode " << int(lesson);
+        for (int m = 1; m < MenuInputModeCount; ++m)
+            if (Mode(m) != lesson) EXPECT_FALSE(IsLit(Mode(m))) << "mode " << m;
+        StopApp();
+        _temp->UseAsDataFolder();
+    }
+}
+
 } // namespace
 } // namespace menu_test
