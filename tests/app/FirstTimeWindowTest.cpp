@@ -332,7 +332,9 @@ protected:
         }
         if (IsShown("ChooseGameModePanel")) {
             RunFrames(40);
-            Tap("ChooseNormalModeButton");
+            engine::GameObject* normal = engine::SceneManager::Find("ChooseNormalModeButton");
+            if (!normal || !normal->ActiveInHierarchy()) return false;
+            TapCentreOf(normal);
             RunFrames(4);
             return true;
         }
@@ -472,7 +474,10 @@ protected:
         }
         odlet::TutorialMaskUIController* mask = menu->TutorialMask(mode);
         engine::RectTransform* target = menu->TutorialTarget(mode);
-        if (!mask || !target || !mask->GetGameObject()->ActiveInHierarchy() || !mask->IsPulsing()) return false;
+        // Once the ring pulses and the dark layer has faded all the way in.
+        if (!mask || !target || !mask->GetGameObject()->ActiveInHierarchy() || !mask->IsPulsing() ||
+            mask->DarkLayerAlpha() < odlet::TutorialMaskUIController::DarkAlpha - 0.01f)
+            return false;
         if (Strip() && (Strip()->IsSwitching() || Strip()->IsBlocking())) return false;
         RunFrames(10);
         ExpectSpotlightOver(*mask, *target,
@@ -510,8 +515,9 @@ protected:
         EXPECT_NEAR(hole.Centre().x, centre.x, 4) << name << ": the hole is on its control";
         EXPECT_NEAR(hole.Centre().y, centre.y, 4) << name << ": the hole is on its control";
         float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+        // Even over the white pattern panel the dark layer leaves at most about a third of the light.
         Vec2 far{centre.x < w / 2 ? w - 12 : 12, centre.y < h / 2 ? h - 60 : 60};
-        EXPECT_LE(Brightest(window_run::PixelAt(picture, far)), 70) << name << ": the dark layer away from the hole";
+        EXPECT_LE(Brightest(window_run::PixelAt(picture, far)), 90) << name << ": the dark layer away from the hole";
         // The ring's bright band lies at nearly the whole radius of its picture.
         engine::Transform* ring = ringRoot->FindChild("Ring");
         ASSERT_NE(ring, nullptr);
@@ -581,14 +587,19 @@ TEST_F(FirstTimeWindowTest, AFreshPlayerTapsFromTheTermsThroughEveryLessonToTheT
         },
         60 * 60 * 30))
         << "the menu's lessons end; " << Situation();
-    std::vector<MenuInputModeEnum> lessons;
+    // The lessons other than Play, in order. The second objective's reward
+    // has its own lesson unless the chest's opening redeemed it at once.
+    std::vector<std::string> lessons;
     for (MenuInputModeEnum mode : _lessons)
-        if (mode != MenuInputModeEnum::StartNewGameOnly) lessons.push_back(mode);
-    using M = MenuInputModeEnum;
-    EXPECT_EQ(lessons, (std::vector<M>{M::RedeemObjectiveRewardOnly, M::OpenGoldChestOnly, M::OpenPatternPanelOnly,
-                                       M::BrowseCollectionOnly, M::SelectNewlyBoughtPackOnly,
-                                       M::SelectFirstDeckSlotOnly, M::ClosePatternPanelOnly, M::OpenPanelViaNewSlotOnly,
-                                       M::SelectFirstOwnedPackOnly, M::ClosePatternPanelOnly}));
+        if (mode != MenuInputModeEnum::StartNewGameOnly) lessons.push_back(ModeName(mode));
+    std::vector<std::string> packLessons{"open_pattern_panel",      "browse_collection",   "select_bought_pack",
+                                         "select_first_slot",       "close_pattern_panel", "open_via_new_slot",
+                                         "select_first_owned_pack", "close_pattern_panel"};
+    std::vector<std::string> redeemedAtOnce{"redeem_reward", "open_gold_chest"}, redeemedLater = redeemedAtOnce;
+    redeemedAtOnce.insert(redeemedAtOnce.end(), packLessons.begin(), packLessons.end());
+    redeemedLater.push_back("redeem_reward");
+    redeemedLater.insert(redeemedLater.end(), packLessons.begin(), packLessons.end());
+    EXPECT_TRUE(lessons == redeemedAtOnce || lessons == redeemedLater) << ::testing::PrintToString(lessons);
     for (const char* shown :
          {"strip_explain_goldcollected_openchest", "strip_explain_newpack_play", "strip_explain_twopacks_play"})
         EXPECT_TRUE(_photographed.count(shown)) << shown << " was photographed";
