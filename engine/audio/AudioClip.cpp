@@ -12,25 +12,39 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleR
     : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate), _channels(channels),
       _frameCount(static_cast<int>(_samples.size()) / channels) {}
 
-AudioClipPtr AudioClip::FromPcm(std::string name, const std::vector<float>& samples, int sampleRate, int channels) {
+namespace {
+
+bool IsPlayable(const std::string& name, size_t samples, int sampleRate, int channels) {
     if (channels != 1 && channels != 2) {
         Log::Error("AudioClip " + name + ": unsupported channel count " + std::to_string(channels));
-        return nullptr;
+        return false;
     }
     if (sampleRate <= 0) {
         Log::Error("AudioClip " + name + ": invalid sample rate " + std::to_string(sampleRate));
-        return nullptr;
+        return false;
     }
-    if (samples.size() % static_cast<size_t>(channels) != 0) {
+    if (samples % static_cast<size_t>(channels) != 0) {
         Log::Error("AudioClip " + name + ": sample count is not a whole number of frames");
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+AudioClipPtr AudioClip::FromPcm(std::string name, const std::vector<float>& samples, int sampleRate, int channels) {
+    if (!IsPlayable(name, samples.size(), sampleRate, channels)) return nullptr;
     std::vector<int16_t> stored(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         float s = std::isfinite(samples[i]) ? std::clamp(samples[i], -1.0f, 1.0f) : 0.0f;
         stored[i] = static_cast<int16_t>(std::lround(s * 32767.0f));
     }
     return AudioClipPtr(new AudioClip(std::move(name), std::move(stored), sampleRate, channels));
+}
+
+AudioClipPtr AudioClip::FromPcm16(std::string name, std::vector<int16_t> samples, int sampleRate, int channels) {
+    if (!IsPlayable(name, samples.size(), sampleRate, channels)) return nullptr;
+    return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), sampleRate, channels));
 }
 
 float AudioClip::Length() const { return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate); }

@@ -25,6 +25,8 @@ public:
     // anything else, a rate of 0 or a sample count that is not a whole number
     // of frames is logged and gives no clip.
     static AudioClipPtr FromPcm(std::string name, const std::vector<float>& samples, int sampleRate, int channels);
+    // The same from samples already stored at 16 bits (a cache read back).
+    static AudioClipPtr FromPcm16(std::string name, std::vector<int16_t> samples, int sampleRate, int channels);
 
     // What the clip is.
     const std::string& Name() const { return _name; }
