@@ -43,7 +43,9 @@ constexpr float TipFontSize = 34;
 constexpr float GameListItemWidth = 360;
 constexpr float GameListFontSize = 48;
 constexpr float LeftMenuCaptionSize = 20;
-constexpr engine::Vec2 LeftMenuCaptionBox{150, 36};
+constexpr float LeftMenuCaptionMinSize = 14;
+// Inside its button, and clear of the screen's edge.
+constexpr engine::Vec2 LeftMenuCaptionBox{124, 36};
 
 // The settings panel's buttons and switch captions.
 constexpr engine::Vec2 SettingsButtonSize{370, 115};
