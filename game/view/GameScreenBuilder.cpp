@@ -336,10 +336,11 @@ void GameScreenBuilder::BuildBuyGameMode(engine::Transform* root) {
     UIBuilder::CreateText(forever->GetTransform(), "Text", {50, 0}, {620, 90}, "game/mode_open_forever",
                           "This mode is yours for ever", style::SmallSize, style::Ink);
     v.PlayForeverPanel = forever->GetGameObject();
-    engine::Button* play = AddButton(card, "ValidateBuyGameModeTokenButton", {0, -330}, {520, 150}, "ui/play", "Play",
+    // Back and play side by side, as on the booster preview.
+    engine::Button* play = AddButton(card, "ValidateBuyGameModeTokenButton", {170, -400}, {450, 140}, "ui/play", "Play",
                                      &GameUIController::OnValidateBuyGameModeTokenButtonClick, style::Mint);
     v.PlayText = play->GetComponentInChildren<engine::TextLabel>();
-    AddButton(card, "BackFromBuyGameModeButton", {0, -470}, {360, 100}, "ui/back", "Back",
+    AddButton(card, "BackFromBuyGameModeButton", {-230, -400}, {330, 140}, "ui/back", "Back",
               &GameUIController::OnBackFromBuyGameModePanelClick, style::Greyed);
     _panels.BuyGameMode = Finish<BuyGameModePanelUIController>(slide, v);
 }
@@ -515,8 +516,10 @@ void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
     PreviewBoosterPanelUIController::Views v;
     v.Title = card->FindChild("Title")->GetGameObject()->GetComponent<engine::TextLabel>();
     v.TitleTip = UIBuilder::CreateText(card, "TitleTip", {0, 390}, {820, 130}, "", "", style::BodySize - 4, style::Ink);
-    UIBuilder::CreateText(card, "BoostersCaption", {0, 290}, {820, 70}, "game/your_boosters", "Your boosters",
-                          style::SmallSize, style::Greyed);
+    // The row above the lines: the caption at the left, the shop at the right
+    // with room between them (where the free boosters' badge shows).
+    UIBuilder::CreateText(card, "BoostersCaption", {-200, 290}, {420, 70}, "game/your_boosters", "Your boosters",
+                          style::SmallSize, style::Greyed, TextAnchorEnum::MiddleLeft);
     struct Line {
         const char* Name;
         const char* Sprite;
@@ -546,15 +549,18 @@ void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
         if (i == 0) v.TimeFreezeLine = line->GetGameObject();
         if (i == 3) v.FlipBunchLine = line->GetGameObject();
     }
-    engine::Image* badge = UIBuilder::CreateImage("FreeBoosterPanel", card,
-                                                  UIPlacement::Centered({300, 300}, {300, 80}), style::Mint, Panel);
+    engine::Image* badge = UIBuilder::CreateImage("FreeBoosterPanel", card, UIPlacement::Centered({20, 290}, {280, 70}),
+                                                  style::Mint, Panel);
     badge->RaycastTarget = false;
-    UIBuilder::CreateText(badge->GetTransform(), "Text", {0, 0}, {290, 70}, "game/free_boosters", "Free boosters!", 32,
-                          style::White);
+    UIBuilder::CreateText(badge->GetTransform(), "Text", {0, 0}, {266, 64}, "game/free_boosters", "Free boosters!", 30,
+                          style::White)
+        ->GetGameObject()
+        ->AddComponent<ShrinkTextToWidth>(22);
     badge->GetGameObject()->SetActive(false);
     v.FreeBoosterBadge = badge->GetGameObject();
-    AddButton(card, "GetMoreBoosterButton", {-310, 290}, {200, 76}, "game/get_more_boosters", "Shop",
-              &GameUIController::OnGetMoreBoosterButtonClick, style::Plum);
+    engine::Button* shop = AddButton(card, "GetMoreBoosterButton", {300, 290}, {220, 80}, "game/get_more_boosters",
+                                     "Shop", &GameUIController::OnGetMoreBoosterButtonClick, style::Plum);
+    if (auto* caption = shop->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = style::SmallSize;
     AddButton(card, "BackFromPreviewBoosterButton", {-230, -470}, {330, 150}, "game/back", "Back",
               &GameUIController::OnBackFromPreviewBoosterButtonClick, style::Greyed);
     AddButton(card, "ValidatePreviewBoosterButton", {170, -470}, {450, 150}, "game/play", "Play!",
