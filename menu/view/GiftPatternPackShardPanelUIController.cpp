@@ -183,6 +183,8 @@ engine::Routine ChoosePackToDiscoverPanelUIController::DoDisplayPanel(std::vecto
         _f.SelectText->SetColor(ConfigRegistry::Settings->Color_DarkText_Disabled);
     if (_f.WoodImage) _f.WoodImage->GetGameObject()->SetActive(false);
     if (_f.GoldImage) _f.GoldImage->GetGameObject()->SetActive(false);
+    // No blank picture before a pack is picked.
+    if (_f.SelectedPreviewImage) _f.SelectedPreviewImage->GetGameObject()->SetActive(false);
     FadeImage(_f.Background, 1, 0.5f, engine::EaseEnum::InExpo);
     co_await engine::WaitTween{
         Motion::SlideY(_f.Panel, _initialPosY - _offsetYOutOfScreen, 0.3f, engine::EaseEnum::OutExpo)};
@@ -219,6 +221,7 @@ void ChoosePackToDiscoverPanelUIController::SetSelected(int entryIndex) {
     PunchTransform(entry.Button ? entry.Button->GetTransform() : nullptr, 0.1f, 0.3f);
     const PatternPackSO* pack = entry.Pack;
     if (_f.SelectedPreviewImage) {
+        _f.SelectedPreviewImage->GetGameObject()->SetActive(true);
         ShowSprite(_f.SelectedPreviewImage, pack ? pack->PreviewSprite() : std::string());
         _f.SelectedPreviewImage->SetColor(_f.SelectedPreviewImage->GetSprite() ? style::White : ShardColour(pack, 0));
     }
