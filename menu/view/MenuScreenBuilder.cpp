@@ -76,6 +76,7 @@ MenuScreenBuilder::MenuScreenBuilder(engine::Transform* parent) {
     BuildObjectivePopups(popups);
     BuildBrowser(popups);
     BuildSettingsAndRating(popups);
+    BuildTutorial(root);
     BuildEffects(root);
 }
 
@@ -116,6 +117,7 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
     engine::Button* play =
         UIBuilder::CreateButton("PlayButton", safe, UIPlacement::Centered(layout::PlayCentre, layout::PlaySize), "Play",
                                 Call(&MenuUIController::OnPlayButtonClick));
+    _parts.PlayButton = play->GetComponent<engine::RectTransform>();
     LocalizedText::Bind(play, "ui/play");
     if (engine::TextLabel* caption = play->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = 84;
     UIBuilder::CreateIcon(play->GetTransform(), "PlayIcon", {-layout::PlaySize.x / 2 + 80, 0}, 96, "menu_play");
