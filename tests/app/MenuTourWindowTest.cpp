@@ -79,6 +79,13 @@ protected:
     }
 
     void RunSeconds(float seconds) { app->RunFrames(int(seconds * 60 + 0.5f)); }
+    // A tap on a control of the menu that opens the shop, and the shop photographed once it has slid in.
+    const engine::CapturedImage& ShopFrom(const char* control, const std::string& what) {
+        Tap(control);
+        EXPECT_TRUE(app->RunUntil([] { return Menu()->IsShopOpen(); }, 60)) << control;
+        RunSeconds(0.8f);
+        return Stop(what);
+    }
     bool WaitShown(const char* name, int frames = 600) {
         return app->RunUntil([name] { return IsShown(name); }, frames);
     }
@@ -194,10 +201,8 @@ TEST_F(MenuTourWindowTest, AReturningPlayerTapsThroughEveryPanelOfTheMenuAndTheG
     ASSERT_TRUE(WaitMenuGate());
 
     // --- the shop, from its button: every section ---
-    Tap("ShopButton");
-    ASSERT_TRUE(app->RunUntil([] { return Menu()->IsShopOpen(); }, 60));
-    RunSeconds(0.8f);
-    const engine::CapturedImage& shop = Stop("shop-all");
+    const engine::CapturedImage& shop = ShopFrom("ShopButton", "shop-all");
+    ASSERT_TRUE(Menu()->IsShopOpen());
     EXPECT_TRUE(IsShown("ShopSkipperStockPanel"));
     EXPECT_TRUE(IsShown("BoosterPanel"));
     EXPECT_TRUE(Near(MeanOfControl(shop, "ShopSkipperStockPanel"), ShadeOf(style::PaperShade), 0.15f))
@@ -212,10 +217,8 @@ TEST_F(MenuTourWindowTest, AReturningPlayerTapsThroughEveryPanelOfTheMenuAndTheG
     // The strip with no skipper left opens the skippers alone.
     window_run::SetSkippers(0);
     RunSeconds(0.2f);
-    Tap("SkipperStockPanel");
-    ASSERT_TRUE(app->RunUntil([] { return Menu()->IsShopOpen(); }, 60));
-    RunSeconds(0.8f);
-    const engine::CapturedImage& skippers = Stop("shop-skippers-only");
+    const engine::CapturedImage& skippers = ShopFrom("SkipperStockPanel", "shop-skippers-only");
+    ASSERT_TRUE(Menu()->IsShopOpen());
     EXPECT_FALSE(IsShown("HeaderPanel"));
     EXPECT_FALSE(IsShown("BoosterPanel"));
     EXPECT_GT(window_run::PixelAt(skippers, CentreOf("ShopSkipperStockPanel") + Vec2{0, 120}).r, 200)
