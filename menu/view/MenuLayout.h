@@ -50,6 +50,7 @@ constexpr engine::Vec2 LeftMenuCaptionBox{124, 36};
 // The settings panel's buttons and switch captions.
 constexpr engine::Vec2 SettingsButtonSize{370, 115};
 constexpr float SettingsButtonFontSize = 38;
+constexpr float SettingsButtonInset = 22;
 constexpr engine::Vec2 SwitchCaptionBox{270, 60};
 constexpr float SwitchCaptionSize = 32;
 

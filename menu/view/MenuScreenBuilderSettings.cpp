@@ -141,6 +141,9 @@ void MenuScreenBuilder::BuildSettingsAndRating(engine::Transform* popups) {
             card, row.Name, positions[size_t(i)], menu_layout::SettingsButtonSize, row.Key, row.Caption,
             settingsCall(row.Handler), row.Colour, menu_layout::SettingsButtonFontSize);
         v.LinkButtons.push_back(button->GetComponent<engine::RectTransform>());
+        // The caption keeps clear of the button's rounded ends; a long one takes two lines.
+        if (engine::TextLabel* caption = button->GetComponentInChildren<engine::TextLabel>(true))
+            caption->Rect()->SizeDelta.x = -2 * menu_layout::SettingsButtonInset;
         if (std::string(row.Name) == "FeedbackButton") v.UserFeedbackButton = button->GetGameObject();
         if (std::string(row.Name) == "StorePageButton") v.TheOdletButton = button->GetGameObject();
     }
