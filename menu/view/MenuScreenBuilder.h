@@ -50,6 +50,10 @@ private:
     void BuildObjectivePopups(engine::Transform* popups);
     void BuildBrowser(engine::Transform* popups);
     void BuildSettingsAndRating(engine::Transform* popups);
+    // The lessons' spotlights, under the popups, and their message strip over
+    // everything (MenuScreenBuilderTutorial.cpp).
+    void BuildTutorialMasks(engine::Transform* root);
+    void BuildTutorialMessage(engine::Transform* root);
     void BuildEffects(engine::Transform* root);
 
     MenuUIController::Parts _parts;
