@@ -1,0 +1,395 @@
+// The whole first-time path, headless, on the real app: a fresh profile (an
+// empty data folder, the terms accepted) is played from its first tap to the
+// end of the tutorial by the two scripted players of PathPlayers.h, over many
+// seeds, the menu's lesson presses made at once or late as each seed draws.
+//
+// Every run must reach main step 6 without stalling: a stretch of game time
+// in which neither the step, the screen, the menu's mode, the board nor a
+// panel changes fails the run with a line saying where it stood. At each
+// change of main step the data folder is copied as it is on disk; once the
+// run is over each copy is started afresh and must come back at the same
+// step with the same saved flags, at the start of a lesson (or the card of
+// its tutorial game), with no spotlight left over, and must answer the
+// press its lesson asks for.
+//
+// Each case prints the number of games its seeds took to the end, to hold
+// against the 8 to 12 games a median player should need.
+#include "core/startup/SceneNames.h"
+#include "core/startup/TransitionUIController.h"
+#include "engine/app/App.h"
+#include "engine/base/InstanceLock.h"
+#include "engine/render/ViewPlatform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "progress/view/TutorialMaskUIController.h"
+#include "tests/core/startup/StartupFixture.h"
+#include "tests/support/PathPlayers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using odlet::MenuInputModeEnum;
+using testing_support::PathGame;
+using testing_support::PathGameScreen;
+using testing_support::PathMenu;
+
+// The run's frame step: the longest frame the engine takes as it comes, so a
+// run costs as few frames as it can.
+constexpr double FrameStep = 0.05;
+constexpr int FramesPerSecond = 20;
+// Game time without any progress that counts as a stall.
+constexpr double StallSeconds = 150;
+// No first-time path is this long (game time), nor takes this many games.
+constexpr double PathSecondsCap = 3 * 60 * 60;
+constexpr int PathGamesCap = 40;
+
+std::string ActiveSceneName() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    return active ? active->Name() : "";
+}
+
+// The tutorial record, once the loading screen has read it (none before).
+const odlet::Tutorial* LoadedTutorial() {
+    std::string scene = ActiveSceneName();
+    if (scene != odlet::SceneNames::Menu && scene != odlet::SceneNames::Game) return nullptr;
+    return &odlet::UserDataManager::GameCompletion().Tuto();
+}
+
+// The saved part of the tutorial record, to compare across a restart.
+std::string SavedFlagsOf(const odlet::Tutorial& t) {
+    std::ostringstream out;
+    out << "free boosters " << t.HasGivenFreeBoosters << ", level-2 shards " << t.Level2GivenShardCounter
+        << ", gold objective given/redeemed " << t.HasGivenCollectGoldObjective << "/"
+        << t.HasRedeemedCollectGoldObjective << ", shards objective given/redeemed "
+        << t.HasGivenCollectMissingShardsObjective << "/" << t.HasRedeemedCollectMissingShardsObjective
+        << ", slot objective given " << t.HasGivenUnlockDeckSlotObjective << ", regular objectives "
+        << t.HasUnlockedRegularObjectives << ", rush " << t.HasLearnedAboutOdletRush << ", swap "
+        << t.HasLearnedToSwapPackInDeck << ", add " << t.HasLearnedToAddPackInDeck << ", crazy flip "
+        << t.HasLearnedAboutCrazyFlip << ", temporary flip " << t.HasLearnedAboutTemporaryFlip << ", gold chest "
+        << t.HasLearnedToOpenGoldChest << ", flip reminder " << t.HasBeenRemindedOfFlip;
+    return out.str();
+}
+
+// The modes a menu visit may start in: a lesson's first mode, or none.
+bool IsALessonStart(MenuInputModeEnum mode) {
+    switch (mode) {
+    case MenuInputModeEnum::NoFilter:
+    case MenuInputModeEnum::StartNewGameOnly:
+    case MenuInputModeEnum::RedeemObjectiveRewardOnly:
+    case MenuInputModeEnum::OpenGoldChestOnly:
+    case MenuInputModeEnum::OpenPatternPanelOnly:
+    case MenuInputModeEnum::OpenPanelViaNewSlotOnly: return true;
+    default: return false;
+    }
+}
+
+// The data folder as it was on disk when the main step changed.
+struct StepCopy {
+    int Step = 0;
+    std::string Flags;
+    std::filesystem::path Folder;
+};
+
+struct PathResult {
+    bool Reached = false;
+    int Games = 0;
+    double Seconds = 0;
+    int AtOncePresses = 0;
+    int LatePresses = 0;
+    int GiftTaps = 0;
+    std::string Failure;
+    std::vector<StepCopy> Copies;
+};
+
+struct SeedRange {
+    uint64_t First;
+    int Count;
+};
+
+class TutorialPathTest : public startup_test::StartupTest, public ::testing::WithParamInterface<SeedRange> {
+protected:
+    void TearDown() override {
+        StartupTest::TearDown();
+        for (const std::filesystem::path& folder : _copies) std::filesystem::remove_all(folder);
+    }
+
+    // The real start-up on the run's frame step, the data folder being the one in use.
+    void StartStepping() {
+        StopApp();
+        odlet::DebugHelper::SetDebugBuild(true);
+        engine::AppConfig config;
+        config.Headless = true;
+        config.FixedDeltaTime = FrameStep;
+        engine::WindowOptions window;
+        window.Headless = true;
+        app = engine::ViewPlatform::CreateApp(config, window);
+        odlet::GameScenes::Register();
+        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
+    }
+
+    // A fresh folder of the build tree, made the data folder.
+    std::filesystem::path FreshDataFolder(const std::string& name) {
+        StopApp();
+        std::filesystem::path folder = _folder / name;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        _copies.push_back(folder);
+        engine::Paths::SetDataFolder(folder.string());
+        engine::Paths::SetCacheFolder((folder / "cache").string());
+        engine::PreferenceStore::Reload();
+        return folder;
+    }
+
+    // Copies what is on disk now, without the running instance's lock.
+    std::filesystem::path CopyOfDataFolder(const std::filesystem::path& from, const std::string& name) {
+        std::filesystem::path to = _folder / name;
+        std::filesystem::remove_all(to);
+        std::filesystem::create_directories(to);
+        _copies.push_back(to);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+            if (entry.path().filename() == engine::InstanceLock::FileName) continue;
+            std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
+            if (entry.is_directory())
+                std::filesystem::create_directories(target);
+            else if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing);
+        }
+        return to;
+    }
+
+    // Where the run stands, for a failure's line.
+    static std::string Situation() {
+        std::ostringstream out;
+        out << "screen " << ActiveSceneName();
+        if (auto* transition = odlet::PersistenceManager::TransitionUIController())
+            if (transition->IsDoingATransition()) out << " (in a transition)";
+        if (odlet::MenuUIController* menu = PathMenu()) {
+            out << ", menu mode " << static_cast<int>(menu->UserInputFilter()) << " ("
+                << testing_support::ControlOf(menu->UserInputFilter()) << "), gate " << menu->ListenToUserInput();
+            int shown = 0;
+            for (int m = 1; m < odlet::MenuInputModeCount; ++m) {
+                odlet::TutorialMaskUIController* mask = menu->TutorialMask(static_cast<MenuInputModeEnum>(m));
+                if (mask && mask->GetGameObject()->ActiveInHierarchy()) {
+                    out << (shown++ ? "," : ", spotlights ") << m;
+                }
+            }
+            if (testing_support::PathMenuPlayer::IsGiftWaiting()) out << ", a gift waits";
+        }
+        if (odlet::GameUIController* screen = PathGameScreen()) {
+            std::string waiting = testing_support::PathGamePlayer::Waiting();
+            out << ", game listening " << screen->IsListening() << ", in progress " << screen->IsGameInProgress()
+                << ", filter " << static_cast<int>(screen->SelectionFilter());
+            if (!waiting.empty()) out << ", waiting: " << waiting;
+            if (odlet::GameController* game = PathGame()) out << ", Odlets found " << game->NbOdletFoundSkipOrSpoiled();
+        }
+        if (const odlet::Tutorial* tuto = LoadedTutorial())
+            out << ", step " << tuto->Step() << ", flags {" << SavedFlagsOf(*tuto) << "}";
+        return out.str();
+    }
+
+    // What changes when the run moves on; the players' own presses do not count.
+    static std::string Progress() {
+        std::ostringstream out;
+        const odlet::Tutorial* tuto = LoadedTutorial();
+        out << ActiveSceneName() << "|" << (tuto ? tuto->Step() : -1);
+        if (auto* transition = odlet::PersistenceManager::TransitionUIController())
+            out << "|t" << transition->IsDoingATransition();
+        if (odlet::MenuUIController* menu = PathMenu()) {
+            out << "|m" << static_cast<int>(menu->UserInputFilter()) << menu->ListenToUserInput()
+                << testing_support::PathMenuPlayer::IsGiftWaiting() << menu->IsBrowserShown();
+            if (menu->Panels().ReceiveGift) out << menu->Panels().ReceiveGift->NbGiftsRevealed();
+            if (menu->Panels().PatternPanel) out << static_cast<int>(menu->Panels().PatternPanel->State());
+        }
+        if (odlet::GameUIController* screen = PathGameScreen()) {
+            out << "|g" << screen->IsListening() << screen->IsGameInProgress()
+                << static_cast<int>(screen->SelectionFilter()) << testing_support::PathGamePlayer::Waiting();
+            if (odlet::GameController* game = PathGame()) {
+                out << game->NbOdletFoundSkipOrSpoiled() << "/" << game->NumberOfDoublonOrTemporaryFalseLeft();
+                if (game->Board())
+                    for (odlet::ShapeController* shape : game->Board()->GetShapeControllers())
+                        out << static_cast<int>(shape->Uniqueness());
+            }
+        }
+        return out.str();
+    }
+
+    // Plays one seed's first-time path to main step 6.
+    PathResult PlayPath(uint64_t seed) {
+        PathResult result;
+        std::string name = "path-" + std::to_string(seed);
+        std::filesystem::path folder = FreshDataFolder(name);
+        RememberTermsAccepted();
+        StartStepping();
+        engine::Random::SeedAll(seed);
+        testing_support::PathGamePlayer gamePlayer(seed);
+        testing_support::PathMenuPlayer menuPlayer(seed);
+
+        double now = 0;
+        int step = -1;
+        bool inGame = false;
+        std::string progress;
+        double progressAt = 0;
+        while (now < PathSecondsCap && result.Games <= PathGamesCap) {
+            app->Step();
+            now += FrameStep;
+            gamePlayer.Step(now);
+            menuPlayer.Step(now);
+
+            // A game counts once it has started.
+            odlet::GameUIController* screen = PathGameScreen();
+            bool playing = screen && screen->IsGameInProgress();
+            if (playing && !inGame) ++result.Games;
+            inGame = playing;
+
+            const odlet::Tutorial* tuto = LoadedTutorial();
+            if (tuto && tuto->Step() != step) {
+                step = tuto->Step();
+                std::printf("  seed %llu: main step %d after %d games, %.0f s\n", static_cast<unsigned long long>(seed),
+                            step, result.Games, now);
+                if (step > 0) {
+                    StepCopy copy;
+                    copy.Step = step;
+                    copy.Flags = SavedFlagsOf(*tuto);
+                    copy.Folder = CopyOfDataFolder(folder, name + "-step" + std::to_string(step));
+                    result.Copies.push_back(copy);
+                }
+                if (step >= odlet::Tutorial::LastStep) {
+                    result.Reached = true;
+                    break;
+                }
+            }
+
+            std::string current = Progress();
+            if (current != progress) {
+                progress = current;
+                progressAt = now;
+            } else if (now - progressAt > StallSeconds) {
+                result.Failure = "stalled " + std::to_string(int(StallSeconds)) + " s after " +
+                                 std::to_string(result.Games) + " games: " + Situation();
+                break;
+            }
+        }
+        if (!result.Reached && result.Failure.empty())
+            result.Failure = "no end within " + std::to_string(PathGamesCap) + " games: " + Situation();
+        result.Seconds = now;
+        for (const testing_support::MenuPress& press : menuPlayer.Presses())
+            (press.Timing == testing_support::PressTimingEnum::AtOnce ? result.AtOncePresses : result.LatePresses)++;
+        result.GiftTaps = menuPlayer.GiftTaps();
+        StopApp();
+        return result;
+    }
+
+    // Starts a fresh app on a copy of a step's data folder and checks that it
+    // resumes where the copy stood.
+    void CheckRestartAt(const StepCopy& copy, uint64_t seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", restart at main step " + std::to_string(copy.Step));
+        std::filesystem::path folder =
+            CopyOfDataFolder(copy.Folder, "restart-" + std::to_string(seed) + "-" + std::to_string(copy.Step));
+        StopApp();
+        engine::Paths::SetDataFolder(folder.string());
+        engine::Paths::SetCacheFolder((folder / "cache").string());
+        engine::PreferenceStore::Reload();
+        StartStepping();
+        engine::Random::SeedAll(seed);
+
+        auto card = [] {
+            odlet::GameUIController* screen = PathGameScreen();
+            return screen && screen->ScreenPanels().TutorialCard && screen->ScreenPanels().TutorialCard->IsShown();
+        };
+        testing_support::PathMenuPlayer menuPlayer(seed + 1000);
+        if (copy.Step <= 1) {
+            // The first games go straight to their card.
+            ASSERT_TRUE(RunUntil(card, 40 * FramesPerSecond)) << Situation();
+        } else {
+            double now = 0;
+            // Gifts left waiting are tapped through on the way to the gate.
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    now += FrameStep;
+                    odlet::MenuUIController* menu = PathMenu();
+                    if (menu && menu->ListenToUserInput()) return true;
+                    if (testing_support::PathMenuPlayer::IsGiftWaiting()) menuPlayer.Step(now);
+                    return false;
+                },
+                60 * FramesPerSecond))
+                << "the menu opens its gate: " << Situation();
+        }
+        const odlet::Tutorial& tuto = odlet::UserDataManager::GameCompletion().Tuto();
+        EXPECT_EQ(tuto.Step(), copy.Step);
+        EXPECT_EQ(SavedFlagsOf(tuto), copy.Flags);
+        if (copy.Step <= 1) return;
+
+        // A lesson's start: its spotlight, and no other, once the show is due.
+        app->RunFrames(2 * FramesPerSecond);
+        odlet::MenuUIController* menu = PathMenu();
+        ASSERT_NE(menu, nullptr);
+        MenuInputModeEnum mode = menu->UserInputFilter();
+        EXPECT_TRUE(IsALessonStart(mode)) << "mode " << static_cast<int>(mode) << ": " << Situation();
+        for (int m = 1; m < odlet::MenuInputModeCount; ++m) {
+            odlet::TutorialMaskUIController* mask = menu->TutorialMask(static_cast<MenuInputModeEnum>(m));
+            if (!mask || m == static_cast<int>(mode)) continue;
+            EXPECT_FALSE(mask->GetGameObject()->ActiveInHierarchy())
+                << "spotlight " << m << " left over: " << Situation();
+        }
+
+        // Not a dead screen: the press the lesson asks for moves it on.
+        double now = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                now += FrameStep;
+                odlet::MenuUIController* current = PathMenu();
+                if (!current || ActiveSceneName() != odlet::SceneNames::Menu) return true;
+                if (current->UserInputFilter() != mode) return true;
+                if (auto* transition = odlet::PersistenceManager::TransitionUIController())
+                    if (transition->IsDoingATransition()) return true;
+                menuPlayer.Step(now);
+                return false;
+            },
+            60 * FramesPerSecond))
+            << "the press for mode " << static_cast<int>(mode) << " (" << testing_support::ControlOf(mode)
+            << ") changes nothing: " << Situation();
+        StopApp();
+    }
+
+    std::vector<std::filesystem::path> _copies;
+};
+
+TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepResumesFromDisk) {
+    const SeedRange range = GetParam();
+    std::vector<int> games;
+    for (int i = 0; i < range.Count; ++i) {
+        uint64_t seed = range.First + static_cast<uint64_t>(i);
+        PathResult result = PlayPath(seed);
+        std::printf("seed %llu: %s after %d games, %.0f s of play, menu presses %d at once / %d late, %d gift taps\n",
+                    static_cast<unsigned long long>(seed), result.Reached ? "main step 6" : "NOT the end", result.Games,
+                    result.Seconds, result.AtOncePresses, result.LatePresses, result.GiftTaps);
+        EXPECT_TRUE(result.Reached) << "seed " << seed << ": " << result.Failure;
+        if (!result.Reached) continue;
+        games.push_back(result.Games);
+        for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
+    }
+    if (games.empty()) return;
+    std::sort(games.begin(), games.end());
+    size_t n = games.size();
+    double median = n % 2 ? games[n / 2] : (games[n / 2 - 1] + games[n / 2]) / 2.0;
+    std::printf("games to main step 6 over seeds %llu-%llu: median %.1f, min %d, max %d (a median player: 8-12)\n",
+                static_cast<unsigned long long>(range.First),
+                static_cast<unsigned long long>(range.First + range.Count - 1), median, games.front(), games.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialPathTest,
+                         ::testing::Values(SeedRange{1, 4}, SeedRange{5, 4}, SeedRange{9, 4}, SeedRange{13, 4}),
+                         [](const ::testing::TestParamInfo<SeedRange>& info) {
+                             return "seeds_" + std::to_string(info.param.First) + "_to_" +
+                                    std::to_string(info.param.First + info.param.Count - 1);
+                         });
+
+} // namespace
