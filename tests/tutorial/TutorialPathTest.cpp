@@ -372,8 +372,7 @@ TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepR
                     static_cast<unsigned long long>(seed), result.Reached ? "main step 6" : "NOT the end", result.Games,
                     result.Seconds, result.AtOncePresses, result.LatePresses, result.GiftTaps);
         EXPECT_TRUE(result.Reached) << "seed " << seed << ": " << result.Failure;
-        if (!result.Reached) continue;
-        games.push_back(result.Games);
+        if (result.Reached) games.push_back(result.Games);
         for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
     }
     if (games.empty()) return;
