@@ -83,6 +83,7 @@ MenuScreenBuilder::MenuScreenBuilder(engine::Transform* parent) {
     BuildObjectivePopups(popups);
     BuildBrowser(popups);
     BuildSettingsAndRating(popups);
+    BuildTutorial(root);
     BuildEffects(root);
 }
 
@@ -123,6 +124,7 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
     engine::Button* play =
         UIBuilder::CreateButton("PlayButton", safe, UIPlacement::Centered(layout::PlayCentre, layout::PlaySize), "Play",
                                 Call(&MenuUIController::OnPlayButtonClick));
+    _parts.PlayButton = play->GetComponent<engine::RectTransform>();
     LocalizedText::Bind(play, "ui/play");
     if (engine::TextLabel* caption = play->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = 84;
     Icon(play->GetTransform(), "PlayIcon", {-layout::PlaySize.x / 2 + 80, 0}, 96, "menu_play");

@@ -50,6 +50,8 @@ private:
     void BuildObjectivePopups(engine::Transform* popups);
     void BuildBrowser(engine::Transform* popups);
     void BuildSettingsAndRating(engine::Transform* popups);
+    // Over the popups: the lessons' spotlights and message strip (MenuScreenBuilderTutorial.cpp).
+    void BuildTutorial(engine::Transform* root);
     void BuildEffects(engine::Transform* root);
 
     MenuUIController::Parts _parts;

@@ -109,6 +109,7 @@ engine::Routine MenuUIController::DoStartSequence() {
 
 void MenuUIController::Update() {
     RefreshSkipperStrip();
+    FollowTutorialTarget();
     if (!ApplicationHelper::IsSceneCurrent(SceneNames::Menu) || !engine::Input::IsBackKeyReleased()) return;
     ManageBackKey();
 }

@@ -84,6 +84,7 @@ public:
         RateGamePanelUIController* RateGame = nullptr;
         engine::RectTransform* LeftMenu = nullptr;
         AchievementsButtonUIController* Achievements = nullptr;
+        engine::RectTransform* PlayButton = nullptr;
         // The lessons' message strip, and a spotlight per input mode (none for NoFilter).
         TutorialBottomPanelUIController* TutorialMessage = nullptr;
         std::array<TutorialMaskUIController*, MenuInputModeCount> TutorialMasks{};
@@ -214,6 +215,16 @@ private:
     void RefreshObjectiveCard();
     engine::RoutineHandle _monitorChestsRoutine;
     bool _monitorChests = false;
+    // The lessons (MenuUIControllerTutorial.cpp).
+    engine::Routine DoTutorialMenuStart();
+    void StartTutorialLesson(MenuInputModeEnum mode, float maskDelay);
+    engine::Routine DoShowTutorialLesson(MenuInputModeEnum mode, float maskDelay);
+    void HideTutorialMask(MenuInputModeEnum mode);
+    // The shown spotlight stays on its control, which may slide or scroll.
+    void FollowTutorialTarget();
+    engine::Routine DoDisplayTutorialBlockingMessage(const std::string& term);
+    // The swap (or the added pack) is learned: one main step on, saved at once.
+    void CompletePackLesson(bool swapLesson);
     // The purchases' subscription (MenuUIControllerShop.cpp).
     int _purchaseSubscription = 0;
     // The gift queue's requests while it reveals (MenuUIControllerGifts.cpp).

@@ -8,6 +8,7 @@
 #include "menu/view/ReceiveGiftPanelUIController.h"
 #include "progress/GameCompletion.h"
 #include "progress/Tutorial.h"
+#include "progress/view/TutorialMaskUIController.h"
 
 namespace odlet {
 
@@ -87,6 +88,9 @@ engine::Routine MenuUIController::DoShowReloadObjectivePanel(bool show) {
 engine::Routine MenuUIController::DoWaitRedeemObjectiveReward() {
     _listenToUserInput = false;
     GameCompletion& record = UserDataManager::GameCompletion();
+    if (!record.Tuto().HasRedeemedCollectGoldObjective || !record.Tuto().HasRedeemedCollectMissingShardsObjective)
+        if (TutorialMaskUIController* mask = TutorialMask(MenuInputModeEnum::RedeemObjectiveRewardOnly))
+            mask->Hide(0.3f);
     record.TransacRedeemObjectiveReward();
     if (_parts.Objectives) co_await _parts.Objectives->DoWaitHide();
     co_await DoWaitReceiveGift();
@@ -95,8 +99,11 @@ engine::Routine MenuUIController::DoWaitRedeemObjectiveReward() {
         co_await DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasRedeemedCollectGoldObjectiveReward);
     } else if (tutorial.HasRedeemedCollectMissingShardsObjective && !tutorial.HasLearnedToSwapPackInDeck) {
         co_await DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasRedeemedCollectMissingShardsObjectiveReward);
-    } else if (_parts.Objectives) {
-        co_await _parts.Objectives->DoWaitShow(0.2f);
+    } else {
+        // No lesson follows this reward: a reward lesson ends here.
+        if (_userInputFilter == MenuInputModeEnum::RedeemObjectiveRewardOnly)
+            _userInputFilter = MenuInputModeEnum::NoFilter;
+        if (_parts.Objectives) co_await _parts.Objectives->DoWaitShow(0.2f);
     }
     _listenToUserInput = true;
 }

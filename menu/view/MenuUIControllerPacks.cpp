@@ -20,10 +20,14 @@ constexpr float RefusalToastDuration = 3.2f;
 
 } // namespace
 
+// In a lesson a press moves the lesson on only once it has done what the
+// lesson asks: a fold press while the card still slides, or a refused slot or
+// pack press, leaves the lesson waiting for a press that works.
 void MenuUIController::OnPatternPanel_FoldButtonClick() {
     if (!PassGate(MenuControlEnum::PatternPanelFold)) return;
     pack_view::PlayButtonSound();
-    if (_parts.PatternPanel) _parts.PatternPanel->AttemptInputFoldButton();
+    bool moved = _parts.PatternPanel && _parts.PatternPanel->AttemptInputFoldButton();
+    if (!moved) return;
     if (_userInputFilter == MenuInputModeEnum::OpenPatternPanelOnly) {
         StartRoutine(DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasOpenedPatternPanel));
     } else if (_userInputFilter == MenuInputModeEnum::ClosePatternPanelOnly) {
@@ -33,10 +37,12 @@ void MenuUIController::OnPatternPanel_FoldButtonClick() {
 
 void MenuUIController::OnPatternPanel_DeckItemButtonClick(int deckItemIndex) {
     if (!PassGate(MenuControlEnum::DeckItem, deckItemIndex)) return;
-    if (_parts.PatternPanel) _parts.PatternPanel->AttemptInputDeckItemButton(deckItemIndex);
-    if (_userInputFilter == MenuInputModeEnum::SelectFirstDeckSlotOnly) {
+    PackPressResultEnum result = _parts.PatternPanel ? _parts.PatternPanel->AttemptInputDeckItemButton(deckItemIndex)
+                                                     : PackPressResultEnum::Refused;
+    if (_userInputFilter == MenuInputModeEnum::SelectFirstDeckSlotOnly && result == PackPressResultEnum::Placed) {
         StartRoutine(DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasSwapPatternInDeck));
-    } else if (_userInputFilter == MenuInputModeEnum::OpenPanelViaNewSlotOnly) {
+    } else if (_userInputFilter == MenuInputModeEnum::OpenPanelViaNewSlotOnly &&
+               result == PackPressResultEnum::Selected) {
         StartRoutine(DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasOpenedPatternPanelViaNewSlot));
     }
 }
@@ -48,10 +54,12 @@ void MenuUIController::OnPatternPanel_DeckItemSelectedButtonClick() {
 
 void MenuUIController::OnOwnedPackButtonClick(OwnedPackUIController* ownedPack, int subCollectionIndex, int itemIndex) {
     if (!PassGate(MenuControlEnum::OwnedPack, subCollectionIndex, itemIndex)) return;
-    if (_parts.PatternPanel) _parts.PatternPanel->AttemptInputOwnedPackButton(ownedPack);
-    if (_userInputFilter == MenuInputModeEnum::SelectNewlyBoughtPackOnly) {
+    PackPressResultEnum result = _parts.PatternPanel ? _parts.PatternPanel->AttemptInputOwnedPackButton(ownedPack)
+                                                     : PackPressResultEnum::Refused;
+    if (_userInputFilter == MenuInputModeEnum::SelectNewlyBoughtPackOnly && result == PackPressResultEnum::Selected) {
         StartRoutine(DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasSelectedNewlyBoughtPatternPack));
-    } else if (_userInputFilter == MenuInputModeEnum::SelectFirstOwnedPackOnly) {
+    } else if (_userInputFilter == MenuInputModeEnum::SelectFirstOwnedPackOnly &&
+               result == PackPressResultEnum::Placed) {
         StartRoutine(DoWaitValidateTutorialStep(TutorialStepValidationEnum::HasPutAThirdPackInDeck));
     }
 }

@@ -80,6 +80,7 @@ public:
     float OffsetYOutOfScreen() const { return _rest.OffsetYOutOfScreen; }
     float InitialPosY() const { return _rest.InitialPosY; }
     engine::RectTransform* Panel() const { return _f.Panel; }
+    engine::Button* RewardButton() const { return _f.GetRewardButton; }
 
 protected:
     void Awake() override;

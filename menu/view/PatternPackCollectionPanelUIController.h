@@ -46,6 +46,7 @@ public:
     bool HasMysteriousPack() const { return _packs.HasMysteriousPack(); }
     const PackKindCollection& Packs() const { return _packs; }
     PackTypeEnum PackType() const { return _packType; }
+    engine::Image* BrowseButton() const { return _views.BrowseImage; }
 
 private:
     Views _views;

@@ -66,12 +66,13 @@ engine::Routine PatternPanelUIController::DoSetup(MenuUIController* menuControll
     co_await engine::NextFrame{};
 }
 
-void PatternPanelUIController::AttemptInputFoldButton() {
+bool PatternPanelUIController::AttemptInputFoldButton() {
     switch (_machine.MoveOnFoldButton()) {
-    case PatternPanelMoveEnum::Unfold: StartRoutine(DoUnfold(true)); break;
-    case PatternPanelMoveEnum::Fold: StartRoutine(DoUnfold(false)); break;
-    case PatternPanelMoveEnum::None: break;
+    case PatternPanelMoveEnum::Unfold: StartRoutine(DoUnfold(true)); return true;
+    case PatternPanelMoveEnum::Fold: StartRoutine(DoUnfold(false)); return true;
+    case PatternPanelMoveEnum::None: return false;
     }
+    return false;
 }
 
 engine::Routine PatternPanelUIController::DoUnfold(bool unfold) {
@@ -99,33 +100,34 @@ engine::Routine PatternPanelUIController::DoUnfold(bool unfold) {
     if (_foldingUIController) _foldingUIController->UpdateIconState(false);
 }
 
-void PatternPanelUIController::AttemptInputDeckItemButton(int deckItemIndex) {
+PackPressResultEnum PatternPanelUIController::AttemptInputDeckItemButton(int deckItemIndex) {
     PatternDeckItemUIController* item = _deckUIController ? _deckUIController->Item(deckItemIndex) : nullptr;
     if (!item || !item->GetGameObject()->ActiveSelf()) {
         DebugHelper::LogWarning("(PatternPanelUIController) no deck slot " + std::to_string(deckItemIndex));
-        return;
+        return PackPressResultEnum::Refused;
     }
     deck_rules::DeckSlotPress press = deck_rules::ResolveDeckSlotPress(
         item->State(), _machine.State(), UserDataManager::OwnsMorePackThanFilledDeckItem());
     if (press.UnfoldFirst) StartRoutine(DoUnfold(true));
     switch (press.Action) {
-    case deck_rules::DeckSlotPressEnum::Ignore: break;
+    case deck_rules::DeckSlotPressEnum::Ignore: return PackPressResultEnum::Refused;
     case deck_rules::DeckSlotPressEnum::AlertLocked:
         pack_view::PlayErrorSound();
         item->StartRoutine(item->DoAlertNonSelectable());
-        break;
-    case deck_rules::DeckSlotPressEnum::Select: HandleInputSelectDeckItem(deckItemIndex); break;
+        return PackPressResultEnum::Refused;
+    case deck_rules::DeckSlotPressEnum::Select: return HandleInputSelectDeckItem(deckItemIndex);
     case deck_rules::DeckSlotPressEnum::RefuseNoMoreOwnedPack:
         pack_view::PlayErrorSound();
         item->Bump();
         pack_view::Toast(deck_rules::NoMoreOwnedPackToast, press.ToastDelay, deck_rules::RefusalToastDuration);
-        break;
+        return PackPressResultEnum::Refused;
     }
+    return PackPressResultEnum::Refused;
 }
 
-void PatternPanelUIController::HandleInputSelectDeckItem(int deckItemIndex) {
+PackPressResultEnum PatternPanelUIController::HandleInputSelectDeckItem(int deckItemIndex) {
     PatternDeckItemUIController* item = _deckUIController ? _deckUIController->Item(deckItemIndex) : nullptr;
-    if (!item) return;
+    if (!item) return PackPressResultEnum::Refused;
     pack_view::PlayButtonSound();
     if (_selectedOwnedPackItem && _selectedOwnedPackItem->Pack()) {
         OwnedPackUIController* owned = _selectedOwnedPackItem;
@@ -135,14 +137,14 @@ void PatternPanelUIController::HandleInputSelectDeckItem(int deckItemIndex) {
         if (_collectionUIController) _collectionUIController->RefreshOwnedPack(previous);
         owned->RefreshView();
         ClearSelectedOwnedPackItem();
-        return;
+        return PackPressResultEnum::Placed;
     }
     bool wasSelected = _selectedDeckItem == item;
     ClearSelectedDeckItem();
-    if (!wasSelected) {
-        _selectedDeckItem = item;
-        DisplaySelectedDeckItem();
-    }
+    if (wasSelected) return PackPressResultEnum::Deselected;
+    _selectedDeckItem = item;
+    DisplaySelectedDeckItem();
+    return PackPressResultEnum::Selected;
 }
 
 void PatternPanelUIController::AttemptInputDeckItemSelectedButton() {
@@ -185,16 +187,16 @@ void PatternPanelUIController::AttemptInputDeckItemSelectedButton() {
     }
 }
 
-void PatternPanelUIController::AttemptInputOwnedPackButton(OwnedPackUIController* ownedPack) {
+PackPressResultEnum PatternPanelUIController::AttemptInputOwnedPackButton(OwnedPackUIController* ownedPack) {
     // The owned packs are reachable only while the card is unfolded.
     if (_machine.State() != PatternPanelStateEnum::Unfold_Collection &&
         _machine.State() != PatternPanelStateEnum::Unfolding)
-        return;
-    HandleInputSelectOwnedPack(ownedPack);
+        return PackPressResultEnum::Refused;
+    return HandleInputSelectOwnedPack(ownedPack);
 }
 
-void PatternPanelUIController::HandleInputSelectOwnedPack(OwnedPackUIController* newSelected) {
-    if (!newSelected || !newSelected->Pack()) return;
+PackPressResultEnum PatternPanelUIController::HandleInputSelectOwnedPack(OwnedPackUIController* newSelected) {
+    if (!newSelected || !newSelected->Pack()) return PackPressResultEnum::Refused;
     const std::string& packID = newSelected->Pack()->ID();
     int holding = deck_rules::SlotHoldingPack(UserDataManager::Deck(), packID);
     if (holding >= 0) {
@@ -204,7 +206,7 @@ void PatternPanelUIController::HandleInputSelectOwnedPack(OwnedPackUIController*
         if (!_selectedOwnedPackItem && _deckUIController)
             if (PatternDeckItemUIController* slot = _deckUIController->Item(holding))
                 slot->StartRoutine(slot->DoAlertNonSelectable());
-        return;
+        return PackPressResultEnum::Refused;
     }
     pack_view::PlayButtonSound();
     if (_selectedDeckItem) {
@@ -214,14 +216,14 @@ void PatternPanelUIController::HandleInputSelectOwnedPack(OwnedPackUIController*
         if (_collectionUIController) _collectionUIController->RefreshOwnedPack(previous);
         newSelected->RefreshView();
         ClearSelectedDeckItem();
-        return;
+        return PackPressResultEnum::Placed;
     }
     bool wasSelected = _selectedOwnedPackItem == newSelected;
     ClearSelectedOwnedPackItem();
-    if (!wasSelected) {
-        _selectedOwnedPackItem = newSelected;
-        DisplaySelectedOwnedPack();
-    }
+    if (wasSelected) return PackPressResultEnum::Deselected;
+    _selectedOwnedPackItem = newSelected;
+    DisplaySelectedOwnedPack();
+    return PackPressResultEnum::Selected;
 }
 
 void PatternPanelUIController::DisplaySelectedDeckItem() {

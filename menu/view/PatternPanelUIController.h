@@ -29,16 +29,27 @@ class PatternPackCollectionPanelUIController;
 class PatternPackCollectionPreviewUIController;
 class PatternPackSO;
 
+// What a press on a deck slot or an owned pack did.
+enum class PackPressResultEnum {
+    Refused,    // nothing changed (locked, already in the deck, panel not open)
+    Selected,   // it is now the selection
+    Deselected, // it was the selection and no longer is
+    Placed,     // a pack went into a slot
+};
+
 class PatternPanelUIController : public engine::Component {
 public:
     PatternPanelUIController(engine::RectTransform* card, FoldingButtonPanelUIController* folding,
                              PatternDeckPanelUIController* deck, PatternPackCollectionPanelUIController* collection);
 
     engine::Routine DoSetup(MenuUIController* menuController);
-    void AttemptInputFoldButton();
-    void AttemptInputDeckItemButton(int deckItemIndex);
+    // Each press reports what it did, so a lesson waits for a press that
+    // works: the fold button whether a move started, a slot or an owned pack
+    // what became of the selection.
+    bool AttemptInputFoldButton();
+    PackPressResultEnum AttemptInputDeckItemButton(int deckItemIndex);
     void AttemptInputDeckItemSelectedButton();
-    void AttemptInputOwnedPackButton(OwnedPackUIController* ownedPack);
+    PackPressResultEnum AttemptInputOwnedPackButton(OwnedPackUIController* ownedPack);
     engine::Routine DoUnfold(bool unfold);
 
     PatternPackCollectionPreviewUIController* GetCollectionPreview(PackTypeEnum packType) const;
@@ -48,8 +59,8 @@ public:
     void RefreshDeckView();
     void Hide();
 
-    void HandleInputSelectDeckItem(int deckItemIndex);
-    void HandleInputSelectOwnedPack(OwnedPackUIController* newSelected);
+    PackPressResultEnum HandleInputSelectDeckItem(int deckItemIndex);
+    PackPressResultEnum HandleInputSelectOwnedPack(OwnedPackUIController* newSelected);
     void ClearSelectedDeckItem();
     void ClearSelectedOwnedPackItem();
     void DisplaySelectedDeckItem();

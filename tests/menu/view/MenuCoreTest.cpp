@@ -64,8 +64,8 @@ protected:
     std::vector<std::string> _opened;
 };
 
-TEST_F(MenuCoreTest, AtTheMenuTutorialStepsTheGateOpensInNoFilterAfterTheLesson) {
-    for (int step : {2, 3, 4, 5}) {
+TEST_F(MenuCoreTest, AtTheLaterTutorialStepsWithNothingToTeachTheGateOpensInNoFilter) {
+    for (int step : {4, 5}) {
         SeedRecord({}, step, 3);
         ASSERT_TRUE(StartAtMenu()) << "step " << step;
         EXPECT_EQ(Menu()->UserInputFilter(), MenuInputModeEnum::NoFilter) << "step " << step;
