@@ -348,11 +348,24 @@ private:
         return true;
     }
 
-    // The browser's buy button, a moment after it shows.
+    // In the browser a pack ready to buy is picked, then the buy button
+    // pressed, a moment after it shows.
     void BuyInTheBrowser(odlet::MenuUIController* menu, double now) {
         if (_buyAt < 0) _buyAt = now + _random.Range(0.5f, 1.5f);
         if (now < _buyAt) return;
         _buyAt = now + 1.5;
+        odlet::BrowseCollectionPanelUIController* browser = menu->Panels().BrowseCollection;
+        if (!browser) return;
+        auto isComplete = [](const odlet::PatternPackCollectionItemUIController* entry) {
+            return entry && entry->Item() && entry->Item()->State == odlet::PatternPackCollectionItemState::Complete;
+        };
+        if (!isComplete(browser->SelectedPackItem())) {
+            for (odlet::PatternPackCollectionItemUIController* entry : browser->PackItems())
+                if (isComplete(entry)) {
+                    browser->OnPatternPackItemClick(entry);
+                    return;
+                }
+        }
         menu->OnBuyPatternPackButtonClick();
     }
 
@@ -388,16 +401,20 @@ private:
         }
     }
 
-    // The browse button of the first kind that has packs to show.
+    // The browse button of the kind that holds a pack ready to buy, else of
+    // the first kind that has packs to show.
     static void Browse(odlet::MenuUIController* menu) {
         odlet::PatternPanelUIController* panel = menu->Panels().PatternPanel;
-        for (odlet::PackTypeEnum type : {odlet::PackTypeEnum::Wood, odlet::PackTypeEnum::WoodAndGold,
-                                         odlet::PackTypeEnum::Gold, odlet::PackTypeEnum::Special}) {
-            odlet::PatternPackCollectionPreviewUIController* preview =
-                panel ? panel->GetCollectionPreview(type) : nullptr;
-            if (preview && preview->CanBrowse()) {
-                menu->OnBrowseCollectionButtonClick(type);
-                return;
+        const odlet::PackTypeEnum types[] = {odlet::PackTypeEnum::Wood, odlet::PackTypeEnum::WoodAndGold,
+                                             odlet::PackTypeEnum::Gold, odlet::PackTypeEnum::Special};
+        for (bool complete : {true, false}) {
+            for (odlet::PackTypeEnum type : types) {
+                odlet::PatternPackCollectionPreviewUIController* preview =
+                    panel ? panel->GetCollectionPreview(type) : nullptr;
+                if (preview && (complete ? preview->HasCompletePack() : preview->CanBrowse())) {
+                    menu->OnBrowseCollectionButtonClick(type);
+                    return;
+                }
             }
         }
         menu->OnBrowseWoodCollectionButtonClick();

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ struct PathResult {
     int AtOncePresses = 0;
     int LatePresses = 0;
     int GiftTaps = 0;
+    // The gold held and the pack's gold price when the browser first showed.
+    int BuyGold = -1;
+    int BuyPrice = -1;
     std::string Failure;
     std::vector<StepCopy> Copies;
 };
@@ -113,6 +117,10 @@ struct SeedRange {
     uint64_t First;
     int Count;
 };
+
+void PrintTo(const SeedRange& range, std::ostream* out) {
+    *out << "seeds " << range.First << " to " << range.First + static_cast<uint64_t>(range.Count) - 1;
+}
 
 class TutorialPathTest : public startup_test::StartupTest, public ::testing::WithParamInterface<SeedRange> {
 protected:
@@ -182,6 +190,25 @@ protected:
                 }
             }
             if (testing_support::PathMenuPlayer::IsGiftWaiting()) out << ", a gift waits";
+            if (odlet::PatternPanelUIController* panel = menu->Panels().PatternPanel) {
+                out << ", pattern panel state " << static_cast<int>(panel->State()) << ", kinds complete/browsable";
+                for (odlet::PackTypeEnum type : {odlet::PackTypeEnum::Wood, odlet::PackTypeEnum::WoodAndGold,
+                                                 odlet::PackTypeEnum::Gold, odlet::PackTypeEnum::Special})
+                    if (auto* preview = panel->GetCollectionPreview(type))
+                        out << " " << preview->HasCompletePack() << "/" << preview->CanBrowse();
+            }
+            if (odlet::BrowseCollectionPanelUIController* browser = menu->Panels().BrowseCollection;
+                browser && menu->IsBrowserShown()) {
+                const odlet::PatternPackCollectionItemUIController* selected = browser->SelectedPackItem();
+                out << ", the browser is shown (" << browser->PackItems().size() << " packs, the selected one "
+                    << (selected && selected->Item() ? static_cast<int>(selected->Item()->State) : -1)
+                    << ", buy decision " << static_cast<int>(browser->DecideBuy()) << ", price "
+                    << browser->PriceInWood() << " wood " << browser->PriceInGold() << " gold "
+                    << browser->PriceInCoin() << " coins, bought " << browser->HasPurchased() << ")";
+            }
+            const odlet::GameCompletion& record = odlet::UserDataManager::GameCompletion();
+            out << ", wood " << record.WoodStock() << ", gold " << record.GoldStock() << ", coins "
+                << record.CoinStock() << ", pack tokens " << record.PatternPackTokenStock();
         }
         if (odlet::GameUIController* screen = PathGameScreen()) {
             std::string waiting = testing_support::PathGamePlayer::Waiting();
@@ -249,6 +276,12 @@ protected:
             if (playing && !inGame) ++result.Games;
             inGame = playing;
 
+            if (odlet::MenuUIController* menu = PathMenu();
+                result.BuyGold < 0 && menu && menu->IsBrowserShown() && menu->Panels().BrowseCollection) {
+                result.BuyGold = odlet::UserDataManager::GameCompletion().GoldStock();
+                result.BuyPrice = menu->Panels().BrowseCollection->PriceInGold();
+            }
+
             const odlet::Tutorial* tuto = LoadedTutorial();
             if (tuto && tuto->Step() != step) {
                 step = tuto->Step();
@@ -304,6 +337,11 @@ protected:
             odlet::GameUIController* screen = PathGameScreen();
             return screen && screen->ScreenPanels().TutorialCard && screen->ScreenPanels().TutorialCard->IsShown();
         };
+        // The record as read from disk, before the screen's first frame can change it.
+        ASSERT_TRUE(RunUntil([] { return LoadedTutorial() != nullptr; }, 40 * FramesPerSecond)) << Situation();
+        EXPECT_EQ(LoadedTutorial()->Step(), copy.Step);
+        EXPECT_EQ(SavedFlagsOf(*LoadedTutorial()), copy.Flags);
+
         testing_support::PathMenuPlayer menuPlayer(seed + 1000);
         if (copy.Step <= 1) {
             // The first games go straight to their card.
@@ -322,9 +360,7 @@ protected:
                 60 * FramesPerSecond))
                 << "the menu opens its gate: " << Situation();
         }
-        const odlet::Tutorial& tuto = odlet::UserDataManager::GameCompletion().Tuto();
-        EXPECT_EQ(tuto.Step(), copy.Step);
-        EXPECT_EQ(SavedFlagsOf(tuto), copy.Flags);
+        EXPECT_EQ(odlet::UserDataManager::GameCompletion().Tuto().Step(), copy.Step);
         if (copy.Step <= 1) return;
 
         // A lesson's start: its spotlight, and no other, once the show is due.
@@ -368,9 +404,11 @@ TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepR
     for (int i = 0; i < range.Count; ++i) {
         uint64_t seed = range.First + static_cast<uint64_t>(i);
         PathResult result = PlayPath(seed);
-        std::printf("seed %llu: %s after %d games, %.0f s of play, menu presses %d at once / %d late, %d gift taps\n",
+        std::printf("seed %llu: %s after %d games, %.0f s of play, menu presses %d at once / %d late, %d gift taps, "
+                    "%d gold held in the browser for a price of %d\n",
                     static_cast<unsigned long long>(seed), result.Reached ? "main step 6" : "NOT the end", result.Games,
-                    result.Seconds, result.AtOncePresses, result.LatePresses, result.GiftTaps);
+                    result.Seconds, result.AtOncePresses, result.LatePresses, result.GiftTaps, result.BuyGold,
+                    result.BuyPrice);
         EXPECT_TRUE(result.Reached) << "seed " << seed << ": " << result.Failure;
         if (result.Reached) games.push_back(result.Games);
         for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
