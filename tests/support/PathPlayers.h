@@ -271,6 +271,8 @@ inline const char* ControlOf(odlet::MenuInputModeEnum mode) {
 struct MenuPress {
     odlet::MenuInputModeEnum Mode;
     PressTimingEnum Timing;
+    // The lesson's spotlight was not pulsing yet.
+    bool BeforeTheSpotlight;
 };
 
 class PathMenuPlayer {
@@ -302,8 +304,10 @@ public:
         }
         if (_timing == PressTimingEnum::Late && !WaitedForTheSpotlight(menu, now)) return;
         if (now < _pressAt) return;
+        odlet::TutorialMaskUIController* mask = menu->TutorialMask(mode);
+        bool beforeTheSpotlight = mask && !(mask->GetGameObject()->ActiveInHierarchy() && mask->IsPulsing());
         Press(menu, mode);
-        _presses.push_back({mode, _timing});
+        _presses.push_back({mode, _timing, beforeTheSpotlight});
         // A press that changed nothing is made again a little later.
         _pressAt = now + 1.5;
     }

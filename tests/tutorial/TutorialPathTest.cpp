@@ -105,6 +105,7 @@ struct PathResult {
     double Seconds = 0;
     int AtOncePresses = 0;
     int LatePresses = 0;
+    int PressesBeforeTheSpotlight = 0;
     int GiftTaps = 0;
     // The gold held and the pack's gold price when the browser first showed.
     int BuyGold = -1;
@@ -313,8 +314,10 @@ protected:
         if (!result.Reached && result.Failure.empty())
             result.Failure = "no end within " + std::to_string(PathGamesCap) + " games: " + Situation();
         result.Seconds = now;
-        for (const testing_support::MenuPress& press : menuPlayer.Presses())
+        for (const testing_support::MenuPress& press : menuPlayer.Presses()) {
             (press.Timing == testing_support::PressTimingEnum::AtOnce ? result.AtOncePresses : result.LatePresses)++;
+            result.PressesBeforeTheSpotlight += press.BeforeTheSpotlight;
+        }
         result.GiftTaps = menuPlayer.GiftTaps();
         StopApp();
         return result;
@@ -369,6 +372,8 @@ protected:
         ASSERT_NE(menu, nullptr);
         MenuInputModeEnum mode = menu->UserInputFilter();
         EXPECT_TRUE(IsALessonStart(mode)) << "mode " << static_cast<int>(mode) << ": " << Situation();
+        if (odlet::TutorialMaskUIController* own = menu->TutorialMask(mode); own && menu->TutorialTarget(mode))
+            EXPECT_TRUE(own->GetGameObject()->ActiveInHierarchy()) << "the lesson's spotlight shows: " << Situation();
         for (int m = 1; m < odlet::MenuInputModeCount; ++m) {
             odlet::TutorialMaskUIController* mask = menu->TutorialMask(static_cast<MenuInputModeEnum>(m));
             if (!mask || m == static_cast<int>(mode)) continue;
@@ -404,11 +409,11 @@ TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepR
     for (int i = 0; i < range.Count; ++i) {
         uint64_t seed = range.First + static_cast<uint64_t>(i);
         PathResult result = PlayPath(seed);
-        std::printf("seed %llu: %s after %d games, %.0f s of play, menu presses %d at once / %d late, %d gift taps, "
-                    "%d gold held in the browser for a price of %d\n",
+        std::printf("seed %llu: %s after %d games, %.0f s of play, menu presses %d at once / %d late (%d before "
+                    "their spotlight showed), %d gift taps, %d gold held in the browser for a price of %d\n",
                     static_cast<unsigned long long>(seed), result.Reached ? "main step 6" : "NOT the end", result.Games,
-                    result.Seconds, result.AtOncePresses, result.LatePresses, result.GiftTaps, result.BuyGold,
-                    result.BuyPrice);
+                    result.Seconds, result.AtOncePresses, result.LatePresses, result.PressesBeforeTheSpotlight,
+                    result.GiftTaps, result.BuyGold, result.BuyPrice);
         EXPECT_TRUE(result.Reached) << "seed " << seed << ": " << result.Failure;
         if (result.Reached) games.push_back(result.Games);
         for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
