@@ -42,10 +42,11 @@ using testing_support::PathGame;
 using testing_support::PathGameScreen;
 using testing_support::PathMenu;
 
-// The run's frame step: the longest frame the engine takes as it comes, so a
-// run costs as few frames as it can.
-constexpr double FrameStep = 0.05;
-constexpr int FramesPerSecond = 20;
+// Most runs step 20 frames a second, a third of a phone's frames, so a run
+// costs few frames while every wait of the screens still spans several; a
+// phone's 60 frames a second is played by seeds of their own.
+constexpr int FastFramesPerSecond = 20;
+constexpr int PhoneFramesPerSecond = 60;
 // Game time without any progress that counts as a stall.
 constexpr double StallSeconds = 150;
 // No first-time path is this long (game time), nor takes this many games.
@@ -107,6 +108,7 @@ struct PathResult {
     int LatePresses = 0;
     int PressesBeforeTheSpotlight = 0;
     int GiftTaps = 0;
+    testing_support::GamePlayerCounts Play;
     // The gold held and the pack's gold price when the browser first showed.
     int BuyGold = -1;
     int BuyPrice = -1;
@@ -117,10 +119,12 @@ struct PathResult {
 struct SeedRange {
     uint64_t First;
     int Count;
+    int FramesPerSecond = FastFramesPerSecond;
 };
 
 void PrintTo(const SeedRange& range, std::ostream* out) {
-    *out << "seeds " << range.First << " to " << range.First + static_cast<uint64_t>(range.Count) - 1;
+    *out << "seeds " << range.First << " to " << range.First + static_cast<uint64_t>(range.Count) - 1 << " at "
+         << range.FramesPerSecond << " frames a second";
 }
 
 class TutorialPathTest : public startup_test::StartupTest, public ::testing::WithParamInterface<SeedRange> {
@@ -136,7 +140,7 @@ protected:
         odlet::DebugHelper::SetDebugBuild(true);
         engine::AppConfig config;
         config.Headless = true;
-        config.FixedDeltaTime = FrameStep;
+        config.FixedDeltaTime = FrameStep();
         engine::WindowOptions window;
         window.Headless = true;
         app = engine::ViewPlatform::CreateApp(config, window);
@@ -267,7 +271,7 @@ protected:
         double progressAt = 0;
         while (now < PathSecondsCap && result.Games <= PathGamesCap) {
             app->Step();
-            now += FrameStep;
+            now += FrameStep();
             gamePlayer.Step(now);
             menuPlayer.Step(now);
 
@@ -319,6 +323,7 @@ protected:
             result.PressesBeforeTheSpotlight += press.BeforeTheSpotlight;
         }
         result.GiftTaps = menuPlayer.GiftTaps();
+        result.Play = gamePlayer.Counts();
         StopApp();
         return result;
     }
@@ -341,33 +346,33 @@ protected:
             return screen && screen->ScreenPanels().TutorialCard && screen->ScreenPanels().TutorialCard->IsShown();
         };
         // The record as read from disk, before the screen's first frame can change it.
-        ASSERT_TRUE(RunUntil([] { return LoadedTutorial() != nullptr; }, 40 * FramesPerSecond)) << Situation();
+        ASSERT_TRUE(RunUntil([] { return LoadedTutorial() != nullptr; }, 40 * _framesPerSecond)) << Situation();
         EXPECT_EQ(LoadedTutorial()->Step(), copy.Step);
         EXPECT_EQ(SavedFlagsOf(*LoadedTutorial()), copy.Flags);
 
         testing_support::PathMenuPlayer menuPlayer(seed + 1000);
         if (copy.Step <= 1) {
             // The first games go straight to their card.
-            ASSERT_TRUE(RunUntil(card, 40 * FramesPerSecond)) << Situation();
+            ASSERT_TRUE(RunUntil(card, 40 * _framesPerSecond)) << Situation();
         } else {
             double now = 0;
             // Gifts left waiting are tapped through on the way to the gate.
             ASSERT_TRUE(RunUntil(
                 [&] {
-                    now += FrameStep;
+                    now += FrameStep();
                     odlet::MenuUIController* menu = PathMenu();
                     if (menu && menu->ListenToUserInput()) return true;
                     if (testing_support::PathMenuPlayer::IsGiftWaiting()) menuPlayer.Step(now);
                     return false;
                 },
-                60 * FramesPerSecond))
+                60 * _framesPerSecond))
                 << "the menu opens its gate: " << Situation();
         }
         EXPECT_EQ(odlet::UserDataManager::GameCompletion().Tuto().Step(), copy.Step);
         if (copy.Step <= 1) return;
 
         // A lesson's start: its spotlight, and no other, once the show is due.
-        app->RunFrames(2 * FramesPerSecond);
+        app->RunFrames(2 * _framesPerSecond);
         odlet::MenuUIController* menu = PathMenu();
         ASSERT_NE(menu, nullptr);
         MenuInputModeEnum mode = menu->UserInputFilter();
@@ -385,7 +390,7 @@ protected:
         double now = 0;
         EXPECT_TRUE(RunUntil(
             [&] {
-                now += FrameStep;
+                now += FrameStep();
                 odlet::MenuUIController* current = PathMenu();
                 if (!current || ActiveSceneName() != odlet::SceneNames::Menu) return true;
                 if (current->UserInputFilter() != mode) return true;
@@ -394,26 +399,31 @@ protected:
                 menuPlayer.Step(now);
                 return false;
             },
-            60 * FramesPerSecond))
+            60 * _framesPerSecond))
             << "the press for mode " << static_cast<int>(mode) << " (" << testing_support::ControlOf(mode)
             << ") changes nothing: " << Situation();
         StopApp();
     }
 
+    double FrameStep() const { return 1.0 / _framesPerSecond; }
+
     std::vector<std::filesystem::path> _copies;
+    int _framesPerSecond = FastFramesPerSecond;
 };
 
 TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepResumesFromDisk) {
     const SeedRange range = GetParam();
+    _framesPerSecond = range.FramesPerSecond;
     std::vector<int> games;
     for (int i = 0; i < range.Count; ++i) {
         uint64_t seed = range.First + static_cast<uint64_t>(i);
         PathResult result = PlayPath(seed);
-        std::printf("seed %llu: %s after %d games, %.0f s of play, menu presses %d at once / %d late (%d before "
-                    "their spotlight showed), %d gift taps, %d gold held in the browser for a price of %d\n",
+        std::printf("seed %llu: %s after %d games, %.0f s of play (%d taps on boards, %d hints); menu presses %d "
+                    "at once / %d late (%d before their spotlight showed), %d gift taps, %d gold held in the browser "
+                    "for a price of %d\n",
                     static_cast<unsigned long long>(seed), result.Reached ? "main step 6" : "NOT the end", result.Games,
-                    result.Seconds, result.AtOncePresses, result.LatePresses, result.PressesBeforeTheSpotlight,
-                    result.GiftTaps, result.BuyGold, result.BuyPrice);
+                    result.Seconds, result.Play.Taps, result.Play.Hints, result.AtOncePresses, result.LatePresses,
+                    result.PressesBeforeTheSpotlight, result.GiftTaps, result.BuyGold, result.BuyPrice);
         EXPECT_TRUE(result.Reached) << "seed " << seed << ": " << result.Failure;
         if (result.Reached) games.push_back(result.Games);
         for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
@@ -428,10 +438,12 @@ TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepR
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialPathTest,
-                         ::testing::Values(SeedRange{1, 4}, SeedRange{5, 4}, SeedRange{9, 4}, SeedRange{13, 4}),
+                         ::testing::Values(SeedRange{1, 4}, SeedRange{5, 4}, SeedRange{9, 4}, SeedRange{13, 4},
+                                           SeedRange{17, 2, PhoneFramesPerSecond}),
                          [](const ::testing::TestParamInfo<SeedRange>& info) {
                              return "seeds_" + std::to_string(info.param.First) + "_to_" +
-                                    std::to_string(info.param.First + info.param.Count - 1);
+                                    std::to_string(info.param.First + info.param.Count - 1) + "_at_" +
+                                    std::to_string(info.param.FramesPerSecond) + "_fps";
                          });
 
 } // namespace
