@@ -113,6 +113,8 @@ struct PathResult {
     int BuyGold = -1;
     int BuyPrice = -1;
     std::string Failure;
+    // The first spotlight seen over a mode not its own, once that mode had settled.
+    std::string LeftOverSpotlight;
     std::vector<StepCopy> Copies;
 };
 
@@ -269,6 +271,9 @@ protected:
         bool inGame = false;
         std::string progress;
         double progressAt = 0;
+        bool modeSeen = false;
+        MenuInputModeEnum mode = MenuInputModeEnum::NoFilter;
+        double modeSince = 0;
         while (now < PathSecondsCap && result.Games <= PathGamesCap) {
             app->Step();
             now += FrameStep();
@@ -303,6 +308,26 @@ protected:
                     result.Reached = true;
                     break;
                 }
+            }
+
+            // A mode that has held for a second shows no other lesson's spotlight.
+            if (odlet::MenuUIController* menu = PathMenu()) {
+                if (!modeSeen || menu->UserInputFilter() != mode) {
+                    modeSeen = true;
+                    mode = menu->UserInputFilter();
+                    modeSince = now;
+                } else if (now - modeSince > 1 && result.LeftOverSpotlight.empty()) {
+                    for (int m = 1; m < odlet::MenuInputModeCount; ++m) {
+                        odlet::TutorialMaskUIController* mask = menu->TutorialMask(static_cast<MenuInputModeEnum>(m));
+                        if (mask && m != static_cast<int>(mode) && mask->GetGameObject()->ActiveInHierarchy()) {
+                            result.LeftOverSpotlight = "spotlight " + std::to_string(m) + " after " +
+                                                       std::to_string(result.Games) + " games: " + Situation();
+                            break;
+                        }
+                    }
+                }
+            } else {
+                modeSeen = false;
             }
 
             std::string current = Progress();
@@ -425,6 +450,7 @@ TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepR
                     result.Seconds, result.Play.Taps, result.Play.Hints, result.AtOncePresses, result.LatePresses,
                     result.PressesBeforeTheSpotlight, result.GiftTaps, result.BuyGold, result.BuyPrice);
         EXPECT_TRUE(result.Reached) << "seed " << seed << ": " << result.Failure;
+        EXPECT_EQ(result.LeftOverSpotlight, "") << "seed " << seed << ": a spotlight left over";
         if (result.Reached) games.push_back(result.Games);
         for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
     }
