@@ -58,6 +58,11 @@ public:
     void CancelAll();
     void OnBackendMessageReceived(const PushMessage& message);
 
+    // The call-back data of the notification that opened the game, if one
+    // did. The desktop's notifications here do not open the game, and no
+    // reminder carries call-back data, so there is none.
+    std::optional<std::string> GetCallback() const { return _launchCallback; }
+
     LocalNotificationStore& Store() { return _store; }
     // The folder push messages are dropped into.
     static std::string SpoolFolder();
@@ -76,6 +81,7 @@ private:
     void StopWaiter();
 
     bool _isInitialized = false;
+    std::optional<std::string> _launchCallback;
     LocalNotificationStore _store;
     PushSpoolWatcher _spool;
 };

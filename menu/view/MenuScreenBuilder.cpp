@@ -75,6 +75,9 @@ MenuScreenBuilder::MenuScreenBuilder(engine::Transform* parent) {
     BuildPlay(safe);
     BuildLeftMenu(safe);
     BuildPatternPanel(root);
+    // The lessons' spotlights dim the screen and the pattern panel, but a
+    // popup a lesson opens (the browser, a gift) shows above them.
+    BuildTutorialMasks(root);
 
     // The popups draw over the screen, each with its own backdrop.
     engine::Transform* popups = SafeAreaCanvasUIController::CreateFitted(root, "Popups");
@@ -83,7 +86,7 @@ MenuScreenBuilder::MenuScreenBuilder(engine::Transform* parent) {
     BuildObjectivePopups(popups);
     BuildBrowser(popups);
     BuildSettingsAndRating(popups);
-    BuildTutorial(root);
+    BuildTutorialMessage(root);
     BuildEffects(root);
 }
 
