@@ -6,8 +6,10 @@
 // Every run must reach main step 6 without stalling: a stretch of game time
 // in which neither the step, the screen, the menu's mode, the board nor a
 // panel changes fails the run with a line saying where it stood. At each
-// change of main step the data folder is copied as it is on disk; once the
-// run is over each copy is started afresh and must come back at the same
+// change of main step, and at each change of the menu's mode that finds a
+// new saved state on disk (a lesson left halfway), the data folder is copied
+// as it is; once the run is over each copy is started afresh and must come
+// back at the same
 // step with the same saved flags, at the start of a lesson (or the card of
 // its tutorial game), with no spotlight left over, and must answer the
 // press its lesson asks for.
@@ -30,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -98,7 +102,26 @@ struct StepCopy {
     int Step = 0;
     std::string Flags;
     std::filesystem::path Folder;
+    // Taken when a menu lesson moved on rather than the main step.
+    bool MidLesson = false;
 };
+
+// The saved records and preferences of a data folder, to tell one saved state from another.
+std::string SavedRecordsOf(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && (entry.path().extension() == ".bin" || file == "preferences.json"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        all += file.filename().string() + ":" + std::string(std::istreambuf_iterator<char>(in), {}) + "|";
+    }
+    return all;
+}
 
 struct PathResult {
     bool Reached = false;
@@ -271,6 +294,16 @@ protected:
         bool inGame = false;
         std::string progress;
         double progressAt = 0;
+        std::string lastCopied;
+        auto takeCopy = [&](const odlet::Tutorial& tuto, bool midLesson) {
+            StepCopy copy;
+            copy.Step = tuto.Step();
+            copy.Flags = SavedFlagsOf(tuto);
+            copy.MidLesson = midLesson;
+            lastCopied = SavedRecordsOf(folder);
+            copy.Folder = CopyOfDataFolder(folder, name + "-copy" + std::to_string(result.Copies.size()));
+            result.Copies.push_back(copy);
+        };
         bool modeSeen = false;
         MenuInputModeEnum mode = MenuInputModeEnum::NoFilter;
         double modeSince = 0;
@@ -297,13 +330,7 @@ protected:
                 step = tuto->Step();
                 std::printf("  seed %llu: main step %d after %d games, %.0f s\n", static_cast<unsigned long long>(seed),
                             step, result.Games, now);
-                if (step > 0) {
-                    StepCopy copy;
-                    copy.Step = step;
-                    copy.Flags = SavedFlagsOf(*tuto);
-                    copy.Folder = CopyOfDataFolder(folder, name + "-step" + std::to_string(step));
-                    result.Copies.push_back(copy);
-                }
+                if (step > 0) takeCopy(*tuto, false);
                 if (step >= odlet::Tutorial::LastStep) {
                     result.Reached = true;
                     break;
@@ -316,6 +343,8 @@ protected:
                     modeSeen = true;
                     mode = menu->UserInputFilter();
                     modeSince = now;
+                    // A lesson left here, halfway, is taken up again from what is saved.
+                    if (tuto && tuto->Step() >= 2 && SavedRecordsOf(folder) != lastCopied) takeCopy(*tuto, true);
                 } else if (now - modeSince > 1 && result.LeftOverSpotlight.empty()) {
                     for (int m = 1; m < odlet::MenuInputModeCount; ++m) {
                         odlet::TutorialMaskUIController* mask = menu->TutorialMask(static_cast<MenuInputModeEnum>(m));
@@ -356,9 +385,9 @@ protected:
     // Starts a fresh app on a copy of a step's data folder and checks that it
     // resumes where the copy stood.
     void CheckRestartAt(const StepCopy& copy, uint64_t seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", restart at main step " + std::to_string(copy.Step));
-        std::filesystem::path folder =
-            CopyOfDataFolder(copy.Folder, "restart-" + std::to_string(seed) + "-" + std::to_string(copy.Step));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", restart at main step " + std::to_string(copy.Step) +
+                     (copy.MidLesson ? " halfway through a lesson" : ""));
+        std::filesystem::path folder = CopyOfDataFolder(copy.Folder, "restart-" + copy.Folder.filename().string());
         StopApp();
         engine::Paths::SetDataFolder(folder.string());
         engine::Paths::SetCacheFolder((folder / "cache").string());
@@ -453,6 +482,10 @@ TEST_P(TutorialPathTest, EveryFreshProfileReachesTheEndOfTheTutorialAndEachStepR
         EXPECT_EQ(result.LeftOverSpotlight, "") << "seed " << seed << ": a spotlight left over";
         if (result.Reached) games.push_back(result.Games);
         for (const StepCopy& copy : result.Copies) CheckRestartAt(copy, seed);
+        std::printf("seed %llu: %zu restarts from saved folders, %d of them halfway through a lesson\n",
+                    static_cast<unsigned long long>(seed), result.Copies.size(),
+                    static_cast<int>(std::count_if(result.Copies.begin(), result.Copies.end(),
+                                                   [](const StepCopy& copy) { return copy.MidLesson; })));
     }
     if (games.empty()) return;
     std::sort(games.begin(), games.end());
