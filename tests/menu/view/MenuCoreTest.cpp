@@ -13,6 +13,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/view/AchievementsButtonUIController.h"
 #include "menu/view/MenuSlideInPanels.h"
@@ -311,6 +312,38 @@ TEST_F(MenuCoreTest, TheSettingsPanelShowsTheVersionAndHidesTheFeedbackButtonWhe
     EXPECT_EQ(v.VersionText->GetText(), std::string("Version ") + engine::Application::Version());
     EXPECT_FALSE(v.UserFeedbackButton->ActiveSelf()) << "the shipped remote value keeps the form off";
     EXPECT_TRUE(v.TheOdletButton->ActiveSelf());
+}
+
+TEST(SettingsLinkGrid, TheShownButtonsFillTwoColumnsAndALastOneAloneIsCentred) {
+    using S = odlet::SettingsPanelUIController;
+    const float l = -S::LinkGridColumnX, r = S::LinkGridColumnX, top = S::LinkGridTopY, step = S::LinkGridRowStep;
+    struct Case {
+        int NbShown;
+        std::vector<engine::Vec2> Positions;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {1, {{0, top}}},
+        {2, {{l, top}, {r, top}}},
+        {5, {{l, top}, {r, top}, {l, top - step}, {r, top - step}, {0, top - 2 * step}}},
+        {6, {{l, top}, {r, top}, {l, top - step}, {r, top - step}, {l, top - 2 * step}, {r, top - 2 * step}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(S::LinkButtonPositions(c.NbShown), c.Positions) << c.NbShown << " shown";
+}
+
+TEST_F(MenuCoreTest, WithoutTheFeedbackFormTheOtherLinkButtonsCloseUpTheGrid) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    Menu()->OnSettingsButtonClick();
+    app->Step();
+    const auto& v = Settings()->GetViews();
+    ASSERT_EQ(v.LinkButtons.size(), 6u);
+    ASSERT_FALSE(v.UserFeedbackButton->ActiveSelf());
+    std::vector<engine::Vec2> shown;
+    for (engine::RectTransform* button : v.LinkButtons)
+        if (button->GetGameObject()->ActiveSelf()) shown.push_back(button->AnchoredPosition);
+    EXPECT_EQ(shown, odlet::SettingsPanelUIController::LinkButtonPositions(5))
+        << "the store page's button takes the last row alone, the feedback's place is not left empty";
 }
 
 TEST_F(MenuCoreTest, DisplayingTheSettingsTwiceRestartsTheSlideFromWhereTheContentIs) {
