@@ -1,7 +1,8 @@
 // Two scripted players for a whole first-time run of the real app, headless:
 // one on the game screen, one on the menu. They act through the screens'
 // own button handlers, at a person's pace, and each draws from its own seeded
-// generator, so a seed replays the same run.
+// generator, so a seed replays the same choices (the game's wall-clock timers
+// and its worker threads may still move a run by a game).
 //
 // The game player presses a card's or a popup's button a moment after it
 // shows, does what a tutorial step's forced selection asks, and otherwise
