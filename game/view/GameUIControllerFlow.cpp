@@ -422,8 +422,9 @@ void GameUIController::OnSkipEndOfGameButtonClick() {
 void GameUIController::OnGameControllerReStartNewGame() {
     if (_isLeaving) return;
     _isLeaving = true;
+    // The game scene is the one shown: only a reload makes it afresh.
     if (TransitionUIController* transition = PersistenceManager::TransitionUIController())
-        StartRoutine(transition->DoWaitTransitionBetweenScenesAndLoadScene(SceneNames::Game));
+        StartRoutine(transition->DoWaitTransitionReloadScene(SceneNames::Game));
 }
 
 void GameUIController::Toast(const char* key, float duration) {
