@@ -124,7 +124,9 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
     LocalizedText::Bind(play, "ui/play");
     if (engine::TextLabel* caption = play->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = 84;
     UIBuilder::CreateIcon(play->GetTransform(), "PlayIcon", {-layout::PlaySize.x / 2 + 80, 0}, 96, "menu_play");
-    play->GetGameObject()->AddComponent<BumpingController>();
+    _parts.PlayBump = play->GetGameObject()->AddComponent<BumpingController>();
+    // It beats only when the menu calls for play (MenuUIController::RefreshPlayBump).
+    _parts.PlayBump->SetEnabled(false);
 
     // The board kinds, side by side in a list that scrolls sideways.
     engine::RectTransform* view =

@@ -8,11 +8,13 @@
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
+#include "core/widgets/SmallVisuals.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/view/AchievementsButtonUIController.h"
@@ -368,6 +370,25 @@ TEST_F(MenuCoreTest, TheAchievementsButtonShowsTheSignInPictureWhileSignedOut) {
     odlet::AchievementsButtonUIController* button = Menu()->Panels().Achievements;
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->ShowsSignedIn(), odlet::AchievementsManager::IsActivated());
+}
+
+TEST_F(MenuCoreTest, ThePlayButtonBeatsForAMomentThenRestsSoAStillMenuDrawsNothing) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    odlet::BumpingController* bump = Menu()->Panels().PlayBump;
+    ASSERT_NE(bump, nullptr);
+    app->Step();
+    EXPECT_TRUE(bump->IsEnabled()) << "the open menu calls for play";
+    RunSeconds(4);
+    EXPECT_FALSE(bump->IsEnabled());
+    engine::Vec3 scale = Menu()->Panels().PlayButton->GetTransform()->LocalScale();
+    EXPECT_EQ(scale.x, 1);
+    EXPECT_EQ(scale.y, 1);
+    EXPECT_EQ(engine::TweenManager::NbPlayingTweens(), 0) << "nothing left moving on the still menu";
+    // A lesson that asks for play keeps it beating.
+    Menu()->SetUserInputFilter(MenuInputModeEnum::StartNewGameOnly);
+    RunSeconds(4);
+    EXPECT_TRUE(bump->IsEnabled());
 }
 
 TEST_F(MenuCoreTest, TheTipIsOneOfTheAuthoredTipsInTheCurrentLanguage) {
