@@ -2,13 +2,16 @@
 // read over the music; instruments are single notes with a natural decay.
 #include "audio/ClipLibrary.h"
 
+#include "audio/ClipCache.h"
 #include "audio/Synth.h"
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadDispatcher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 #include <system_error>
 
@@ -511,15 +514,46 @@ void ClipLibrary::BuildInBackground(int threads) {
     _cancelled = std::make_shared<std::atomic<bool>>(false);
     auto next = std::make_shared<std::atomic<size_t>>(0);
     std::weak_ptr<Shelf> shelf = _shelf;
+    const size_t total = AllRecipes().size();
+    // What the workers made, each in its own place, for the cache.
+    auto made = std::make_shared<std::vector<engine::AudioClipPtr>>(total);
+    auto done = std::make_shared<std::atomic<size_t>>(0);
+    // Whether the cache served: the first worker says, the others wait for it.
+    auto cacheRead = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> fromCache = cacheRead->get_future().share();
+    const std::string cacheFile = _cacheFile;
+    if (cacheFile.empty()) cacheRead->set_value(false);
+    auto handOver = [shelf](const std::string& name, engine::AudioClipPtr clip, bool cached) {
+        engine::MainThreadDispatcher::Post([shelf, name, clip, cached] {
+            if (auto alive = shelf.lock()) {
+                alive->FromCache = cached;
+                alive->Add(name, clip);
+            }
+        });
+    };
     for (int i = 0; i < std::max(1, threads); ++i) {
-        auto work = [next, cancelled = _cancelled, shelf] {
+        auto work = [=, cancelled = _cancelled, first = i == 0] {
             const auto& recipes = AllRecipes();
-            for (size_t index = (*next)++; index < recipes.size() && !*cancelled; index = (*next)++) {
+            if (first && !cacheFile.empty()) {
+                ClipCache::ReadResult cached = ClipCache::Read(cacheFile, RecipesStamp(), AllNames());
+                if (cached.Ok()) {
+                    for (size_t k = 0; k < total; ++k) handOver(recipes[k].first, cached.Clips[k], true);
+                    cacheRead->set_value(true);
+                    return;
+                }
+                engine::Log::Info("(ClipLibrary) The clip cache is not used, " + cached.Problem +
+                                  ": the clips are made again");
+                cacheRead->set_value(false);
+            }
+            if (fromCache.get()) return;
+            for (size_t index = (*next)++; index < total && !*cancelled; index = (*next)++) {
                 engine::AudioClipPtr clip = Make(recipes[index]);
-                std::string name = recipes[index].first;
-                engine::MainThreadDispatcher::Post([shelf, name, clip] {
-                    if (auto alive = shelf.lock()) alive->Add(name, clip);
-                });
+                (*made)[index] = clip;
+                handOver(recipes[index].first, clip, false);
+                // The worker that makes the last clip keeps them all for the next start
+                // (also when the library is going: they are all made).
+                if (done->fetch_add(1, std::memory_order_acq_rel) + 1 == total && !cacheFile.empty())
+                    ClipCache::Write(cacheFile, *made, RecipesStamp());
             }
         };
         try {
@@ -535,6 +569,21 @@ void ClipLibrary::BuildInBackground(int threads) {
             return;
         }
     }
+}
+
+std::string ClipLibrary::RecipesStamp() {
+    // The build's moment as well as the game's version: a change to a recipe
+    // rebuilds this file, and a cache from before it is not played.
+    return std::string("odlet ") + engine::Application::Version() + ", recipes built " + __DATE__ + " " + __TIME__;
+}
+
+const std::vector<std::string>& ClipLibrary::AllNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const auto& entry : AllRecipes()) all.push_back(entry.first);
+        return all;
+    }();
+    return names;
 }
 
 engine::AudioClipPtr ClipLibrary::Find(const std::string& name) const {

@@ -32,8 +32,20 @@ public:
     void Build();
     // Synthesises them on `threads` workers; each clip joins the library when
     // the main loop drains the dispatcher. A library destroyed meanwhile
-    // stops its workers and drops what they still hand over.
+    // stops its workers and drops what they still hand over. With a cache
+    // file, a worker reads the clips from it first; when it is missing or
+    // damaged (see ClipCache) they are made, and the last worker to finish
+    // writes the cache anew.
     void BuildInBackground(int threads = 2);
+    // The cache file of background builds; empty (the default) for none.
+    void SetCacheFile(std::string path) { _cacheFile = std::move(path); }
+    // Whether the last background build took its clips from the cache; known
+    // once it is complete.
+    bool CameFromCache() const { return _shelf->FromCache; }
+    // What a cache must have been made by: these recipes in this build.
+    static std::string RecipesStamp();
+    // Every name, effects then instruments: the order of the cache.
+    static const std::vector<std::string>& AllNames();
 
     // The clip of that name, or none (also while it is still being made).
     engine::AudioClipPtr Find(const std::string& name) const;
@@ -60,6 +72,7 @@ private:
     struct Shelf {
         std::unordered_map<std::string, engine::AudioClipPtr> Clips;
         std::vector<std::function<void()>> WhenComplete;
+        bool FromCache = false;
         void Add(const std::string& name, engine::AudioClipPtr clip);
     };
     void StopWorkers();
@@ -67,6 +80,7 @@ private:
     std::shared_ptr<Shelf> _shelf;
     std::shared_ptr<std::atomic<bool>> _cancelled;
     std::vector<std::thread> _workers;
+    std::string _cacheFile;
 };
 
 } // namespace odlet

@@ -1,8 +1,10 @@
 // The sound facade: switches, music control and one operation per game event.
 #include "audio/SoundManager.h"
 
+#include "audio/ClipCache.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/util/DebugHelper.h"
+#include "engine/base/Files.h"
 #include "engine/base/Paths.h"
 #include "engine/base/ProcessState.h"
 
@@ -41,9 +43,12 @@ void SoundManager::Init() {
     }
     if (!ConfigRegistry::Audio)
         DebugHelper::LogWarning("(SoundManager) No audio asset loaded; sounds are not authored");
-    if (_buildClipsInBackground)
+    if (_buildClipsInBackground) {
+        // Kept in the cache folder, the clips are read back at the next start instead of made again.
+        const std::string& cacheFolder = engine::Paths::TemporaryCachePath();
+        if (!cacheFolder.empty()) _clips.SetCacheFile(engine::Files::Join(cacheFolder, ClipCache::FileName));
         _clips.BuildInBackground(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
-    else
+    } else
         _clips.Build();
 
     const AudioSO& audio = Audio();

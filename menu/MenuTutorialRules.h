@@ -6,7 +6,9 @@
 #pragma once
 
 #include "menu/MenuInputModeEnum.h"
+#include "progress/ProgressEnums.h"
 
+#include <optional>
 #include <string>
 
 namespace odlet {
@@ -29,6 +31,8 @@ struct MenuTutorialFacts {
     int NbNormalPatternPackBought = 0;
     // A pack has been completed by shards.
     bool HasPackCompletedByShards = false;
+    // A pack complete by shards, not owned, that the player can pay for now.
+    bool CanBuyACompletePack = false;
 };
 
 MenuTutorialFacts FactsOf(const GameCompletion& record);
@@ -49,7 +53,18 @@ enum class MenuStartLessonEnum {
     None,
 };
 
+// The panel lesson waits while the first pack is out of reach: with only the
+// first pack bought the lesson goes on to buy one, and a pack the player
+// cannot pay for would hold the menu on a refused purchase.
 MenuStartLessonEnum MenuStartLessonOf(const MenuTutorialFacts& facts);
+
+// The pack lessons can run to their end: browsing is skipped, or a pack
+// complete by shards is there to pay for.
+bool PackLessonsWithinReach(const MenuTutorialFacts& facts);
+
+// The kind of the first pack complete by shards that the record can pay for
+// now; none when there is none.
+std::optional<PackTypeEnum> AffordableCompletePackKind(const GameCompletion& record);
 
 // The lesson the pattern panel's opening leads to: browsing to buy the first
 // pack when only the first pack was bought, else picking the newest pack.

@@ -1,11 +1,13 @@
 // Building interface objects in code.
 #include "core/widgets/UIBuilder.h"
 
+#include "core/widgets/LocalizedText.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
 namespace odlet {
@@ -38,6 +40,14 @@ UIPlacement UIPlacement::FullScreen() {
     placement.AnchorMin = {0, 0};
     placement.AnchorMax = {1, 1};
     placement.Size = {0, 0};
+    return placement;
+}
+
+UIPlacement UIPlacement::At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    UIPlacement placement;
+    placement.AnchorMin = placement.AnchorMax = placement.Pivot = anchor;
+    placement.Position = position;
+    placement.Size = size;
     return placement;
 }
 
@@ -96,6 +106,42 @@ engine::Button* UIBuilder::CreateButton(const std::string& name, engine::Transfo
     return button;
 }
 
+engine::TextLabel* UIBuilder::CreateText(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                         engine::Vec2 size, const std::string& key, const std::string& text,
+                                         float fontSize, engine::Color colour, engine::TextAnchorEnum anchor) {
+    engine::TextLabel* label =
+        CreateLabel(name, parent, UIPlacement::Centered(position, size), text, fontSize, anchor, colour);
+    label->RaycastTarget = false;
+    if (!key.empty()) LocalizedText::Bind(label, key);
+    return label;
+}
+
+engine::Image* UIBuilder::CreatePicture(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                        engine::Vec2 size, engine::Color colour, const std::string& sprite,
+                                        bool keepAspect) {
+    engine::Image* image = CreateImage(name, parent, UIPlacement::Centered(position, size), colour, sprite);
+    image->RaycastTarget = false;
+    image->PreserveAspect = keepAspect;
+    return image;
+}
+
+engine::Image* UIBuilder::CreateIcon(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                     float side, const std::string& sprite, engine::Color colour) {
+    return CreatePicture(parent, name, position, {side, side}, colour, sprite);
+}
+
+engine::Button* UIBuilder::CreateTextButton(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                            engine::Vec2 size, const std::string& key, const std::string& caption,
+                                            std::function<void()> onClick, engine::Color colour, float fontSize) {
+    engine::Button* button =
+        CreateButton(name, parent, UIPlacement::Centered(position, size), caption, std::move(onClick));
+    button->GetComponent<engine::Image>()->SetColor(colour);
+    if (engine::TextLabel* label = button->GetComponentInChildren<engine::TextLabel>(true); label && fontSize > 0)
+        label->FontSize = fontSize;
+    if (!key.empty()) LocalizedText::Bind(button, key);
+    return button;
+}
+
 engine::Slider* UIBuilder::CreateProgressBar(const std::string& name, engine::Transform* parent,
                                              const UIPlacement& placement) {
     engine::Image* track = CreateImage(name, parent, placement, {1, 1, 1, 0.35f}, PanelSprite);
@@ -113,6 +159,33 @@ engine::Slider* UIBuilder::CreateProgressBar(const std::string& name, engine::Tr
     slider->Interactable = false;
     slider->SetValueWithoutNotify(0);
     return slider;
+}
+
+// --- a label kept to its width ------------------------------------------------------------------
+
+void ShrinkTextToWidth::Awake() {
+    if (auto* label = GetComponent<engine::TextLabel>()) {
+        _authoredFontSize = label->FontSize;
+        label->Wrap = false;
+    }
+    Fit();
+}
+
+void ShrinkTextToWidth::Update() {
+    auto* label = GetComponent<engine::TextLabel>();
+    if (label && (!_fitted || label->GetText() != _fittedText)) Fit();
+}
+
+void ShrinkTextToWidth::Fit() {
+    auto* label = GetComponent<engine::TextLabel>();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!label || !rect) return;
+    float width = rect->Size().x;
+    label->FontSize = _authoredFontSize;
+    // Whole sizes, as the fonts are made at whole sizes.
+    while (label->FontSize - 1 >= _minFontSize && label->PreferredSize().x > width) label->FontSize -= 1;
+    _fittedText = label->GetText();
+    _fitted = true;
 }
 
 } // namespace odlet

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
 
 #include <functional>
@@ -35,6 +36,8 @@ struct UIPlacement {
     static UIPlacement Centered(engine::Vec2 position, engine::Vec2 size);
     // Stretched over the whole parent.
     static UIPlacement FullScreen();
+    // Pinned to a point of its parent (0..1 each way, the pivot the same point).
+    static UIPlacement At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
 };
 
 class UIBuilder {
@@ -53,9 +56,48 @@ public:
     static engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
                                         const UIPlacement& placement, const std::string& caption,
                                         std::function<void()> onClick);
+    // The builders' short forms, centred at a position of their parent. A
+    // text or a picture takes no taps; a key binds the text (or the button's
+    // caption) to its term, the given text showing until the term is read.
+    static engine::TextLabel* CreateText(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                         engine::Vec2 size, const std::string& key, const std::string& text,
+                                         float fontSize, engine::Color colour,
+                                         engine::TextAnchorEnum anchor = engine::TextAnchorEnum::MiddleCenter);
+    static engine::Image* CreatePicture(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                        engine::Vec2 size, engine::Color colour, const std::string& sprite = {},
+                                        bool keepAspect = true);
+    // A square picture with its aspect kept.
+    static engine::Image* CreateIcon(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                     float side, const std::string& sprite, engine::Color colour = {1, 1, 1, 1});
+    // A rounded button of that colour; a font size of 0 keeps the caption's own.
+    static engine::Button* CreateTextButton(engine::Transform* parent, const std::string& name, engine::Vec2 position,
+                                            engine::Vec2 size, const std::string& key, const std::string& caption,
+                                            std::function<void()> onClick, engine::Color colour, float fontSize = 0);
     // A horizontal bar whose fill grows with its value (0..1); not draggable.
     static engine::Slider* CreateProgressBar(const std::string& name, engine::Transform* parent,
                                              const UIPlacement& placement);
+};
+
+// Keeps a one-line label inside its rectangle's width in every language: the
+// font shrinks from its authored size, never below the smallest given, when
+// the text shown is wider, and comes back for a text that fits.
+class ShrinkTextToWidth : public engine::Component {
+public:
+    explicit ShrinkTextToWidth(float minFontSize) : _minFontSize(minFontSize) {}
+
+    float AuthoredFontSize() const { return _authoredFontSize; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Fit();
+
+    float _minFontSize;
+    float _authoredFontSize = 0;
+    std::string _fittedText;
+    bool _fitted = false;
 };
 
 // Sort orders of the canvases that must stay above the screens: the

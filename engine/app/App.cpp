@@ -6,7 +6,8 @@
 //   4. scene operations   queued loads and unloads, FIFO (a held-back load blocks)
 //   5. first frame        Start of components enabled since the last phase
 //   6. per frame          Update of every active, enabled, started component
-//   7. tweens             TweenManager::Update(scaled, unscaled)
+//   7. tweens             TweenManager::Update(scaled, unscaled); while only
+//                         endless tweens play, at their lower rate
 //   8. routines           time, frame, predicate, tween and load waits resume
 //   9. animate hooks      animators and particles
 //  10. layout hooks       UI layout, so end-of-frame waits see final sizes
@@ -60,7 +61,7 @@ bool App::Step() {
     SceneManager::ProcessSceneOperations();
     SceneManager::RunFirstFrameCallbacks();
     SceneManager::RunUpdates();
-    TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    UpdateTweens();
     RoutineScheduler::ResumeWaiting();
     RunHooks(AppPhaseEnum::Animate);
     RunHooks(AppPhaseEnum::Layout);
@@ -144,9 +145,30 @@ void App::RunHooks(AppPhaseEnum phase) {
         if (hook.Phase == phase && hook.Run) hook.Run();
 }
 
+void App::SetEndlessTweenFrameRate(int framesPerSecond) { _endlessTweenFrameRate = std::max(1, framesPerSecond); }
+
+bool App::OnlyEndlessTweensPlay() const {
+    const int playing = TweenManager::NbPlayingTweens();
+    return playing > 0 && TweenManager::NbPlayingEndlessTweens() == playing;
+}
+
+void App::UpdateTweens() {
+    _heldTweenSeconds += Time::DeltaTime();
+    _heldUnscaledTweenSeconds += Time::UnscaledDeltaTime();
+    // An endless pulse alone is not worth a picture every frame: its time is
+    // kept and given at the lower rate, so it stays in step with the clock.
+    if (!_config.Headless && OnlyEndlessTweensPlay() && _heldUnscaledTweenSeconds < EndlessTweenStep()) return;
+    TweenManager::Update(_heldTweenSeconds, _heldUnscaledTweenSeconds);
+    _heldTweenSeconds = _heldUnscaledTweenSeconds = 0.0f;
+}
+
 double App::SecondsToNextDue() const {
-    if (MainThreadDispatcher::Pending() > 0 || TweenManager::NbActiveTweens() > 0) return 0.0;
-    return std::min(RoutineScheduler::SecondsToNextDue(), SceneManager::SecondsToNextWork());
+    if (MainThreadDispatcher::Pending() > 0) return 0.0;
+    double next = std::min(RoutineScheduler::SecondsToNextDue(), SceneManager::SecondsToNextWork());
+    const int playing = TweenManager::NbPlayingTweens();
+    if (playing == 0) return next;
+    if (TweenManager::NbPlayingEndlessTweens() < playing) return 0.0;
+    return std::min(next, std::max(0.0, EndlessTweenStep() - _heldUnscaledTweenSeconds));
 }
 
 void App::PaceFrame() {

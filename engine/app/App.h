@@ -57,6 +57,13 @@ public:
     // Without a target frame rate, the shortest wait of an undrawn frame.
     static constexpr double IdleFrameSeconds = 1.0 / 60.0;
 
+    // When every tween that plays loops for ever (a button's endless pulse)
+    // and nothing else is due, the tweens are stepped this many times a
+    // second instead of every frame, so a screen that only pulses is drawn
+    // at this rate. A window only: headless runs step every frame.
+    static constexpr int DefaultEndlessTweenFrameRate = 30;
+    void SetEndlessTweenFrameRate(int framesPerSecond);
+
     int TargetFrameRate() const { return _config.TargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond);
     bool IsHeadless() const { return _config.Headless; }
@@ -80,6 +87,13 @@ private:
     void AdvanceClocks();
     void HandlePlatformEvents();
     void RunHooks(AppPhaseEnum phase);
+    // Steps the tweens, or holds their time back while only endless ones play.
+    void UpdateTweens();
+    bool OnlyEndlessTweensPlay() const;
+    double EndlessTweenStep() const { return 1.0 / _endlessTweenFrameRate; }
+    int _endlessTweenFrameRate = DefaultEndlessTweenFrameRate;
+    float _heldTweenSeconds = 0.0f;         // game time the held tweens have not had yet
+    float _heldUnscaledTweenSeconds = 0.0f; // and real time
     void PaceFrame();
     // Real seconds until the next frame has something to do; 0 for the next frame.
     double SecondsToNextDue() const;

@@ -39,8 +39,9 @@ bool AudioDevice::Open(Mixer& mixer) {
     want.freq = Mixer::OutputRate;
     want.format = AUDIO_F32SYS;
     want.channels = Mixer::OutputChannels;
-    // 512 frames is about 11 ms: short enough for taps to feel immediate.
-    want.samples = 512;
+    // 1024 frames is about 21 ms: short enough for taps to feel immediate,
+    // long enough that the audio thread wakes under 50 times a second.
+    want.samples = 1024;
     want.callback = &AudioDevice::Callback;
     want.userdata = &mixer;
     SDL_AudioSpec have{};

@@ -310,6 +310,10 @@ struct Mixer::RenderState {
         }
     }
 
+    // Mixes one source into `out`. The clip's samples are read in place:
+    // whole frames as they are when the source plays at the output rate
+    // (pitch 1, a clip at 48 kHz), else through the Hermite interpolator,
+    // with the wrap of a loop or the silence past the ends only near them.
     void MixVoice(Voice& v, const float* groupGain, float* out, int frames) {
         const AudioClip& clip = *v.Clip;
         const int length = clip.FrameCount();
@@ -317,26 +321,55 @@ struct Mixer::RenderState {
             Deactivate(v);
             return;
         }
+        const int16_t* data = clip.Data();
+        const int channels = clip.Channels();
+        const int right = channels == 2 ? 1 : 0; // a mono clip feeds both sides
         const float clipVolume = ClipVolume(v.Clip);
         const double step = static_cast<double>(v.Pitch) * clip.SampleRate() / OutputRate;
-        auto fetch = [&](int frame, int ch) {
+        // Steps of exactly one frame from a whole frame stay on whole frames.
+        const bool wholeFrames = step == 1.0 && v.Position == std::floor(v.Position);
+        auto edgeSample = [&](int frame, int ch) {
             if (v.Loop) frame = ((frame % length) + length) % length;
-            return clip.Sample(frame, ch);
+            if (frame < 0 || frame >= length) return 0.0f;
+            return static_cast<float>(data[static_cast<size_t>(frame) * channels + ch]);
+        };
+        auto interpolated = [&](int index, float t, int ch) {
+            float xm1, x0, x1, x2;
+            if (index >= 1 && index + 2 < length) {
+                const int16_t* p = data + static_cast<size_t>(index - 1) * channels + ch;
+                xm1 = p[0];
+                x0 = p[channels];
+                x1 = p[2 * channels];
+                x2 = p[3 * channels];
+            } else {
+                xm1 = edgeSample(index - 1, ch);
+                x0 = edgeSample(index, ch);
+                x1 = edgeSample(index + 1, ch);
+                x2 = edgeSample(index + 2, ch);
+            }
+            return Hermite(xm1, x0, x1, x2, t);
         };
         for (int i = 0; i < frames; ++i) {
             float target = v.Volume * clipVolume * groupGain[i] * v.Fade.Next();
             if (v.Gain < 0.0f)
                 v.Gain = target;
-            else
+            else if (v.Gain != target)
                 v.Gain += std::clamp(target - v.Gain, -kGainSlewPerFrame, kGainSlewPerFrame);
 
-            int index = static_cast<int>(std::floor(v.Position));
-            float t = static_cast<float>(v.Position - index);
-            for (int ch = 0; ch < OutputChannels; ++ch) {
-                float s =
-                    Hermite(fetch(index - 1, ch), fetch(index, ch), fetch(index + 1, ch), fetch(index + 2, ch), t);
-                out[i * OutputChannels + ch] += s * v.Gain;
+            const int index = static_cast<int>(v.Position); // never negative
+            float left, rightSample;
+            if (wholeFrames) {
+                const int16_t* p = data + static_cast<size_t>(index) * channels;
+                left = p[0];
+                rightSample = p[right];
+            } else {
+                const float t = static_cast<float>(v.Position - index);
+                left = interpolated(index, t, 0);
+                rightSample = right ? interpolated(index, t, 1) : left;
             }
+            const float gain = v.Gain * AudioClip::SampleScale;
+            out[i * OutputChannels] += left * gain;
+            out[i * OutputChannels + 1] += rightSample * gain;
 
             v.Position += step;
             if (v.Position >= length) {

@@ -392,8 +392,9 @@ void SceneManager::ProcessDestroys() {
     });
     for (GameObject* object : due)
         if (!object->IsDestroyed()) RequestDestroy(object, 0.0);
-    TearDownPending();
-    FreeTornDown();
+    // Freeing walks every object of every scene: only after a teardown, so a
+    // frame that destroys nothing does not pay for it.
+    if (TearDownPending() || !_unloading.empty()) FreeTornDown();
 }
 
 void SceneManager::UnloadAll() {

@@ -15,8 +15,7 @@ namespace engine {
 
 namespace {
 
-// Big enough for the glyphs of a language at the sizes the interface uses.
-constexpr int AtlasSize = 1024;
+uint64_t gGeneration = 1;
 
 std::map<std::string, std::shared_ptr<Font>>& Cache() {
     static std::map<std::string, std::shared_ptr<Font>> cache;
@@ -56,17 +55,22 @@ std::shared_ptr<Font> Font::Get(const std::string& name, int pixelSize) {
         if (name == DefaultName) return nullptr;
         auto fallback = Get(DefaultName, pixelSize);
         cache[key] = fallback;
+        ++gGeneration;
         return fallback;
     }
     std::shared_ptr<Font> font(new Font(ttf, pixelSize));
     cache[key] = font;
+    ++gGeneration;
     return font;
 }
 
 void Font::ReleaseAll() {
     Cache().clear();
     FailedFonts().clear();
+    ++gGeneration;
 }
+
+uint64_t Font::Generation() { return gGeneration; }
 
 std::string Font::PathOf(const std::string& name) {
     return Files::Join(Files::Join(Paths::AssetsPath(), "fonts"), name + ".ttf");
@@ -93,9 +97,9 @@ Font::Font(TTF_Font* font, int pixelSize)
     TTF_SetFontKerning(font, 1);
     // One byte a pixel: glyphs are white, only their coverage is kept.
     if (Gl::HasContext())
-        _atlas = Texture::Coverage(AtlasSize, AtlasSize, std::vector<uint8_t>(size_t(AtlasSize) * AtlasSize, 0));
+        _atlas = Texture::Coverage(_atlasSize, _atlasSize, std::vector<uint8_t>(size_t(_atlasSize) * _atlasSize, 0));
     else
-        _atlas = Texture::Coverage(AtlasSize, AtlasSize);
+        _atlas = Texture::Coverage(_atlasSize, _atlasSize);
 }
 
 Font::~Font() {
@@ -135,25 +139,45 @@ Glyph Font::LoadGlyph(uint32_t codePoint) {
     glyph.MaxX = float(surface->w);
     glyph.MaxY = _ascent;
     glyph.MinY = _ascent - float(surface->h);
-    PackIntoAtlas(surface, glyph);
+    PackIntoAtlas(codePoint, surface, glyph);
     SDL_FreeSurface(surface);
     return glyph;
 }
 
-bool Font::PackIntoAtlas(const SDL_Surface* surface, Glyph& glyph) {
+bool Font::PackIntoAtlas(uint32_t codePoint, const SDL_Surface* surface, Glyph& glyph) {
     int w = surface->w, h = surface->h;
-    if (_shelfX + w + 1 > AtlasSize) {
-        _shelfX = 1;
-        _shelfY += _shelfHeight + 1;
-        _shelfHeight = 0;
-    }
-    if (_shelfY + h + 1 > AtlasSize || w + 2 > AtlasSize) {
+    for (;;) {
+        int x = _shelfX, y = _shelfY, shelfHeight = _shelfHeight;
+        if (x + w + 1 > _atlasSize) {
+            x = 1;
+            y += shelfHeight + 1;
+            shelfHeight = 0;
+        }
+        if (y + h + 1 <= _atlasSize && w + 2 <= _atlasSize) {
+            _shelfX = x;
+            _shelfY = y;
+            _shelfHeight = shelfHeight;
+            break;
+        }
+        if (GrowAtlas()) continue;
         if (!_atlasFullLogged)
             Log::Warning("Glyph atlas full at size " + std::to_string(_pixelSize) + "; glyphs left out");
         _atlasFullLogged = true;
         glyph.UVMin = glyph.UVMax = {};
         return false;
     }
+    DrawIntoAtlas(surface, _shelfX, _shelfY);
+    _packed[codePoint] = {_shelfX, _shelfY};
+    const float size = float(_atlasSize);
+    glyph.UVMin = {float(_shelfX) / size, float(_shelfY) / size};
+    glyph.UVMax = {float(_shelfX + w) / size, float(_shelfY + h) / size};
+    _shelfX += w + 1;
+    _shelfHeight = std::max(_shelfHeight, h);
+    return true;
+}
+
+void Font::DrawIntoAtlas(const SDL_Surface* surface, int x, int y) {
+    int w = surface->w, h = surface->h;
     // The blended surface is ARGB8888; keep its alpha as coverage of white.
     // Atlas rows are bottom-up, so the glyph's top row goes highest.
     std::vector<uint8_t> coverage(size_t(w) * h);
@@ -163,11 +187,28 @@ bool Font::PackIntoAtlas(const SDL_Surface* surface, Glyph& glyph) {
         uint8_t* dst = &coverage[size_t(h - 1 - row) * w];
         for (int col = 0; col < w; ++col) dst[col] = uint8_t(src[col] >> 24);
     }
-    _atlas->UpdateCoverageRegion(_shelfX, _shelfY, w, h, coverage.data());
-    glyph.UVMin = {float(_shelfX) / AtlasSize, float(_shelfY) / AtlasSize};
-    glyph.UVMax = {float(_shelfX + w) / AtlasSize, float(_shelfY + h) / AtlasSize};
-    _shelfX += w + 1;
-    _shelfHeight = std::max(_shelfHeight, h);
+    _atlas->UpdateCoverageRegion(x, y, w, h, coverage.data());
+}
+
+bool Font::GrowAtlas() {
+    if (_atlasSize >= MaxAtlasSize || !Gl::HasContext()) return false;
+    const int grown = _atlasSize * 2;
+    // The rows packed so far keep their places in the lower left quarter;
+    // the shelf being filled goes on across the new width.
+    _atlas = Texture::Coverage(grown, grown, std::vector<uint8_t>(size_t(grown) * grown, 0));
+    for (const auto& [codePoint, box] : _packed) {
+        SDL_Surface* surface = TTF_RenderGlyph32_Blended(_font, codePoint, SDL_Color{255, 255, 255, 255});
+        if (!surface) continue;
+        DrawIntoAtlas(surface, box.X, box.Y);
+        SDL_FreeSurface(surface);
+    }
+    const float ratio = float(_atlasSize) / float(grown);
+    for (auto& entry : _glyphs) {
+        entry.second.UVMin = entry.second.UVMin * ratio;
+        entry.second.UVMax = entry.second.UVMax * ratio;
+    }
+    _atlasSize = grown;
+    ++gGeneration;
     return true;
 }
 

@@ -168,6 +168,17 @@ int TweenManager::NbActiveTweens() {
     return static_cast<int>(std::count_if(State().Tweens.begin(), State().Tweens.end(), IsPlayedByManager));
 }
 
+int TweenManager::NbPlayingTweens() {
+    return static_cast<int>(std::count_if(State().Tweens.begin(), State().Tweens.end(),
+                                          [](const TweenPtr& t) { return IsPlayedByManager(t) && t->IsPlaying(); }));
+}
+
+int TweenManager::NbPlayingEndlessTweens() {
+    return static_cast<int>(std::count_if(State().Tweens.begin(), State().Tweens.end(), [](const TweenPtr& t) {
+        return IsPlayedByManager(t) && t->IsPlaying() && t->Loops() < 0;
+    }));
+}
+
 int TweenManager::NbActiveTweens(const void* target) {
     return static_cast<int>(std::count_if(State().Tweens.begin(), State().Tweens.end(), [target](const TweenPtr& t) {
         return IsPlayedByManager(t) && t->Target() == target;

@@ -54,6 +54,10 @@ public:
     // sequence counts once), and those of one target.
     static int NbActiveTweens();
     static int NbActiveTweens(const void* target);
+    // What the frame loop reads: tweens played by the manager that move
+    // something now (not paused), and of those the ones looping for ever.
+    static int NbPlayingTweens();
+    static int NbPlayingEndlessTweens();
 
 private:
     static TweenPtr Register(TweenPtr tween);

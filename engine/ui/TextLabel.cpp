@@ -11,18 +11,35 @@ namespace engine {
 std::shared_ptr<Font> TextLabel::FontAt(float canvasScale) const {
     // One font pixel per screen pixel: the glyphs match the screen exactly.
     int pixels = std::max(1, int(std::lround(FontSize * canvasScale)));
-    return Font::Get(FontName, pixels);
+    if (!_font || pixels != _fontPixels || _fontGeneration != Font::Generation() || FontName != _fontName) {
+        _font = Font::Get(FontName, pixels);
+        _fontName = FontName;
+        _fontPixels = pixels;
+        _fontGeneration = Font::Generation(); // after Get, which may have made the font
+    }
+    return _font;
 }
 
-TextLayoutResult TextLabel::LayoutAt(const UIRect& rect, float canvasScale) const {
+const TextLayoutResult& TextLabel::LayoutAt(const UIRect& rect, float canvasScale) const {
+    static const TextLayoutResult none;
     auto font = FontAt(canvasScale);
-    if (!font) return {};
+    if (!font) return none;
     TextSettings settings;
     settings.Alignment = Alignment;
     settings.Wrap = Wrap;
     settings.LineSpacing = LineSpacing;
     settings.Scale = 1.0f / std::max(canvasScale, 1e-4f);
-    return TextLayout::Layout(_text, *font, rect.Size(), settings);
+    const Vec2 box = rect.Size();
+    const LayoutKey& k = _layoutKey;
+    if (_hasLayout && k.FontUsed == font.get() && k.Generation == Font::Generation() && k.Box.x == box.x &&
+        k.Box.y == box.y && k.Settings.Alignment == settings.Alignment && k.Settings.Wrap == settings.Wrap &&
+        k.Settings.LineSpacing == settings.LineSpacing && k.Settings.Scale == settings.Scale && k.Text == _text)
+        return _layout;
+    _layout = TextLayout::Layout(_text, *font, box, settings);
+    // Laying out may draw new glyphs and so grow the atlas: the key takes the generation after.
+    _layoutKey = {_text, font.get(), box, settings, Font::Generation()};
+    _hasLayout = true;
+    return _layout;
 }
 
 Vec2 TextLabel::PreferredSize() const {

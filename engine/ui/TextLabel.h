@@ -33,10 +33,29 @@ public:
 
 private:
     std::shared_ptr<Font> FontAt(float canvasScale) const;
-    TextLayoutResult LayoutAt(const UIRect& rect, float canvasScale) const;
+    // The layout of the text in the rect; kept, so a frame that draws the same
+    // text in the same place again does not lay it out again.
+    const TextLayoutResult& LayoutAt(const UIRect& rect, float canvasScale) const;
 
     std::string _text;
     mutable float _lastScale = 1;
+
+    // The font last asked for, while the fonts' generation holds.
+    mutable std::shared_ptr<Font> _font;
+    mutable std::string _fontName;
+    mutable int _fontPixels = 0;
+    mutable uint64_t _fontGeneration = 0;
+    // The last layout and what it was made of.
+    struct LayoutKey {
+        std::string Text;
+        const Font* FontUsed = nullptr;
+        Vec2 Box;
+        TextSettings Settings;
+        uint64_t Generation = 0;
+    };
+    mutable LayoutKey _layoutKey;
+    mutable TextLayoutResult _layout;
+    mutable bool _hasLayout = false;
 };
 
 } // namespace engine

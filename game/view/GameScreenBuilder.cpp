@@ -45,31 +45,6 @@ constexpr const char* Panel = "round_panel";
 constexpr float TopBarHeight = 150;
 constexpr float BottomBarHeight = 250;
 
-UIPlacement At(Vec2 anchor, Vec2 position, Vec2 size) {
-    UIPlacement p;
-    p.AnchorMin = p.AnchorMax = p.Pivot = anchor;
-    p.Position = position;
-    p.Size = size;
-    return p;
-}
-
-engine::TextLabel* Text(engine::Transform* parent, const std::string& name, Vec2 position, Vec2 size,
-                        const std::string& key, const std::string& text, float fontSize, engine::Color colour) {
-    engine::TextLabel* label = UIBuilder::CreateLabel(name, parent, UIPlacement::Centered(position, size), text,
-                                                      fontSize, TextAnchorEnum::MiddleCenter, colour);
-    if (!key.empty()) LocalizedText::Bind(label, key);
-    return label;
-}
-
-engine::Image* Icon(engine::Transform* parent, const std::string& name, Vec2 position, float side,
-                    const std::string& sprite, engine::Color colour) {
-    engine::Image* image =
-        UIBuilder::CreateImage(name, parent, UIPlacement::Centered(position, {side, side}), colour, sprite);
-    image->PreserveAspect = true;
-    image->RaycastTarget = false;
-    return image;
-}
-
 int SkipperCost() { return ConfigRegistry::Settings ? ConfigRegistry::Settings->NbSkipperConsumedDefault : 2; }
 
 } // namespace
@@ -116,13 +91,12 @@ P* GameScreenBuilder::Finish(engine::Transform* rect, Args&&... args) {
 engine::Button* GameScreenBuilder::AddButton(engine::Transform* parent, const std::string& name, Vec2 position,
                                              Vec2 size, const std::string& key, const std::string& caption,
                                              void (GameUIController::*handler)(), engine::Color colour) {
-    engine::Button* button = UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, size), caption,
-                                                     [screen = _screen, handler] {
-                                                         if (*screen) ((*screen)->*handler)();
-                                                     });
-    if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(colour);
-    if (!key.empty()) LocalizedText::Bind(button, key);
-    return button;
+    return UIBuilder::CreateTextButton(
+        parent, name, position, size, key, caption,
+        [screen = _screen, handler] {
+            if (*screen) ((*screen)->*handler)();
+        },
+        colour);
 }
 
 engine::Transform* GameScreenBuilder::Card(engine::Transform* root, const std::string& name, Vec2 size,
@@ -134,10 +108,10 @@ engine::Transform* GameScreenBuilder::Card(engine::Transform* root, const std::s
         UIBuilder::CreateImage("Card", slide->GetTransform(), UIPlacement::Centered({0, 0}, size), style::Paper, Panel);
     engine::Transform* c = card->GetTransform();
     // The ribbon that carries the title.
-    UIBuilder::CreateImage("Ribbon", c, At({0.5f, 1}, {0, 40}, {size.x - 160, 150}), style::Coral, Panel)
+    UIBuilder::CreateImage("Ribbon", c, UIPlacement::At({0.5f, 1}, {0, 40}, {size.x - 160, 150}), style::Coral, Panel)
         ->RaycastTarget = false;
-    engine::TextLabel* heading =
-        Text(c, "Title", {0, size.y / 2 - 35}, {size.x - 200, 120}, titleKey, title, style::HeadingSize, style::White);
+    engine::TextLabel* heading = UIBuilder::CreateText(c, "Title", {0, size.y / 2 - 35}, {size.x - 200, 120}, titleKey,
+                                                       title, style::HeadingSize, style::White);
     (void)heading;
     return slide->GetTransform();
 }
@@ -146,10 +120,10 @@ engine::Transform* GameScreenBuilder::Card(engine::Transform* root, const std::s
 
 void GameScreenBuilder::BuildTop(engine::Transform* safe) {
     engine::RectTransform* top =
-        UIBuilder::CreateRect("TimerPanel", safe, At({0.5f, 1}, {-60, -28}, {820, TopBarHeight}));
+        UIBuilder::CreateRect("TimerPanel", safe, UIPlacement::At({0.5f, 1}, {-60, -28}, {820, TopBarHeight}));
     engine::Transform* t = top->GetTransform();
     UIBuilder::CreateImage("Frame", t, UIPlacement::FullScreen(), style::Bar, Panel)->RaycastTarget = false;
-    engine::Image* icon = Icon(t, "Clock", {-330, 0}, 110, "game_clock", style::White);
+    engine::Image* icon = UIBuilder::CreateIcon(t, "Clock", {-330, 0}, 110, "game_clock", style::White);
     UIPlacement trackPlace = UIPlacement::Centered({75, 0}, {500, 58});
     engine::Image* track = UIBuilder::CreateImage("Track", t, trackPlace, style::Track, Panel);
     track->RaycastTarget = false;
@@ -159,16 +133,16 @@ void GameScreenBuilder::BuildTop(engine::Transform* safe) {
     fill->Type = engine::ImageTypeEnum::Filled;
     fill->FillMethod = engine::FillMethodEnum::Horizontal;
     fill->RaycastTarget = false;
-    engine::TextLabel* time = Text(t, "Time", {-238, 0}, {110, 100}, "", "0", 58, style::White);
+    engine::TextLabel* time = UIBuilder::CreateText(t, "Time", {-238, 0}, {110, 100}, "", "0", 58, style::White);
     TimerPanelUIController::Views views{fill, track->Rect(), time, icon, track->Rect()};
     _panels.Timer = top->GetGameObject()->AddComponent<TimerPanelUIController>(views);
     _panels.TimerSlide = Finish<SlidingPanel>(t, true);
 
     engine::RectTransform* pause =
-        UIBuilder::CreateRect("PauseButtonPanel", safe, At({1, 1}, {-28, -28}, {150, TopBarHeight}));
+        UIBuilder::CreateRect("PauseButtonPanel", safe, UIPlacement::At({1, 1}, {-28, -28}, {150, TopBarHeight}));
     engine::Button* button = AddButton(pause->GetTransform(), "PauseButton", {0, 0}, {150, TopBarHeight}, "", "",
                                        &GameUIController::OnPauseButtonClick, style::Bar);
-    Icon(button->GetTransform(), "PauseIcon", {0, 0}, 80, "game_pause", style::White);
+    UIBuilder::CreateIcon(button->GetTransform(), "PauseIcon", {0, 0}, 80, "game_pause", style::White);
     _panels.PauseButton = Finish<SlidingPanel>(pause->GetTransform(), true);
 }
 
@@ -187,11 +161,13 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
 
     // The flip counter: a badge with the flips left.
     engine::Image* badge =
-        UIBuilder::CreateImage("FlipBadge", b, At({0, 0.5f}, {40, 0}, {200, 200}), style::Sky, "circle");
+        UIBuilder::CreateImage("FlipBadge", b, UIPlacement::At({0, 0.5f}, {40, 0}, {200, 200}), style::Sky, "circle");
     badge->RaycastTarget = false;
-    Icon(badge->GetTransform(), "FlipIcon", {0, 52}, 64, "game_flip", style::White);
-    engine::TextLabel* count = Text(badge->GetTransform(), "FlipCount", {0, -8}, {180, 80}, "", "0", 76, style::White);
-    Text(badge->GetTransform(), "FlipCaption", {0, -62}, {190, 44}, "game/flips", "Flips", 30, style::White);
+    UIBuilder::CreateIcon(badge->GetTransform(), "FlipIcon", {0, 52}, 64, "game_flip", style::White);
+    engine::TextLabel* count =
+        UIBuilder::CreateText(badge->GetTransform(), "FlipCount", {0, -8}, {180, 80}, "", "0", 76, style::White);
+    UIBuilder::CreateText(badge->GetTransform(), "FlipCaption", {0, -62}, {190, 44}, "game/flips", "Flips", 30,
+                          style::White);
     _panels.Flip = bar->GetGameObject()->AddComponent<FlipPanelUIController>(count, badge);
 
     struct BoosterLook {
@@ -210,11 +186,13 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
         const BoosterLook& look = looks[i];
         engine::Button* button = AddButton(b, std::string("Booster") + look.Name, {-95 + i * 175.0f, 8}, {156, 156}, "",
                                            "", look.Handler, look.Colour);
-        engine::Image* face = Icon(button->GetTransform(), "Face", {0, 6}, 104, look.Sprite, style::White);
+        engine::Image* face =
+            UIBuilder::CreateIcon(button->GetTransform(), "Face", {0, 6}, 104, look.Sprite, style::White);
         engine::Image* chip = UIBuilder::CreateImage("StockChip", button->GetTransform(),
-                                                     At({1, 0}, {14, -14}, {74, 58}), style::Ink, Panel);
+                                                     UIPlacement::At({1, 0}, {14, -14}, {74, 58}), style::Ink, Panel);
         chip->RaycastTarget = false;
-        engine::TextLabel* stock = Text(chip->GetTransform(), "Stock", {0, 0}, {74, 58}, "", "0", 36, style::White);
+        engine::TextLabel* stock =
+            UIBuilder::CreateText(chip->GetTransform(), "Stock", {0, 0}, {74, 58}, "", "0", 36, style::White);
         views[size_t(i)] = {button, face, stock};
     }
     // The automatic switches sit on the time freeze and the hint, at their top edge.
@@ -224,8 +202,8 @@ void GameScreenBuilder::BuildBottomBar(engine::Transform* safe) {
     for (const auto& [i, handler] : autos) {
         engine::Button* button = AddButton(b, std::string("AutoBooster") + looks[i].Name, {-95 + i * 175.0f, 112},
                                            {120, 52}, "", "", handler, style::Ink);
-        engine::TextLabel* label =
-            Text(button->GetTransform(), "AutoText", {0, 0}, {116, 48}, "game/auto", "AUTO", 30, style::Greyed);
+        engine::TextLabel* label = UIBuilder::CreateText(button->GetTransform(), "AutoText", {0, 0}, {116, 48},
+                                                         "game/auto", "AUTO", 30, style::Greyed);
         views[size_t(i)].AutoButton = button;
         views[size_t(i)].AutoText = label;
         _autoButtons[size_t(i)] = button;
@@ -247,25 +225,25 @@ void GameScreenBuilder::BuildModeChoice(engine::Transform* root) {
                                                     style::PaperShade, Panel);
     summary->RaycastTarget = false;
     engine::Transform* m = summary->GetTransform();
-    v.LevelImage = Icon(m, "LevelImage", {-330, 40}, 170, "mode_level", style::White);
-    v.GameCounterText = Text(m, "GameCounter", {-330, -100}, {200, 70}, "", "- 1", style::BodySize, style::Ink);
+    v.LevelImage = UIBuilder::CreateIcon(m, "LevelImage", {-330, 40}, 170, "mode_level", style::White);
+    v.GameCounterText =
+        UIBuilder::CreateText(m, "GameCounter", {-330, -100}, {200, 70}, "", "- 1", style::BodySize, style::Ink);
     engine::Image* track =
         UIBuilder::CreateImage("GaugeTrack", m, UIPlacement::Centered({90, 70}, {560, 56}), {0, 0, 0, 0.12f}, Panel);
     track->RaycastTarget = false;
-    UIPlacement fillPlace;
-    fillPlace.AnchorMin = {0, 0};
-    fillPlace.AnchorMax = {1, 1};
+    UIPlacement fillPlace = UIPlacement::FullScreen();
     fillPlace.Pivot = {0, 0.5f};
-    fillPlace.Size = {0, 0};
     v.GaugeImage = UIBuilder::CreateImage("GaugeImage", track->GetTransform(), fillPlace, style::Sky, Panel);
     v.GaugeImage->RaycastTarget = false;
-    v.PercentText = Text(m, "PercentText", {90, 10}, {560, 60}, "", "0%", style::SmallSize, style::Ink);
+    v.PercentText =
+        UIBuilder::CreateText(m, "PercentText", {90, 10}, {560, 60}, "", "0%", style::SmallSize, style::Ink);
     engine::Image* hard =
         UIBuilder::CreateImage("HardMode", m, UIPlacement::Centered({280, 130}, {260, 54}), style::Coral, Panel);
     hard->RaycastTarget = false;
-    Text(hard->GetTransform(), "Text", {0, 0}, {250, 54}, "general/hard_mode", "Hard Mode", 30, style::White);
+    UIBuilder::CreateText(hard->GetTransform(), "Text", {0, 0}, {250, 54}, "general/hard_mode", "Hard Mode", 30,
+                          style::White);
     v.HardMode = hard->GetGameObject();
-    v.TipNoRewardText = Text(m, "TipNoRewardText", {90, -95}, {600, 120}, "", "", 30, style::Ink);
+    v.TipNoRewardText = UIBuilder::CreateText(m, "TipNoRewardText", {90, -95}, {600, 120}, "", "", 30, style::Ink);
 
     struct ModeLook {
         const char* Name;
@@ -296,22 +274,24 @@ void GameScreenBuilder::BuildModeChoice(engine::Transform* root) {
         engine::Button* button = AddButton(card, std::string("Choose") + look.Name + "ModeButton", {0, y}, {820, 220},
                                            "", "", look.Handler, style::Paper);
         engine::Transform* b = button->GetTransform();
-        UIBuilder::CreateImage("Stripe", b, At({0, 0.5f}, {0, 0}, {150, 220}), look.Colour, Panel)->RaycastTarget =
-            false;
-        Icon(b, "Icon", {-335, 0}, 100, look.Sprite, style::White);
-        engine::TextLabel* title = Text(b, "Title", {20, 45}, {580, 80}, look.Key, look.Title, 52, style::Ink);
-        Text(b, "Description", {20, -20}, {600, 56}, look.DescKey, look.Desc, 28, style::Greyed);
+        UIBuilder::CreateImage("Stripe", b, UIPlacement::At({0, 0.5f}, {0, 0}, {150, 220}), look.Colour, Panel)
+            ->RaycastTarget = false;
+        UIBuilder::CreateIcon(b, "Icon", {-335, 0}, 100, look.Sprite, style::White);
+        engine::TextLabel* title =
+            UIBuilder::CreateText(b, "Title", {20, 45}, {580, 80}, look.Key, look.Title, 52, style::Ink);
+        UIBuilder::CreateText(b, "Description", {20, -20}, {600, 56}, look.DescKey, look.Desc, 28, style::Greyed);
         if (look.Mode == GameModeEnum::Normal) continue;
         UnlimitedGameModeButtonUIController::Views u;
         u.TitleText = title;
-        u.LockText = Text(b, "LockText", {20, -72}, {600, 46}, "", "", 26, style::Coral);
+        u.LockText = UIBuilder::CreateText(b, "LockText", {20, -72}, {600, 46}, "", "", 26, style::Coral);
         engine::RectTransform* stock =
             UIBuilder::CreateRect("StockPanel", b, UIPlacement::Centered({355, 0}, {100, 160}));
         u.StockPanel = stock->GetGameObject();
         u.InfinityImage =
-            Icon(stock->GetTransform(), "InfinityImage", {0, 20}, 80, "mode_infinity", look.Colour)->GetGameObject();
-        u.StockText =
-            Text(stock->GetTransform(), "StockText", {0, 20}, {120, 80}, "", "0", style::BodySize, style::Ink);
+            UIBuilder::CreateIcon(stock->GetTransform(), "InfinityImage", {0, 20}, 80, "mode_infinity", look.Colour)
+                ->GetGameObject();
+        u.StockText = UIBuilder::CreateText(stock->GetTransform(), "StockText", {0, 20}, {120, 80}, "", "0",
+                                            style::BodySize, style::Ink);
         engine::Button* more = AddButton(stock->GetTransform(), "GetMoreTokenButton", {0, -50}, {90, 60}, "", "+",
                                          look.GetMore, look.Colour);
         u.GetMoreTokenButton = more->GetGameObject();
@@ -326,11 +306,12 @@ void GameScreenBuilder::BuildBuyGameMode(engine::Transform* root) {
     engine::Transform* slide = Card(root, "BuyGameModePanel", {900, 1120}, "game/mode_tokens", "Game tokens");
     engine::Transform* card = slide->GetChild(1);
     BuyGameModePanelUIController::Views v;
-    v.PlayTokenImage = Icon(card, "PlayTokenImage", {-120, 350}, 130, "mode_token_time", style::Mint);
-    v.StockText = Text(card, "StockText", {80, 350}, {220, 130}, "", "0", 96, style::Ink);
-    v.PlayTokenText = Text(card, "PlayTokenText", {0, 250}, {780, 60}, "game/play_with_token", "One token per game",
-                           style::SmallSize, style::Greyed);
-    v.BuyMoreGamesText = Text(card, "BuyMoreGamesText", {0, 160}, {780, 110}, "", "", style::SmallSize, style::Ink);
+    v.PlayTokenImage = UIBuilder::CreateIcon(card, "PlayTokenImage", {-120, 350}, 130, "mode_token_time", style::Mint);
+    v.StockText = UIBuilder::CreateText(card, "StockText", {80, 350}, {220, 130}, "", "0", 96, style::Ink);
+    v.PlayTokenText = UIBuilder::CreateText(card, "PlayTokenText", {0, 250}, {780, 60}, "game/play_with_token",
+                                            "One token per game", style::SmallSize, style::Greyed);
+    v.BuyMoreGamesText =
+        UIBuilder::CreateText(card, "BuyMoreGamesText", {0, 160}, {780, 110}, "", "", style::SmallSize, style::Ink);
     const VirtualMoneyPurchaseLibrarySO* library = ConfigRegistry::VirtualMoneyPurchaseLibrary;
     auto offers = [&](const char* name, GameModeEnum mode, ShopMultiVirtualMoneyBuyButtonUIController*& tiered,
                       ShopVirtualMoneyBuyButtonUIController*& coin) {
@@ -351,21 +332,23 @@ void GameScreenBuilder::BuildBuyGameMode(engine::Transform* root) {
     engine::Image* forever = UIBuilder::CreateImage(
         "PlayForeverPanel", card, UIPlacement::Centered({0, -170}, {780, 100}), style::PaperShade, Panel);
     forever->RaycastTarget = false;
-    Icon(forever->GetTransform(), "Infinity", {-300, 0}, 80, "mode_infinity", style::Plum);
-    Text(forever->GetTransform(), "Text", {50, 0}, {620, 90}, "game/mode_open_forever", "This mode is yours for ever",
-         style::SmallSize, style::Ink);
+    UIBuilder::CreateIcon(forever->GetTransform(), "Infinity", {-300, 0}, 80, "mode_infinity", style::Plum);
+    UIBuilder::CreateText(forever->GetTransform(), "Text", {50, 0}, {620, 90}, "game/mode_open_forever",
+                          "This mode is yours for ever", style::SmallSize, style::Ink);
     v.PlayForeverPanel = forever->GetGameObject();
-    engine::Button* play = AddButton(card, "ValidateBuyGameModeTokenButton", {0, -330}, {520, 150}, "ui/play", "Play",
+    // Back and play side by side, as on the booster preview.
+    engine::Button* play = AddButton(card, "ValidateBuyGameModeTokenButton", {170, -400}, {450, 140}, "ui/play", "Play",
                                      &GameUIController::OnValidateBuyGameModeTokenButtonClick, style::Mint);
     v.PlayText = play->GetComponentInChildren<engine::TextLabel>();
-    AddButton(card, "BackFromBuyGameModeButton", {0, -470}, {360, 100}, "ui/back", "Back",
+    AddButton(card, "BackFromBuyGameModeButton", {-230, -400}, {330, 140}, "ui/back", "Back",
               &GameUIController::OnBackFromBuyGameModePanelClick, style::Greyed);
     _panels.BuyGameMode = Finish<BuyGameModePanelUIController>(slide, v);
 }
 
 // The skipper strip, under the gauge and over the backdrop, shown around the skip and spoil popups.
 void GameScreenBuilder::BuildSkipperStrip(engine::Transform* popups) {
-    _panels.SkipperStock = SkipperStockPanelUIController::Create(popups, At({0.5f, 1}, {0, -200}, {700, 100}), {});
+    _panels.SkipperStock =
+        SkipperStockPanelUIController::Create(popups, UIPlacement::At({0.5f, 1}, {0, -200}, {700, 100}), {});
 }
 
 // --- popups ------------------------------------------------------------------------------------
@@ -377,12 +360,13 @@ void GameScreenBuilder::BuildSkip(engine::Transform* root) {
     engine::Image* catcher =
         UIBuilder::CreateImage("TapAnywhere", slide, UIPlacement::Centered({0, 0}, {3000, 4000}), {0, 0, 0, 0});
     catcher->GetTransform()->SetSiblingIndex(0);
-    Text(card, "Text", {0, 140}, {780, 130}, "game/skip_text", "The Odlet is revealed. Skip to the next one?",
-         style::BodySize, style::Ink);
+    UIBuilder::CreateText(card, "Text", {0, 140}, {780, 130}, "game/skip_text",
+                          "The Odlet is revealed. Skip to the next one?", style::BodySize, style::Ink);
     engine::RectTransform* cost =
         UIBuilder::CreateRect("ConsumeSkipperPanel", card, UIPlacement::Centered({0, -30}, {400, 140}));
-    Icon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
-    engine::TextLabel* costText = Text(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-2", 80, style::Ink);
+    UIBuilder::CreateIcon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
+    engine::TextLabel* costText =
+        UIBuilder::CreateText(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-2", 80, style::Ink);
     engine::Button* skip = AddButton(card, "SkipButton", {0, -235}, {520, 150}, "game/skip", "Skip",
                                      &GameUIController::OnValidateSkipOdletButtonClick, style::Coral);
     auto* panel = Finish<SkipOdletPanelUIController>(slide, cost->GetTransform(), costText, skip);
@@ -394,20 +378,21 @@ void GameScreenBuilder::BuildSkip(engine::Transform* root) {
 void GameScreenBuilder::BuildSpoil(engine::Transform* root) {
     engine::Transform* slide = Card(root, "SpoilOdletPanel", {900, 800}, "game/spoiled", "Odlet spoiled!");
     engine::Transform* card = slide->GetChild(1);
-    Text(card, "Text", {0, 170}, {780, 130}, "game/spoil_text", "That pair hid the Odlet. It is lost.", style::BodySize,
-         style::Ink);
+    UIBuilder::CreateText(card, "Text", {0, 170}, {780, 130}, "game/spoil_text", "That pair hid the Odlet. It is lost.",
+                          style::BodySize, style::Ink);
     engine::RectTransform* cost =
         UIBuilder::CreateRect("ConsumeSkipperPanel", card, UIPlacement::Centered({0, 20}, {400, 140}));
-    Icon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
-    Text(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-" + std::to_string(SkipperCost()), 80, style::Ink);
+    UIBuilder::CreateIcon(cost->GetTransform(), "SkipperIcon", {-70, 0}, 120, "game_skipper", style::Coral);
+    UIBuilder::CreateText(cost->GetTransform(), "Cost", {70, 0}, {160, 120}, "", "-" + std::to_string(SkipperCost()),
+                          80, style::Ink);
     engine::RectTransform* validate =
         UIBuilder::CreateRect("ValidatePanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
     AddButton(validate->GetTransform(), "ValidateSpoilButton", {0, 0}, {520, 150}, "game/continue", "Continue",
               &GameUIController::OnValidateSpoilOdletButtonClick, style::Coral);
     engine::RectTransform* refill =
         UIBuilder::CreateRect("RefillPanel", card, UIPlacement::Centered({0, -230}, {800, 200}));
-    Text(refill->GetTransform(), "Wait", {0, 0}, {780, 160}, "game/spoil_wait",
-         "Not enough skippers: they refill over time.", style::BodySize, style::Coral);
+    UIBuilder::CreateText(refill->GetTransform(), "Wait", {0, 0}, {780, 160}, "game/spoil_wait",
+                          "Not enough skippers: they refill over time.", style::BodySize, style::Coral);
     refill->GetGameObject()->SetActive(false);
     _panels.SpoilOdlet = Finish<SpoilOdletPanelUIController>(slide, validate->GetGameObject(), refill->GetGameObject(),
                                                              cost->GetTransform(), SkipperCost());
@@ -416,13 +401,14 @@ void GameScreenBuilder::BuildSpoil(engine::Transform* root) {
 void GameScreenBuilder::BuildRush(engine::Transform* root) {
     engine::Transform* slide = Card(root, "OdletRushPanel", {920, 820}, "game/rush_title", "Odlet rush!");
     engine::Transform* card = slide->GetChild(1);
-    Icon(card, "RushIcon", {0, 170}, 170, "game_rush", style::Sun);
-    engine::TextLabel* normal = Text(card, "NormalMessage", {0, -10}, {800, 160}, "game/rush_text",
-                                     "Every Odlet left, one after another. Be quick!", style::BodySize, style::Ink);
-    engine::TextLabel* tutorial =
-        Text(card, "TutorialMessage", {0, -10}, {800, 180}, "game/rush_tutorial",
-             "Few pairs are left: the Odlets come one after another, and flips are off. Find them fast!",
-             style::BodySize - 4, style::Ink);
+    UIBuilder::CreateIcon(card, "RushIcon", {0, 170}, 170, "game_rush", style::Sun);
+    engine::TextLabel* normal =
+        UIBuilder::CreateText(card, "NormalMessage", {0, -10}, {800, 160}, "game/rush_text",
+                              "Every Odlet left, one after another. Be quick!", style::BodySize, style::Ink);
+    engine::TextLabel* tutorial = UIBuilder::CreateText(
+        card, "TutorialMessage", {0, -10}, {800, 180}, "game/rush_tutorial",
+        "Few pairs are left: the Odlets come one after another, and flips are off. Find them fast!",
+        style::BodySize - 4, style::Ink);
     engine::Button* go = AddButton(card, "ValidateOdletRushButton", {0, -250}, {480, 150}, "game/rush_go", "Go!",
                                    &GameUIController::OnValidateOdletRushButtonClick, style::Plum);
     _panels.OdletRush =
@@ -446,10 +432,10 @@ void GameScreenBuilder::BuildPause(engine::Transform* root) {
 void GameScreenBuilder::BuildConfirmQuit(engine::Transform* root) {
     engine::Transform* slide = Card(root, "ConfirmQuitPanel", {880, 720}, "game/quit_title", "Quit this game?");
     engine::Transform* card = slide->GetChild(1);
-    Text(card, "Text", {0, 120}, {780, 140}, "game/quit_text", "Leaving costs skippers, like a skip.", style::BodySize,
-         style::Ink);
-    Icon(card, "SkipperIcon", {-70, -20}, 100, "game_skipper", style::Coral);
-    Text(card, "Cost", {60, -20}, {160, 100}, "", "-" + std::to_string(SkipperCost()), 70, style::Ink);
+    UIBuilder::CreateText(card, "Text", {0, 120}, {780, 140}, "game/quit_text", "Leaving costs skippers, like a skip.",
+                          style::BodySize, style::Ink);
+    UIBuilder::CreateIcon(card, "SkipperIcon", {-70, -20}, 100, "game_skipper", style::Coral);
+    UIBuilder::CreateText(card, "Cost", {60, -20}, {160, 100}, "", "-" + std::to_string(SkipperCost()), 70, style::Ink);
     AddButton(card, "CancelQuitButton", {-200, -220}, {360, 150}, "game/stay", "Stay",
               &GameUIController::OnCancelQuitButtonClick, style::Mint);
     AddButton(card, "ConfirmQuitButton", {200, -220}, {360, 150}, "game/quit", "Quit",
@@ -461,18 +447,18 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
     engine::Transform* slide = Card(root, "NoSkipperAvailablePanel", {940, 1400}, "game/time_over", "Time's up!");
     engine::Transform* card = slide->GetChild(1);
     NoSkipperAvailablePanelUIController::Views v;
-    Icon(card, "SkipperIcon", {-330, 470}, 110, "game_skipper", style::Greyed);
-    Text(card, "Text", {60, 470}, {700, 110}, "game/no_skipper_text", "No skippers left to skip this Odlet.",
-         style::SmallSize + 4, style::Ink);
-    v.Status = Text(card, "Status", {0, 330}, {840, 130}, "", "", style::SmallSize + 4, style::Plum);
+    UIBuilder::CreateIcon(card, "SkipperIcon", {-330, 470}, 110, "game_skipper", style::Greyed);
+    UIBuilder::CreateText(card, "Text", {60, 470}, {700, 110}, "game/no_skipper_text",
+                          "No skippers left to skip this Odlet.", style::SmallSize + 4, style::Ink);
+    v.Status = UIBuilder::CreateText(card, "Status", {0, 330}, {840, 130}, "", "", style::SmallSize + 4, style::Plum);
 
     // An offer: a wide button with its mark on the left and its caption.
     auto offer = [&](const char* name, float y, const char* key, const char* caption, const char* sprite,
                      void (GameUIController::*handler)(), engine::Image** mark, engine::TextLabel** text) {
         engine::Button* button = AddButton(card, name, {0, y}, {800, 150}, "", "", handler, style::PaperShade);
-        engine::Image* image = Icon(button->GetTransform(), "Mark", {-320, 0}, 96, sprite, style::Ink);
-        engine::TextLabel* label =
-            Text(button->GetTransform(), "Caption", {60, 0}, {600, 120}, key, caption, style::BodySize, style::Ink);
+        engine::Image* image = UIBuilder::CreateIcon(button->GetTransform(), "Mark", {-320, 0}, 96, sprite, style::Ink);
+        engine::TextLabel* label = UIBuilder::CreateText(button->GetTransform(), "Caption", {60, 0}, {600, 120}, key,
+                                                         caption, style::BodySize, style::Ink);
         if (mark) *mark = image;
         if (text) *text = label;
         return button;
@@ -485,9 +471,10 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
     coinMark->SetColor(style::Sun);
     if (auto* caption = v.ContinueWithCoinButton->GetTransform()->FindChild("Caption"))
         caption->GetGameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition = {-10, 0};
-    v.ContinueWithCoinPrice = Text(v.ContinueWithCoinButton->GetTransform(), "Price", {320, 0}, {130, 100}, "", "",
-                                   style::BodySize, style::Coral);
-    engine::Image* check = Icon(v.ContinueWithCoinButton->GetTransform(), "Check", {320, 0}, 90, "check", style::Mint);
+    v.ContinueWithCoinPrice = UIBuilder::CreateText(v.ContinueWithCoinButton->GetTransform(), "Price", {320, 0},
+                                                    {130, 100}, "", "", style::BodySize, style::Coral);
+    engine::Image* check =
+        UIBuilder::CreateIcon(v.ContinueWithCoinButton->GetTransform(), "Check", {320, 0}, 90, "check", style::Mint);
     check->GetGameObject()->SetActive(false);
     v.ContinueWithCoinCheck = check->GetGameObject();
     v.AskAFriendButton = offer("AskAFriendButton", -180, "game/ask_friend", "Ask a friend: +5 s", "share",
@@ -501,9 +488,9 @@ void GameScreenBuilder::BuildNoSkipper(engine::Transform* root) {
                   "Refill skippers", &GameUIController::OnRefillSkipperButtonClick, style::Sky);
     if (auto* caption = v.RefillSkipperButton->GetComponentInChildren<engine::TextLabel>())
         caption->GetComponent<engine::RectTransform>()->AnchoredPosition = {-70, 0};
-    Icon(v.RefillSkipperButton->GetTransform(), "CoinIcon", {250, 0}, 70, "game_coin", style::Sun);
-    v.RefillSkipperPrice = Text(v.RefillSkipperButton->GetTransform(), "Price", {330, 0}, {110, 100}, "", "",
-                                style::BodySize, style::White);
+    UIBuilder::CreateIcon(v.RefillSkipperButton->GetTransform(), "CoinIcon", {250, 0}, 70, "game_coin", style::Sun);
+    v.RefillSkipperPrice = UIBuilder::CreateText(v.RefillSkipperButton->GetTransform(), "Price", {330, 0}, {110, 100},
+                                                 "", "", style::BodySize, style::White);
     v.RefillSkipperButtonPanel = refill->GetGameObject();
     engine::RectTransform* resume =
         UIBuilder::CreateRect("ContinueButtonPanel", card, UIPlacement::Centered({0, -380}, {800, 170}));
@@ -528,9 +515,11 @@ void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
     engine::Transform* card = slide->GetChild(1);
     PreviewBoosterPanelUIController::Views v;
     v.Title = card->FindChild("Title")->GetGameObject()->GetComponent<engine::TextLabel>();
-    v.TitleTip = Text(card, "TitleTip", {0, 390}, {820, 130}, "", "", style::BodySize - 4, style::Ink);
-    Text(card, "BoostersCaption", {0, 290}, {820, 70}, "game/your_boosters", "Your boosters", style::SmallSize,
-         style::Greyed);
+    v.TitleTip = UIBuilder::CreateText(card, "TitleTip", {0, 390}, {820, 130}, "", "", style::BodySize - 4, style::Ink);
+    // The row above the lines: the caption at the left, the shop at the right
+    // with room between them (where the free boosters' badge shows).
+    UIBuilder::CreateText(card, "BoostersCaption", {-200, 290}, {420, 70}, "game/your_boosters", "Your boosters",
+                          style::SmallSize, style::Greyed, TextAnchorEnum::MiddleLeft);
     struct Line {
         const char* Name;
         const char* Sprite;
@@ -550,23 +539,28 @@ void GameScreenBuilder::BuildBoosterPreview(engine::Transform* root) {
         engine::Image* disc = UIBuilder::CreateImage(
             "Disc", line->GetTransform(), UIPlacement::Centered({-340, 0}, {110, 110}), lines[i].Colour, "circle");
         disc->RaycastTarget = false;
-        Icon(disc->GetTransform(), "Icon", {0, 0}, 76, lines[i].Sprite, style::White);
-        engine::TextLabel* caption = Text(line->GetTransform(), "Caption", {-20, 0}, {520, 110}, lines[i].Key,
-                                          lines[i].Caption, style::SmallSize, style::Ink);
+        UIBuilder::CreateIcon(disc->GetTransform(), "Icon", {0, 0}, 76, lines[i].Sprite, style::White);
+        engine::TextLabel* caption =
+            UIBuilder::CreateText(line->GetTransform(), "Caption", {-20, 0}, {520, 110}, lines[i].Key, lines[i].Caption,
+                                  style::SmallSize, style::Ink);
         caption->Alignment = TextAnchorEnum::MiddleLeft;
-        v.Counters[size_t(i)] =
-            Text(line->GetTransform(), "Counter", {330, 0}, {120, 100}, "", "0", style::HeadingSize, style::Plum);
+        v.Counters[size_t(i)] = UIBuilder::CreateText(line->GetTransform(), "Counter", {330, 0}, {120, 100}, "", "0",
+                                                      style::HeadingSize, style::Plum);
         if (i == 0) v.TimeFreezeLine = line->GetGameObject();
         if (i == 3) v.FlipBunchLine = line->GetGameObject();
     }
-    engine::Image* badge = UIBuilder::CreateImage("FreeBoosterPanel", card,
-                                                  UIPlacement::Centered({300, 300}, {300, 80}), style::Mint, Panel);
+    engine::Image* badge = UIBuilder::CreateImage("FreeBoosterPanel", card, UIPlacement::Centered({20, 290}, {280, 70}),
+                                                  style::Mint, Panel);
     badge->RaycastTarget = false;
-    Text(badge->GetTransform(), "Text", {0, 0}, {290, 70}, "game/free_boosters", "Free boosters!", 32, style::White);
+    UIBuilder::CreateText(badge->GetTransform(), "Text", {0, 0}, {266, 64}, "game/free_boosters", "Free boosters!", 30,
+                          style::White)
+        ->GetGameObject()
+        ->AddComponent<ShrinkTextToWidth>(22);
     badge->GetGameObject()->SetActive(false);
     v.FreeBoosterBadge = badge->GetGameObject();
-    AddButton(card, "GetMoreBoosterButton", {-310, 290}, {200, 76}, "game/get_more_boosters", "Shop",
-              &GameUIController::OnGetMoreBoosterButtonClick, style::Plum);
+    engine::Button* shop = AddButton(card, "GetMoreBoosterButton", {300, 290}, {220, 80}, "game/get_more_boosters",
+                                     "Shop", &GameUIController::OnGetMoreBoosterButtonClick, style::Plum);
+    if (auto* caption = shop->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = style::SmallSize;
     AddButton(card, "BackFromPreviewBoosterButton", {-230, -470}, {330, 150}, "game/back", "Back",
               &GameUIController::OnBackFromPreviewBoosterButtonClick, style::Greyed);
     AddButton(card, "ValidatePreviewBoosterButton", {170, -470}, {450, 150}, "game/play", "Play!",
@@ -581,7 +575,7 @@ void GameScreenBuilder::BuildChevrons(engine::Transform* root) {
     // The dark background takes the taps meant for the board behind.
     engine::Image* background = UIBuilder::CreateImage("Background", rect->GetTransform(), UIPlacement::FullScreen(),
                                                        {0.07f, 0.05f, 0.14f, 0.7f});
-    UIPlacement column = At({0.5f, 1}, {0, 0}, {1080, 2400});
+    UIPlacement column = UIPlacement::At({0.5f, 1}, {0, 0}, {1080, 2400});
     column.Pivot = {0.5f, 1};
     engine::RectTransform* parent = UIBuilder::CreateRect("Chevrons", rect->GetTransform(), column);
     auto* layout = parent->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -606,7 +600,7 @@ void GameScreenBuilder::BuildNotices(engine::Transform* safe) {
     engine::RectTransform* holder = UIBuilder::CreateRect("VisualNotificationPanel", safe, UIPlacement::FullScreen());
     engine::Transform* h = holder->GetTransform();
     auto notice = [&](const char* name, Vec2 position, Vec2 size) {
-        UIPlacement place = At({0, 0}, position, size);
+        UIPlacement place = UIPlacement::At({0, 0}, position, size);
         place.Pivot = {0.5f, 0.5f};
         engine::RectTransform* rect = UIBuilder::CreateRect(name, h, place);
         VisualNotificationPanelUIController::Notice n{rect, rect->GetGameObject()->AddComponent<engine::CanvasGroup>()};
@@ -618,16 +612,16 @@ void GameScreenBuilder::BuildNotices(engine::Transform* safe) {
     const Vec2 flipBadge{160, 145};
     VisualNotificationPanelUIController::Views v;
     v.MinusOne = notice("MinusOneFlipNotice", {flipBadge.x, flipBadge.y + 150}, {160, 90});
-    Text(v.MinusOne.Panel->GetTransform(), "Text", {0, 0}, {160, 90}, "", "-1", 72, style::Coral);
+    UIBuilder::CreateText(v.MinusOne.Panel->GetTransform(), "Text", {0, 0}, {160, 90}, "", "-1", 72, style::Coral);
     v.ReloadFlip = notice("ReloadFlipNotice", {flipBadge.x, flipBadge.y + 150}, {160, 90});
     int bunch = ConfigRegistry::GameConfig ? ConfigRegistry::GameConfig->NbFlipPerFlipBunch : 0;
-    v.ReloadCounterText = Text(v.ReloadFlip.Panel->GetTransform(), "Counter", {0, 0}, {160, 90}, "",
-                               "+" + std::to_string(bunch), 72, style::Mint);
+    v.ReloadCounterText = UIBuilder::CreateText(v.ReloadFlip.Panel->GetTransform(), "Counter", {0, 0}, {160, 90}, "",
+                                                "+" + std::to_string(bunch), 72, style::Mint);
     v.NoMoreFlip = notice("NoMoreFlipNotice", {flipBadge.x, flipBadge.y}, {90, 90});
-    Icon(v.NoMoreFlip.Panel->GetTransform(), "Flip", {0, 0}, 90, "game_flip", style::Coral);
+    UIBuilder::CreateIcon(v.NoMoreFlip.Panel->GetTransform(), "Flip", {0, 0}, 90, "game_flip", style::Coral);
     v.NoMoreBooster = notice("NoMoreBoosterNotice", {540, flipBadge.y}, {90, 90});
-    v.NoMoreBoosterImage = Icon(v.NoMoreBooster.Panel->GetTransform(), "Booster", {0, 0}, 90,
-                                "booster_time_freeze_disabled", style::White);
+    v.NoMoreBoosterImage = UIBuilder::CreateIcon(v.NoMoreBooster.Panel->GetTransform(), "Booster", {0, 0}, 90,
+                                                 "booster_time_freeze_disabled", style::White);
     for (const VisualNotificationPanelUIController::Notice* n :
          {&v.MinusOne, &v.ReloadFlip, &v.NoMoreFlip, &v.NoMoreBooster})
         n->Panel->GetGameObject()->SetActive(false);
@@ -639,10 +633,11 @@ void GameScreenBuilder::BuildNotices(engine::Transform* safe) {
 void GameScreenBuilder::BuildResults(engine::Transform* root) {
     engine::Transform* slide = Card(root, "EndOfGamePanel", {960, 1260}, "game/results_title", "Well played!");
     engine::Transform* card = slide->GetChild(1);
-    Icon(card, "Star", {0, 330}, 230, "game_star", style::Sun);
+    UIBuilder::CreateIcon(card, "Star", {0, 330}, 230, "game_star", style::Sun);
     EndOfGamePanelUIController::Views v;
-    v.XP = Text(card, "XP", {0, 150}, {700, 140}, "", "+0", 120, style::Ink);
-    v.XPCaption = Text(card, "XPCaption", {0, 60}, {400, 60}, "game/xp", "XP", style::BodySize, style::Greyed);
+    v.XP = UIBuilder::CreateText(card, "XP", {0, 150}, {700, 140}, "", "+0", 120, style::Ink);
+    v.XPCaption =
+        UIBuilder::CreateText(card, "XPCaption", {0, 60}, {400, 60}, "game/xp", "XP", style::BodySize, style::Greyed);
     struct Gain {
         const char* Name;
         const char* Sprite;
@@ -660,14 +655,15 @@ void GameScreenBuilder::BuildResults(engine::Transform* root) {
             UIBuilder::CreateImage(std::string(gains[i].Name) + "Tile", card,
                                    UIPlacement::Centered({x, -130}, {240, 250}), style::PaperShade, Panel);
         tile->RaycastTarget = false;
-        Icon(tile->GetTransform(), "Icon", {0, 50}, 100, gains[i].Sprite, gains[i].Colour);
-        *gains[i].Out = Text(tile->GetTransform(), "Value", {0, -25}, {220, 70}, "", "+0", 56, style::Ink);
-        Text(tile->GetTransform(), "Caption", {0, -85}, {220, 50}, gains[i].Key, gains[i].Caption, style::SmallSize,
-             style::Greyed);
+        UIBuilder::CreateIcon(tile->GetTransform(), "Icon", {0, 50}, 100, gains[i].Sprite, gains[i].Colour);
+        *gains[i].Out =
+            UIBuilder::CreateText(tile->GetTransform(), "Value", {0, -25}, {220, 70}, "", "+0", 56, style::Ink);
+        UIBuilder::CreateText(tile->GetTransform(), "Caption", {0, -85}, {220, 50}, gains[i].Key, gains[i].Caption,
+                              style::SmallSize, style::Greyed);
     }
-    v.Note = Text(card, "Note", {0, -340}, {860, 90}, "", "", style::SmallSize + 4, style::Coral);
-    engine::TextLabel* hint = Text(card, "TapToContinue", {0, -500}, {800, 80}, "game/tap_to_continue",
-                                   "Tap to continue", style::BodySize, style::Plum);
+    v.Note = UIBuilder::CreateText(card, "Note", {0, -340}, {860, 90}, "", "", style::SmallSize + 4, style::Coral);
+    engine::TextLabel* hint = UIBuilder::CreateText(card, "TapToContinue", {0, -500}, {800, 80}, "game/tap_to_continue",
+                                                    "Tap to continue", style::BodySize, style::Plum);
     v.TapHint = hint->GetGameObject();
     // The whole screen, over the card, is the panel's button.
     engine::Image* catcher =

@@ -422,6 +422,7 @@ void GameUIController::OnSkipEndOfGameButtonClick() {
 void GameUIController::OnGameControllerReStartNewGame() {
     if (_isLeaving) return;
     _isLeaving = true;
+    // The game scene is the one shown: only a reload makes it afresh.
     if (TransitionUIController* transition = PersistenceManager::TransitionUIController())
         StartRoutine(transition->DoWaitTransitionReloadScene(SceneNames::Game));
 }

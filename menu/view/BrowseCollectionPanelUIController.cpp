@@ -20,6 +20,7 @@
 #include "game/view/GameScreenStyle.h"
 #include "game/view/SlidingPanel.h"
 #include "menu/view/PackViewMotion.h"
+#include "menu/view/PatternPictures.h"
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/PatternPackSO.h"
@@ -29,6 +30,9 @@
 namespace odlet {
 
 namespace {
+
+// A carrousel picture shows a few of its pattern's cells.
+constexpr float CarrouselTiling = 0.6f;
 
 constexpr float EntrySize = 190;
 constexpr float EntryStep = 210;
@@ -121,9 +125,14 @@ void PatternPackCollectionItemUIController::Bump(float delay) {
 void CarrouselImageUIController::SetMaterialImage(const std::optional<CarrouselPicture>& picture) {
     _isBlank = !picture.has_value();
     if (!_materialImage) return;
+    _materialImage->SetMaterial(nullptr);
     if (!picture) {
         _materialImage->SetSprite(nullptr);
         _materialImage->SetAlpha(0);
+        return;
+    }
+    if (ShowPatternPicture(_materialImage, picture->Pack, picture->Pattern, CarrouselTiling)) {
+        _materialImage->SetSprite(nullptr);
         return;
     }
     pack_view::ShowSprite(_materialImage, picture->Sprite);
@@ -133,6 +142,8 @@ void CarrouselImageUIController::SetMaterialImage(const std::optional<CarrouselP
 CarrouselPicture PackCarrouselPanelUIController::PictureOf(const PatternPackSO& pack, int patternIndex) {
     CarrouselPicture picture;
     picture.Sprite = pack.PreviewSprite();
+    picture.Pack = &pack;
+    picture.Pattern = patternIndex;
     const ThemeSO* theme =
         ConfigRegistry::ThemeLibrary ? ConfigRegistry::ThemeLibrary->Find(pack.PreferredTheme()) : nullptr;
     if (theme && !theme->Colors.empty()) {

@@ -58,6 +58,10 @@ private:
 struct CarrouselPicture {
     std::string Sprite;
     engine::Color Tint{1, 1, 1, 1};
+    // The pack's pattern drawn as on the board, when it can be; the tinted
+    // sprite otherwise.
+    const PatternPackSO* Pack = nullptr;
+    int Pattern = 0;
 };
 
 class CarrouselImageUIController : public engine::Component {

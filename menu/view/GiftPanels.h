@@ -62,6 +62,13 @@ public:
     engine::Routine DoUnwrap();
     void RaiseOnRequestAnimateMenuPanelEvent(const AnimateMenuPanelEventArgs& eventArgs);
 
+    // Motion helpers shared by the panels and their cards.
+    static engine::TweenPtr SlideY(engine::RectTransform* rect, float y, float duration, engine::EaseEnum ease);
+    static engine::TweenPtr ScaleTo(engine::Transform* transform, float scale, float duration, engine::EaseEnum ease);
+    static engine::TweenPtr FadeTo(engine::Image* image, float alpha, float duration, engine::EaseEnum ease);
+    static engine::TweenPtr Punch(engine::Transform* transform, float amount, float duration);
+    static void StopAndReset(engine::Transform* transform);
+
 protected:
     void Awake() override;
 
@@ -75,13 +82,6 @@ protected:
     // The part's picture, name and tip (and its amount when a label is given).
     static void ShowPart(const IGiftPart& part, engine::Image* image, engine::TextLabel* count, engine::TextLabel* name,
                          engine::TextLabel* tip);
-
-    // Motion helpers shared by the panels.
-    static engine::TweenPtr SlideY(engine::RectTransform* rect, float y, float duration, engine::EaseEnum ease);
-    static engine::TweenPtr ScaleTo(engine::Transform* transform, float scale, float duration, engine::EaseEnum ease);
-    static engine::TweenPtr FadeTo(engine::Image* image, float alpha, float duration, engine::EaseEnum ease);
-    static engine::TweenPtr Punch(engine::Transform* transform, float amount, float duration);
-    static void StopAndReset(engine::Transform* transform);
 
     engine::RectTransform* _panelTransform;
     engine::Image* _wrapImage;

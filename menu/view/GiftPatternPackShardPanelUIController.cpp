@@ -23,6 +23,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/view/GameScreenStyle.h"
 #include "menu/GiftQueueRules.h"
+#include "menu/view/PatternPictures.h"
 #include "progress/GameCompletion.h"
 #include "progress/PatternPackSO.h"
 
@@ -36,42 +37,27 @@ namespace style = game_style;
 
 std::string Term(const char* key) { return engine::Localization::Main().Translate(key); }
 
-engine::TweenPtr SlideRect(engine::RectTransform* rect, float y, float duration, engine::EaseEnum ease) {
-    if (!rect) return nullptr;
-    engine::TweenManager::KillTarget(rect);
-    return engine::TweenManager::To([rect] { return rect->AnchoredPosition.y; },
-                                    [rect](float v) { rect->AnchoredPosition.y = v; }, y, duration)
-        ->SetEase(ease)
-        ->SetTarget(rect);
-}
-
-engine::TweenPtr ScaleTransform(engine::Transform* transform, float scale, float duration, engine::EaseEnum ease) {
-    if (!transform) return nullptr;
-    return engine::TweenManager::To([transform] { return transform->LocalScale(); },
-                                    [transform](engine::Vec3 s) { transform->SetLocalScale(s); }, {scale, scale, scale},
-                                    duration)
-        ->SetEase(ease)
-        ->SetTarget(transform);
-}
+using Motion = BaseGiftPanelUIController;
 
 engine::TweenPtr PunchTransform(engine::Transform* transform, float amount, float duration) {
-    if (!transform) return nullptr;
-    engine::TweenManager::KillTarget(transform);
-    transform->SetLocalScale({1, 1, 1});
-    return engine::TweenManager::Punch([transform] { return transform->LocalScale(); },
-                                       [transform](engine::Vec3 s) { transform->SetLocalScale(s); },
-                                       {amount, amount, amount}, duration, 10, 1)
-        ->SetTarget(transform);
+    Motion::StopAndReset(transform);
+    return Motion::Punch(transform, amount, duration);
 }
 
 engine::TweenPtr FadeImage(engine::Image* image, float alpha, float duration, engine::EaseEnum ease) {
-    if (!image) return nullptr;
-    engine::TweenManager::KillTarget(image);
-    return engine::TweenManager::To([image] { return image->GetColor().a; },
-                                    [image](float a) { image->SetColor(image->GetColor().WithAlpha(a)); }, alpha,
-                                    duration)
-        ->SetEase(ease)
-        ->SetTarget(image);
+    if (image) engine::TweenManager::KillTarget(image);
+    return Motion::FadeTo(image, alpha, duration, ease);
+}
+
+// The small tiles of a row show a few cells each, not a fraction of one.
+constexpr float RowTiling = 0.4f;
+
+// The shard's pattern over the image's plain colour, with no sprite under
+// it: the pattern fills the picture's square.
+bool ShowShardPicture(engine::Image* image, const PatternPackSO* pack, int shardIndex, float tiling) {
+    if (!ShowPatternPicture(image, pack, shardIndex, tiling)) return false;
+    image->SetSprite(nullptr);
+    return true;
 }
 
 float ParkOffsetBelow(engine::RectTransform* rect) {
@@ -115,25 +101,28 @@ engine::Routine GiftShardRowUIController::DoDisplayPack(const PatternPackCollect
     for (int i = 0; i < total; ++i) {
         bool collected = complete || std::find(item.CollectingIndexes.begin(), item.CollectingIndexes.end(), i) !=
                                          item.CollectingIndexes.end();
-        engine::Color colour = collected ? ShardColour(item.PatternPack, i) : style::PaperShade;
         engine::Image* tile = UIBuilder::CreateImage("Shard" + std::to_string(i), _row->GetTransform(),
                                                      UIPlacement::Centered({start + i * (side + 10), 0}, {side, side}),
-                                                     colour, "round_panel");
+                                                     style::PaperShade, "round_panel");
         tile->RaycastTarget = false;
+        // A collected shard shows its pattern; one the pack's patterns lack, its colour.
+        if (collected && !ShowShardPicture(tile, item.PatternPack, i, RowTiling))
+            tile->SetColor(ShardColour(item.PatternPack, i));
         tile->GetTransform()->SetLocalScale({0, 0, 0});
-        ScaleTransform(tile->GetTransform(), 1, 0.25f, engine::EaseEnum::OutBack)->SetDelay(0.06f * i);
+        Motion::ScaleTo(tile->GetTransform(), 1, 0.25f, engine::EaseEnum::OutBack)->SetDelay(0.06f * i);
         _tiles.push_back(tile);
     }
     co_await engine::WaitSeconds{0.25f + 0.06f * total};
 }
 
 void GiftShardRowUIController::FoldImages(float duration) {
-    for (engine::Image* tile : _tiles) ScaleTransform(tile->GetTransform(), 0, duration, engine::EaseEnum::InExpo);
+    for (engine::Image* tile : _tiles) Motion::ScaleTo(tile->GetTransform(), 0, duration, engine::EaseEnum::InExpo);
 }
 
 int GiftShardRowUIController::NbColouredTiles() const {
-    return static_cast<int>(std::count_if(
-        _tiles.begin(), _tiles.end(), [](engine::Image* tile) { return !(tile->GetColor() == style::PaperShade); }));
+    return static_cast<int>(std::count_if(_tiles.begin(), _tiles.end(), [](engine::Image* tile) {
+        return tile->GetMaterial() || !(tile->GetColor() == style::PaperShade);
+    }));
 }
 
 // --- the choice card ------------------------------------------------------------------------
@@ -186,7 +175,7 @@ engine::Routine ChoosePackToDiscoverPanelUIController::DoDisplayPanel(std::vecto
             else
                 preview->SetColor(style::White);
             button->GetTransform()->SetLocalScale({0, 0, 0});
-            ScaleTransform(button->GetTransform(), 1, 0.4f, engine::EaseEnum::OutBack)->SetDelay(0.4f + 0.25f * i);
+            Motion::ScaleTo(button->GetTransform(), 1, 0.4f, engine::EaseEnum::OutBack)->SetDelay(0.4f + 0.25f * i);
             _packItems.push_back({pack, button, selection});
         }
     }
@@ -194,15 +183,18 @@ engine::Routine ChoosePackToDiscoverPanelUIController::DoDisplayPanel(std::vecto
         _f.SelectText->SetColor(ConfigRegistry::Settings->Color_DarkText_Disabled);
     if (_f.WoodImage) _f.WoodImage->GetGameObject()->SetActive(false);
     if (_f.GoldImage) _f.GoldImage->GetGameObject()->SetActive(false);
+    // No blank picture before a pack is picked.
+    if (_f.SelectedPreviewImage) _f.SelectedPreviewImage->GetGameObject()->SetActive(false);
     FadeImage(_f.Background, 1, 0.5f, engine::EaseEnum::InExpo);
     co_await engine::WaitTween{
-        SlideRect(_f.Panel, _initialPosY - _offsetYOutOfScreen, 0.3f, engine::EaseEnum::OutExpo)};
+        Motion::SlideY(_f.Panel, _initialPosY - _offsetYOutOfScreen, 0.3f, engine::EaseEnum::OutExpo)};
 }
 
 engine::Routine ChoosePackToDiscoverPanelUIController::DoHidePanel() {
     if (_f.Row) _f.Row->FoldImages(0.3f);
     FadeImage(_f.Background, 0, 0.3f, engine::EaseEnum::OutExpo);
-    co_await engine::WaitTween{SlideRect(_f.Panel, _initialPosY + _offsetYOutOfScreen, 0.3f, engine::EaseEnum::InExpo)};
+    co_await engine::WaitTween{
+        Motion::SlideY(_f.Panel, _initialPosY + _offsetYOutOfScreen, 0.3f, engine::EaseEnum::InExpo)};
     GetGameObject()->SetActive(false);
 }
 
@@ -229,6 +221,7 @@ void ChoosePackToDiscoverPanelUIController::SetSelected(int entryIndex) {
     PunchTransform(entry.Button ? entry.Button->GetTransform() : nullptr, 0.1f, 0.3f);
     const PatternPackSO* pack = entry.Pack;
     if (_f.SelectedPreviewImage) {
+        _f.SelectedPreviewImage->GetGameObject()->SetActive(true);
         ShowSprite(_f.SelectedPreviewImage, pack ? pack->PreviewSprite() : std::string());
         _f.SelectedPreviewImage->SetColor(_f.SelectedPreviewImage->GetSprite() ? style::White : ShardColour(pack, 0));
     }
@@ -320,10 +313,10 @@ engine::Routine GiftPatternPackShardPanelUIController::DoOpenGift(std::shared_pt
 engine::Routine GiftPatternPackShardPanelUIController::DoDisplayPattern() {
     const PatternPackSO* pack = _packCollectionItem ? _packCollectionItem->PatternPack : nullptr;
     engine::Color colour = ShardColour(pack, _shardIndex);
-    if (_f.ShardImage) _f.ShardImage->SetColor(colour);
-    if (_f.GiftInnerShardImage) {
-        _f.GiftInnerShardImage->SetSprite(nullptr);
-        _f.GiftInnerShardImage->SetColor(colour);
+    for (engine::Image* image : {_f.ShardImage, _f.GiftInnerShardImage}) {
+        if (!image) continue;
+        image->SetColor(colour);
+        ShowShardPicture(image, pack, _shardIndex, 1);
     }
     if (SoundManager* sound = Sound()) sound->PlayNewShardDiscoveredSound();
     co_await engine::WaitTween{
@@ -359,7 +352,10 @@ engine::Routine GiftPatternPackShardPanelUIController::DoDisplayBelongsToPanel()
     const PatternPackSO* pack = item.PatternPack;
     int total = pack ? static_cast<int>(pack->Patterns().size()) : 0;
     gift_rules::ShardCount count = gift_rules::CountShard(item, total);
-    if (_f.BelongsToInnerShardImage) _f.BelongsToInnerShardImage->SetColor(ShardColour(pack, _shardIndex));
+    if (_f.BelongsToInnerShardImage) {
+        _f.BelongsToInnerShardImage->SetColor(ShardColour(pack, _shardIndex));
+        ShowShardPicture(_f.BelongsToInnerShardImage, pack, _shardIndex, 1);
+    }
     if (_f.PatternPackPreviewImage) {
         ShowSprite(_f.PatternPackPreviewImage, pack ? pack->PreviewSprite() : std::string());
         _f.PatternPackPreviewImage->SetColor(_f.PatternPackPreviewImage->GetSprite() ? style::White
@@ -372,8 +368,8 @@ engine::Routine GiftPatternPackShardPanelUIController::DoDisplayBelongsToPanel()
         _f.PatternPackStateImage->SetColor(_f.PatternPackStateImage->GetSprite() ? style::White : style::Sky);
     }
 
-    engine::TweenPtr slide = SlideRect(_f.BelongsToPanel, _initialBelongsToPosY - _belongsToOffsetYOutOfScreen, 0.3f,
-                                       engine::EaseEnum::OutExpo);
+    engine::TweenPtr slide = Motion::SlideY(_f.BelongsToPanel, _initialBelongsToPosY - _belongsToOffsetYOutOfScreen,
+                                            0.3f, engine::EaseEnum::OutExpo);
     if (slide) slide->SetDelay(0.2f);
     co_await engine::WaitTween{slide};
     co_await engine::WaitSeconds{0.6f};
@@ -407,8 +403,8 @@ engine::Routine GiftPatternPackShardPanelUIController::DoDisplayBelongsToPanel()
     _isWaitingForTap = false;
     if (_f.Row) _f.Row->FoldImages(0.6f);
     if (_f.PatternPackStateImage) StopAndReset(_f.PatternPackStateImage->GetTransform());
-    slide = SlideRect(_f.BelongsToPanel, _initialBelongsToPosY + _belongsToOffsetYOutOfScreen, 0.4f,
-                      engine::EaseEnum::InExpo);
+    slide = Motion::SlideY(_f.BelongsToPanel, _initialBelongsToPosY + _belongsToOffsetYOutOfScreen, 0.4f,
+                           engine::EaseEnum::InExpo);
     if (slide) slide->SetDelay(0.3f);
     co_await engine::WaitTween{slide};
 }

@@ -24,14 +24,14 @@ namespace odlet {
 
 class PatternPackSO;
 
-// The pack's shards in a row: collected ones in colour, the others blank.
+// The pack's shards in a row: collected ones show their pattern, the others blank.
 class GiftShardRowUIController : public engine::Component {
 public:
     explicit GiftShardRowUIController(engine::RectTransform* row) : _row(row) {}
 
     engine::Routine DoDisplayPack(const PatternPackCollectionItem& item);
     void FoldImages(float duration);
-    // The tiles shown, and how many of them in colour.
+    // The tiles shown, and how many of them show a shard.
     int NbTiles() const { return static_cast<int>(_tiles.size()); }
     int NbColouredTiles() const;
 
@@ -131,7 +131,8 @@ private:
     std::function<int(int)> _drawShard;
 };
 
-// The colour of a pack's pattern tile, for the shard pictures.
+// The colour of a pack's shard, under its pattern picture and in its stead
+// when the pattern cannot be drawn.
 engine::Color ShardColour(const PatternPackSO* pack, int shardIndex);
 
 } // namespace odlet

@@ -43,11 +43,14 @@ constexpr float TipFontSize = 34;
 constexpr float GameListItemWidth = 360;
 constexpr float GameListFontSize = 48;
 constexpr float LeftMenuCaptionSize = 20;
-constexpr engine::Vec2 LeftMenuCaptionBox{150, 36};
+constexpr float LeftMenuCaptionMinSize = 14;
+// Inside its button, and clear of the screen's edge.
+constexpr engine::Vec2 LeftMenuCaptionBox{124, 36};
 
 // The settings panel's buttons and switch captions.
 constexpr engine::Vec2 SettingsButtonSize{370, 115};
 constexpr float SettingsButtonFontSize = 38;
+constexpr float SettingsButtonInset = 22;
 constexpr engine::Vec2 SwitchCaptionBox{270, 60};
 constexpr float SwitchCaptionSize = 32;
 

@@ -28,15 +28,6 @@ using engine::Vec2;
 namespace layout = menu_layout;
 namespace style = game_style;
 
-engine::Image* Icon(engine::Transform* parent, const std::string& name, Vec2 position, float side,
-                    const std::string& sprite) {
-    engine::Image* image =
-        UIBuilder::CreateImage(name, parent, UIPlacement::Centered(position, {side, side}), style::White, sprite);
-    image->PreserveAspect = true;
-    image->RaycastTarget = false;
-    return image;
-}
-
 // A square button of the left menu: its picture over a small caption.
 engine::Button* MenuButton(engine::Transform* parent, const std::string& name, Vec2 position, const std::string& sprite,
                            const std::string& key, const std::string& caption, std::function<void()> onClick,
@@ -44,13 +35,15 @@ engine::Button* MenuButton(engine::Transform* parent, const std::string& name, V
     engine::Button* button =
         UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, {136, 136}), "", std::move(onClick));
     button->GetComponent<engine::Image>()->SetColor(style::Plum);
-    engine::Image* icon = Icon(button->GetTransform(), "Icon", {0, 12}, 92, sprite);
+    engine::Image* icon = UIBuilder::CreateIcon(button->GetTransform(), "Icon", {0, 12}, 92, sprite);
     if (picture) *picture = icon;
     engine::TextLabel* label = UIBuilder::CreateLabel(
         "Caption", button->GetTransform(), UIPlacement::Centered({0, -50}, layout::LeftMenuCaptionBox), caption,
         layout::LeftMenuCaptionSize, TextAnchorEnum::MiddleCenter, style::White);
     label->RaycastTarget = false;
     LocalizedText::Bind(label, key);
+    // A long caption ("Achievements") shrinks to stay inside its button.
+    label->GetGameObject()->AddComponent<ShrinkTextToWidth>(layout::LeftMenuCaptionMinSize);
     return button;
 }
 
@@ -75,6 +68,9 @@ MenuScreenBuilder::MenuScreenBuilder(engine::Transform* parent) {
     BuildPlay(safe);
     BuildLeftMenu(safe);
     BuildPatternPanel(root);
+    // The lessons' spotlights dim the screen and the pattern panel, but a
+    // popup a lesson opens (the browser, a gift) shows above them.
+    BuildTutorialMasks(root);
 
     // The popups draw over the screen, each with its own backdrop.
     engine::Transform* popups = SafeAreaCanvasUIController::CreateFitted(root, "Popups");
@@ -83,7 +79,7 @@ MenuScreenBuilder::MenuScreenBuilder(engine::Transform* parent) {
     BuildObjectivePopups(popups);
     BuildBrowser(popups);
     BuildSettingsAndRating(popups);
-    BuildTutorial(root);
+    BuildTutorialMessage(root);
     BuildEffects(root);
 }
 
@@ -127,8 +123,10 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
     _parts.PlayButton = play->GetComponent<engine::RectTransform>();
     LocalizedText::Bind(play, "ui/play");
     if (engine::TextLabel* caption = play->GetComponentInChildren<engine::TextLabel>(true)) caption->FontSize = 84;
-    Icon(play->GetTransform(), "PlayIcon", {-layout::PlaySize.x / 2 + 80, 0}, 96, "menu_play");
-    play->GetGameObject()->AddComponent<BumpingController>();
+    UIBuilder::CreateIcon(play->GetTransform(), "PlayIcon", {-layout::PlaySize.x / 2 + 80, 0}, 96, "menu_play");
+    _parts.PlayBump = play->GetGameObject()->AddComponent<BumpingController>();
+    // It beats only when the menu calls for play (MenuUIController::RefreshPlayBump).
+    _parts.PlayBump->SetEnabled(false);
 
     // The board kinds, side by side in a list that scrolls sideways.
     engine::RectTransform* view =
@@ -163,7 +161,8 @@ void MenuScreenBuilder::BuildPlay(engine::Transform* safe) {
             caption->FontSize = layout::GameListFontSize;
             caption->GetComponent<engine::RectTransform>()->AnchoredPosition.x = 50;
         }
-        Icon(button->GetTransform(), "Icon", {-layout::GameListItemWidth / 2 + 70, 0}, 96, kinds[i].Sprite);
+        UIBuilder::CreateIcon(button->GetTransform(), "Icon", {-layout::GameListItemWidth / 2 + 70, 0}, 96,
+                              kinds[i].Sprite);
     }
     _parts.GameList = view->GetGameObject()->AddComponent<GameListUIController>(scroll);
 }

@@ -50,8 +50,10 @@ private:
     void BuildObjectivePopups(engine::Transform* popups);
     void BuildBrowser(engine::Transform* popups);
     void BuildSettingsAndRating(engine::Transform* popups);
-    // Over the popups: the lessons' spotlights and message strip (MenuScreenBuilderTutorial.cpp).
-    void BuildTutorial(engine::Transform* root);
+    // The lessons' spotlights, under the popups, and their message strip over
+    // everything (MenuScreenBuilderTutorial.cpp).
+    void BuildTutorialMasks(engine::Transform* root);
+    void BuildTutorialMessage(engine::Transform* root);
     void BuildEffects(engine::Transform* root);
 
     MenuUIController::Parts _parts;

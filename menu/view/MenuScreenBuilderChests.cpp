@@ -35,24 +35,6 @@ namespace style = game_style;
 
 constexpr const char* Panel = "round_panel";
 
-engine::Image* Icon(engine::Transform* parent, const std::string& name, Vec2 position, float side,
-                    const std::string& sprite) {
-    engine::Image* image =
-        UIBuilder::CreateImage(name, parent, UIPlacement::Centered(position, {side, side}), style::White, sprite);
-    image->PreserveAspect = true;
-    image->RaycastTarget = false;
-    return image;
-}
-
-engine::TextLabel* Text(engine::Transform* parent, const std::string& name, Vec2 position, Vec2 size,
-                        const std::string& key, const std::string& text, float fontSize, engine::Color colour,
-                        TextAnchorEnum anchor = TextAnchorEnum::MiddleCenter) {
-    engine::TextLabel* label =
-        UIBuilder::CreateLabel(name, parent, UIPlacement::Centered(position, size), text, fontSize, anchor, colour);
-    if (!key.empty()) LocalizedText::Bind(label, key);
-    return label;
-}
-
 // A plain rectangle that draws nothing: it carries a component or groups children.
 engine::Image* Plate(engine::Transform* parent, const std::string& name, const UIPlacement& place,
                      engine::Color colour) {
@@ -104,8 +86,11 @@ void MenuScreenBuilder::BuildMoney(engine::Transform* safe) {
             object = Plate(h, std::string(look.Name) + "Stock", place, style::Bar)->GetGameObject();
         }
         engine::Transform* t = object->GetTransform();
-        engine::Image* icon = Icon(t, "Icon", {-width / 2 + 58, 0}, 84, look.Sprite);
-        engine::TextLabel* value = Text(t, "Value", {34, 0}, {width - 130, 90}, "", "0", 58, style::White);
+        engine::Image* icon = UIBuilder::CreateIcon(t, "Icon", {-width / 2 + 58, 0}, 84, look.Sprite);
+        engine::TextLabel* value =
+            UIBuilder::CreateText(t, "Value", {38, 0}, {width - 124, 90}, "", "0", 58, style::White);
+        // A stock of four digits or more shrinks to stay on its line.
+        value->GetGameObject()->AddComponent<ShrinkTextToWidth>(30);
         stocks[i] = object->AddComponent<VirtualMoneyStockUIController>(value, icon);
     }
     _parts.MoneyStocks =
@@ -135,32 +120,31 @@ void MenuScreenBuilder::BuildChests(engine::Transform* safe) {
         engine::Transform* b = button->GetTransform();
 
         ChestPanelUIController::Views views;
-        views.Chest = Icon(b, "Chest", {0, 28}, 150, base + "_empty");
+        views.Chest = UIBuilder::CreateIcon(b, "Chest", {0, 28}, 150, base + "_empty");
         views.EmptySprite = engine::SpriteLoader::Get(base + "_empty");
         views.WaitingSprite = engine::SpriteLoader::Get(base + "_waiting");
         views.ReadySprite = engine::SpriteLoader::Get(base + "_ready");
 
         // The gauge: a track, and the fill growing from its left edge.
         engine::Image* track = Plate(b, "GaugeTrack", UIPlacement::Centered({0, -82}, {width - 60, 34}), style::Track);
-        UIPlacement fillPlace;
-        fillPlace.AnchorMin = {0, 0};
-        fillPlace.AnchorMax = {1, 1};
+        UIPlacement fillPlace = UIPlacement::FullScreen();
         fillPlace.Pivot = {0, 0.5f};
-        fillPlace.Size = {0, 0};
         engine::Image* fill = UIBuilder::CreateImage("Gauge", track->GetTransform(), fillPlace, style::White,
                                                      std::string("menu_chest_gauge_") + look.Gauge);
         fill->RaycastTarget = false;
         views.Gauge = fill;
 
-        Text(b, "ChestName", {0, -124}, {width - 20, 46}, look.Key, look.Caption, style::SmallSize, style::White);
+        UIBuilder::CreateText(b, "ChestName", {0, -124}, {width - 20, 46}, look.Key, look.Caption, style::SmallSize,
+                              style::White);
 
         // The countdown's chip, over the chest's top while it counts down.
         engine::Image* chip = Plate(b, "TimerPanel", UIPlacement::Centered({0, 122}, {190, 58}), style::Ink);
         views.TimerPanel = chip->GetGameObject();
-        views.TimeLeft = Text(chip->GetTransform(), "TimeLeft", {0, 0}, {180, 54}, "", "0:00", 42, style::White);
-        views.ReadyPanel =
-            Text(b, "TapToOpen", {0, 126}, {width - 12, 42}, "ui/tap_to_open", "Tap to open", 26, style::Sun)
-                ->GetGameObject();
+        views.TimeLeft =
+            UIBuilder::CreateText(chip->GetTransform(), "TimeLeft", {0, 0}, {180, 54}, "", "0:00", 42, style::White);
+        views.ReadyPanel = UIBuilder::CreateText(b, "TapToOpen", {0, 126}, {width - 12, 42}, "ui/tap_to_open",
+                                                 "Tap to open", 26, style::Sun)
+                               ->GetGameObject();
 
         chests[i] = button->GetGameObject()->AddComponent<ChestPanelUIController>(look.Type, std::move(views));
     }
@@ -182,15 +166,15 @@ void MenuScreenBuilder::BuildChestPopups(engine::Transform* popups) {
     engine::Image* card = UIBuilder::CreateImage("Paper", s, UIPlacement::Centered({0, 0}, size), style::Paper, Panel);
     engine::Transform* c = card->GetTransform();
     Plate(c, "Ribbon", UIPlacement::Centered({0, size.y / 2 - 35}, {size.x - 120, 150}), style::Coral);
-    Text(c, "Title", {0, size.y / 2 - 35}, {size.x - 140, 120}, "ui/open_now", "Open now?", style::HeadingSize,
-         style::White);
+    UIBuilder::CreateText(c, "Title", {0, size.y / 2 - 35}, {size.x - 140, 120}, "ui/open_now", "Open now?",
+                          style::HeadingSize, style::White);
 
     // What the chest holds, against its size.
     OpenChestNowPanelUIController::Views views;
     views.Panel = slide;
-    views.ContentImage = Icon(c, "ContentImage", {-150, 150}, 150, "menu_money_wood");
-    views.ContentCount =
-        Text(c, "ContentCount", {90, 150}, {330, 110}, "", "0/0", 84, style::Ink, TextAnchorEnum::MiddleLeft);
+    views.ContentImage = UIBuilder::CreateIcon(c, "ContentImage", {-150, 150}, 150, "menu_money_wood");
+    views.ContentCount = UIBuilder::CreateText(c, "ContentCount", {90, 150}, {330, 110}, "", "0/0", 84, style::Ink,
+                                               TextAnchorEnum::MiddleLeft);
 
     // The price, on the pay button.
     engine::Button* pay =
@@ -207,9 +191,9 @@ void MenuScreenBuilder::BuildChestPopups(engine::Transform* popups) {
         caption->FontSize = 62;
         LocalizedText::Bind(caption, "ui/pay");
     }
-    Icon(b, "CoinIcon", {60, 0}, 86, "menu_money_coin");
+    UIBuilder::CreateIcon(b, "CoinIcon", {60, 0}, 86, "menu_money_coin");
     views.NbCoinToAccelerate =
-        Text(b, "Price", {180, 0}, {150, 110}, "", "0", 66, style::White, TextAnchorEnum::MiddleLeft);
+        UIBuilder::CreateText(b, "Price", {180, 0}, {150, 110}, "", "0", 66, style::White, TextAnchorEnum::MiddleLeft);
 
     engine::Button* close =
         UIBuilder::CreateButton("DiscardOpenChestNowButton", c, UIPlacement::Centered({0, -270}, {440, 130}), "Close",

@@ -50,25 +50,6 @@ engine::Image* IconButton(const std::string& name, engine::Transform* parent, co
     return image;
 }
 
-engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::Vec2 position, float size,
-                    const std::string& sprite) {
-    engine::Image* icon =
-        UIBuilder::CreateImage(name, parent, UIPlacement::Centered(position, {size, size}), {1, 1, 1, 1}, sprite);
-    icon->PreserveAspect = true;
-    icon->RaycastTarget = false;
-    return icon;
-}
-
-engine::TextLabel* Label(const std::string& name, engine::Transform* parent, engine::Vec2 position, engine::Vec2 size,
-                         const std::string& text, float fontSize, TextAnchorEnum alignment, engine::Color color,
-                         const std::string& term = {}) {
-    engine::TextLabel* label =
-        UIBuilder::CreateLabel(name, parent, UIPlacement::Centered(position, size), text, fontSize, alignment, color);
-    label->RaycastTarget = false;
-    if (!term.empty()) LocalizedText::Bind(label, term);
-    return label;
-}
-
 // A placement stretched over a share of the parent's width.
 UIPlacement WidthShare(float from, float to) {
     UIPlacement placement;
@@ -113,8 +94,8 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
         "PatternCollectionContent", collectionSide->GetTransform(), UIPlacement::Centered({0, 0}, {840, 1920}));
     FitToSafeHeight(collection);
     engine::Transform* side = collection->GetTransform();
-    Label("CollectionTitle", side, {0, 860}, {800, 100}, "Collection", style::HeadingSize, TextAnchorEnum::MiddleCenter,
-          style::Ink, "ui/collection_title");
+    UIBuilder::CreateText(side, "CollectionTitle", {0, 860}, {800, 100}, "ui/collection_title", "Collection",
+                          style::HeadingSize, style::Ink, TextAnchorEnum::MiddleCenter);
 
     const PreviewCard cards[] = {
         {"Wood", "ui/kind_wood", "Wood packs", &MenuUIController::OnBrowseWoodCollectionButtonClick},
@@ -131,8 +112,8 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
                                    UIPlacement::Centered(at, PreviewSize), style::PaperShade, "round_panel");
         frame->RaycastTarget = false;
         engine::Transform* f = frame->GetTransform();
-        Label("KindTitle", f, {0, 125}, {380, 60}, cards[i].Title, style::SmallSize, TextAnchorEnum::MiddleCenter,
-              style::Ink, cards[i].TitleTerm);
+        UIBuilder::CreateText(f, "KindTitle", {0, 125}, {380, 60}, cards[i].TitleTerm, cards[i].Title, style::SmallSize,
+                              style::Ink, TextAnchorEnum::MiddleCenter);
         PatternPackCollectionPreviewUIController::Views views;
         const char* rows[][3] = {{"Complete", "ui/count_complete", "menu_pack_state_complete"},
                                  {"Collecting", "ui/count_collecting", "menu_pack_state_collecting"},
@@ -141,19 +122,19 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
         engine::Image* completeMark = nullptr;
         for (int r = 0; r < 3; ++r) {
             float y = 60 - r * 62.0f;
-            engine::Image* icon = Icon(std::string("Icon") + rows[r][0], f, {-160, y}, 52, rows[r][2]);
+            engine::Image* icon = UIBuilder::CreateIcon(f, std::string("Icon") + rows[r][0], {-160, y}, 52, rows[r][2]);
             if (r == 0) completeMark = icon;
-            Label(std::string("Label") + rows[r][0], f, {-10, y}, {230, 56}, rows[r][0], 32, TextAnchorEnum::MiddleLeft,
-                  style::Ink, rows[r][1]);
-            counters[r] = Label(std::string("Counter") + rows[r][0], f, {160, y}, {70, 56}, "0", 36,
-                                TextAnchorEnum::MiddleRight, style::Ink);
+            UIBuilder::CreateText(f, std::string("Label") + rows[r][0], {-10, y}, {230, 56}, rows[r][1], rows[r][0], 32,
+                                  style::Ink, TextAnchorEnum::MiddleLeft);
+            counters[r] = UIBuilder::CreateText(f, std::string("Counter") + rows[r][0], {160, y}, {70, 56}, "", "0", 36,
+                                                style::Ink, TextAnchorEnum::MiddleRight);
         }
         engine::Image* browse =
             IconButton(std::string("BrowseButton_") + cards[i].Name, f, UIPlacement::Centered({0, -125}, {360, 66}),
                        style::Sky, Call(cards[i].Browse));
         engine::TextLabel* browseText =
-            Label("Caption", browse->GetTransform(), {0, 0}, {340, 60}, "Browse", style::SmallSize,
-                  TextAnchorEnum::MiddleCenter, style::White, "ui/browse");
+            UIBuilder::CreateText(browse->GetTransform(), "Caption", {0, 0}, {340, 60}, "ui/browse", "Browse",
+                                  style::SmallSize, style::White, TextAnchorEnum::MiddleCenter);
         views.CompleteCounterText = counters[0];
         views.CompleteImage = completeMark;
         views.CollectingCounterText = counters[1];
@@ -163,8 +144,8 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
         previews[i] = frame->GetGameObject()->AddComponent<PatternPackCollectionPreviewUIController>(views);
     }
 
-    Label("OwnedPacksTitle", side, {0, 20}, {800, 80}, "My packs", style::BodySize, TextAnchorEnum::MiddleCenter,
-          style::Ink, "ui/owned_packs");
+    UIBuilder::CreateText(side, "OwnedPacksTitle", {0, 20}, {800, 80}, "ui/owned_packs", "My packs", style::BodySize,
+                          style::Ink, TextAnchorEnum::MiddleCenter);
     engine::Image* ownedView =
         UIBuilder::CreateImage("OwnedCollectionView", side, UIPlacement::Centered({0, OwnedViewY}, OwnedViewSize),
                                style::PaperShade, "round_panel");
@@ -179,8 +160,9 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
     ownedScroll->Content = ownedContent;
     ownedScroll->Vertical = false;
     auto* owned = ownedView->GetGameObject()->AddComponent<OwnedCollectionUIController>(ownedContent);
-    Label("DeckHint", side, {0, -720}, {800, 90}, "Tap a slot, then a pack to put it there.", style::SmallSize,
-          TextAnchorEnum::MiddleCenter, style::Greyed, "ui/deck_hint");
+    UIBuilder::CreateText(side, "DeckHint", {0, -720}, {800, 90}, "ui/deck_hint",
+                          "Tap a slot, then a pack to put it there.", style::SmallSize, style::Greyed,
+                          TextAnchorEnum::MiddleCenter);
 
     auto* collectionPanel =
         collectionSide->GetGameObject()->AddComponent<PatternPackCollectionPanelUIController>(previews, owned);
@@ -195,7 +177,7 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
     engine::Image* fold =
         IconButton("PatternPanelFoldButton", deckColumn, UIPlacement::Centered({0, FoldButtonY}, FoldButtonSize),
                    style::Sun, Call(&MenuUIController::OnPatternPanel_FoldButtonClick));
-    engine::Image* foldIcon = Icon("FoldIcon", fold->GetTransform(), {0, 0}, 80, "menu_deck_unfold");
+    engine::Image* foldIcon = UIBuilder::CreateIcon(fold->GetTransform(), "FoldIcon", {0, 0}, 80, "menu_deck_unfold");
     auto* folding = fold->GetGameObject()->AddComponent<FoldingButtonPanelUIController>(foldIcon, "menu_deck_fold",
                                                                                         "menu_deck_unfold");
 
@@ -217,7 +199,8 @@ void MenuScreenBuilder::BuildPatternPanel(engine::Transform* root) {
         engine::Image* bar =
             IconButton("DeckItemSelectedButton_" + std::to_string(i), deckColumn, barPlacement, style::Sun,
                        Call(&MenuUIController::OnPatternPanel_DeckItemSelectedButtonClick));
-        engine::Image* barIcon = Icon("SelectionIcon", bar->GetTransform(), {0, 0}, 76, "menu_deck_selection_remove");
+        engine::Image* barIcon =
+            UIBuilder::CreateIcon(bar->GetTransform(), "SelectionIcon", {0, 0}, 76, "menu_deck_selection_remove");
         slots.push_back(picture->GetGameObject()->AddComponent<PatternDeckItemUIController>(
             picture, button, bar->GetComponent<engine::RectTransform>(), barIcon));
     }
@@ -241,8 +224,8 @@ void MenuScreenBuilder::BuildBrowser(engine::Transform* popups) {
     BrowseCollectionPanelUIController::Views views;
     views.PanelTransform = cardImage->GetComponent<engine::RectTransform>();
     views.BgImage = backdrop;
-    views.TitleText = Label("BrowseTitle", c, {0, 720}, {900, 100}, "Wood packs", style::HeadingSize,
-                            TextAnchorEnum::MiddleCenter, style::Ink);
+    views.TitleText = UIBuilder::CreateText(c, "BrowseTitle", {0, 720}, {900, 100}, "", "Wood packs",
+                                            style::HeadingSize, style::Ink, TextAnchorEnum::MiddleCenter);
 
     // The list of packs, scrolling sideways.
     engine::Image* listView = UIBuilder::CreateImage("BrowseListView", c, UIPlacement::Centered({0, 500}, {940, 270}),
@@ -258,20 +241,20 @@ void MenuScreenBuilder::BuildBrowser(engine::Transform* popups) {
     views.ScrollRect->Vertical = false;
 
     // The selected pack.
-    views.SelectedPreviewImage = Icon("SelectedPreview", c, {-250, 160}, 320, "");
-    views.SelectedTitleText =
-        Label("SelectedTitle", c, {190, 250}, {520, 90}, "", style::BodySize, TextAnchorEnum::MiddleCenter, style::Ink);
-    views.SelectedStateImage = Icon("SelectedState", c, {90, 120}, 100, "menu_pack_state_complete");
-    views.SelectedCounterText = Label("SelectedCounter", c, {260, 120}, {220, 90}, "0/0", style::BodySize,
-                                      TextAnchorEnum::MiddleLeft, style::Ink);
+    views.SelectedPreviewImage = UIBuilder::CreateIcon(c, "SelectedPreview", {-250, 160}, 320, "");
+    views.SelectedTitleText = UIBuilder::CreateText(c, "SelectedTitle", {190, 250}, {520, 90}, "", "", style::BodySize,
+                                                    style::Ink, TextAnchorEnum::MiddleCenter);
+    views.SelectedStateImage = UIBuilder::CreateIcon(c, "SelectedState", {90, 120}, 100, "menu_pack_state_complete");
+    views.SelectedCounterText = UIBuilder::CreateText(c, "SelectedCounter", {260, 120}, {220, 90}, "", "0/0",
+                                                      style::BodySize, style::Ink, TextAnchorEnum::MiddleLeft);
 
     // The carrousel of the pack's patterns.
     engine::RectTransform* carrouselRect =
         UIBuilder::CreateRect("PackCarrousel", c, UIPlacement::Centered({0, -160}, {940, 190}));
     std::vector<CarrouselImageUIController*> pictures;
     for (int i = 0; i < 5; ++i) {
-        engine::Image* picture =
-            Icon("CarrouselImage_" + std::to_string(i), carrouselRect->GetTransform(), {-360 + i * 180.0f, 0}, 165, "");
+        engine::Image* picture = UIBuilder::CreateIcon(
+            carrouselRect->GetTransform(), "CarrouselImage_" + std::to_string(i), {-360 + i * 180.0f, 0}, 165, "");
         picture->SetAlpha(0);
         pictures.push_back(picture->GetGameObject()->AddComponent<CarrouselImageUIController>(picture));
     }
@@ -280,22 +263,22 @@ void MenuScreenBuilder::BuildBrowser(engine::Transform* popups) {
     // The price line: wood and gold with the stock beside them, the token or the coins.
     engine::RectTransform* woodPanel =
         UIBuilder::CreateRect("PriceInWoodPanel", c, UIPlacement::Centered({-300, -400}, {290, 110}));
-    Icon("WoodIcon", woodPanel->GetTransform(), {-95, 0}, 84, "menu_pack_price_wood");
-    views.WoodPriceText = Label("WoodPrice", woodPanel->GetTransform(), {45, 0}, {200, 90}, "0/0", style::BodySize,
-                                TextAnchorEnum::MiddleLeft, style::Ink);
+    UIBuilder::CreateIcon(woodPanel->GetTransform(), "WoodIcon", {-95, 0}, 84, "menu_pack_price_wood");
+    views.WoodPriceText = UIBuilder::CreateText(woodPanel->GetTransform(), "WoodPrice", {45, 0}, {200, 90}, "", "0/0",
+                                                style::BodySize, style::Ink, TextAnchorEnum::MiddleLeft);
     views.PriceInWoodPanel = woodPanel->GetGameObject();
     engine::RectTransform* goldPanel =
         UIBuilder::CreateRect("PriceInGoldPanel", c, UIPlacement::Centered({0, -400}, {290, 110}));
-    Icon("GoldIcon", goldPanel->GetTransform(), {-95, 0}, 84, "menu_pack_price_gold");
-    views.GoldPriceText = Label("GoldPrice", goldPanel->GetTransform(), {45, 0}, {200, 90}, "0/0", style::BodySize,
-                                TextAnchorEnum::MiddleLeft, style::Ink);
+    UIBuilder::CreateIcon(goldPanel->GetTransform(), "GoldIcon", {-95, 0}, 84, "menu_pack_price_gold");
+    views.GoldPriceText = UIBuilder::CreateText(goldPanel->GetTransform(), "GoldPrice", {45, 0}, {200, 90}, "", "0/0",
+                                                style::BodySize, style::Ink, TextAnchorEnum::MiddleLeft);
     views.PriceInGoldPanel = goldPanel->GetGameObject();
-    views.CoinImage = Icon("CoinIcon", c, {210, -400}, 84, "menu_pack_price_coin");
-    views.CoinText =
-        Label("CoinPrice", c, {350, -400}, {190, 90}, "0", style::BodySize, TextAnchorEnum::MiddleLeft, style::Ink);
-    views.TokenImage = Icon("TokenIcon", c, {210, -400}, 84, "menu_pack_price_token");
-    views.TokenText =
-        Label("TokenPrice", c, {350, -400}, {190, 90}, "1", style::BodySize, TextAnchorEnum::MiddleLeft, style::Ink);
+    views.CoinImage = UIBuilder::CreateIcon(c, "CoinIcon", {210, -400}, 84, "menu_pack_price_coin");
+    views.CoinText = UIBuilder::CreateText(c, "CoinPrice", {350, -400}, {190, 90}, "", "0", style::BodySize, style::Ink,
+                                           TextAnchorEnum::MiddleLeft);
+    views.TokenImage = UIBuilder::CreateIcon(c, "TokenIcon", {210, -400}, 84, "menu_pack_price_token");
+    views.TokenText = UIBuilder::CreateText(c, "TokenPrice", {350, -400}, {190, 90}, "", "1", style::BodySize,
+                                            style::Ink, TextAnchorEnum::MiddleLeft);
 
     engine::Button* close =
         UIBuilder::CreateButton("CloseBrowseCollectionButton", c, UIPlacement::Centered({-240, -640}, {400, 150}),

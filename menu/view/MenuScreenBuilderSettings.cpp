@@ -25,26 +25,6 @@ namespace style = game_style;
 constexpr Vec2 SettingsCardSize{960, 1560};
 constexpr Vec2 RateCardSize{880, 760};
 
-engine::TextLabel* Text(engine::Transform* parent, const std::string& name, Vec2 position, Vec2 size,
-                        const std::string& key, const std::string& text, float fontSize, engine::Color colour) {
-    engine::TextLabel* label = UIBuilder::CreateLabel(name, parent, UIPlacement::Centered(position, size), text,
-                                                      fontSize, TextAnchorEnum::MiddleCenter, colour);
-    label->RaycastTarget = false;
-    if (!key.empty()) LocalizedText::Bind(label, key);
-    return label;
-}
-
-engine::Button* PanelButton(engine::Transform* parent, const std::string& name, Vec2 position, Vec2 size,
-                            const std::string& key, const std::string& caption, std::function<void()> onClick,
-                            engine::Color colour, float fontSize = style::SmallSize + 4) {
-    engine::Button* button =
-        UIBuilder::CreateButton(name, parent, UIPlacement::Centered(position, size), caption, std::move(onClick));
-    button->GetComponent<engine::Image>()->SetColor(colour);
-    if (engine::TextLabel* label = button->GetComponentInChildren<engine::TextLabel>(true)) label->FontSize = fontSize;
-    if (!key.empty()) LocalizedText::Bind(button, key);
-    return button;
-}
-
 // The panel's object over the whole screen: a pattern backdrop that blocks
 // the taps beneath, and the card that slides.
 struct PanelFrame {
@@ -74,8 +54,8 @@ PanelFrame Frame(engine::Transform* popups, const std::string& name, Vec2 cardSi
     UIBuilder::CreateImage("Ribbon", f.Card, UIPlacement::Centered({0, cardSize.y / 2 - 20}, {cardSize.x - 160, 140}),
                            style::Coral, "round_panel")
         ->RaycastTarget = false;
-    Text(f.Card, "Title", {0, cardSize.y / 2 - 20}, {cardSize.x - 200, 120}, titleKey, title, style::HeadingSize,
-         style::White);
+    UIBuilder::CreateText(f.Card, "Title", {0, cardSize.y / 2 - 20}, {cardSize.x - 200, 120}, titleKey, title,
+                          style::HeadingSize, style::White);
     return f;
 }
 
@@ -119,68 +99,51 @@ void MenuScreenBuilder::BuildSettingsAndRating(engine::Transform* popups) {
         image->PreserveAspect = true;
         image->GetGameObject()->AddComponent<engine::Button>()->OnClick.AddListener(settingsCall(switches[i].Handler));
         *switches[i].Out = image;
-        Text(card, std::string(switches[i].Name) + "Caption", {x, 375}, menu_layout::SwitchCaptionBox, switches[i].Key,
-             switches[i].Caption, menu_layout::SwitchCaptionSize, style::Ink);
+        UIBuilder::CreateText(card, std::string(switches[i].Name) + "Caption", {x, 375}, menu_layout::SwitchCaptionBox,
+                              switches[i].Key, switches[i].Caption, menu_layout::SwitchCaptionSize, style::Ink);
     }
 
     // The language button shows the language's own name.
-    engine::Button* language = PanelButton(card, "LanguageButton", {0, 225}, {760, 120}, "", "",
-                                           settingsCall(&SettingsPanelUIController::OnLanguageButtonClick), style::Sky);
+    engine::Button* language = UIBuilder::CreateTextButton(
+        card, "LanguageButton", {0, 225}, {760, 120}, "", "",
+        settingsCall(&SettingsPanelUIController::OnLanguageButtonClick), style::Sky, style::SmallSize + 4);
     if (auto* caption = language->GetComponentInChildren<engine::TextLabel>(true))
         caption->GetGameObject()->SetActive(false);
-    Text(language->GetTransform(), "LanguageCaption", {-170, 0}, {360, 90}, "ui/language", "Language",
-         menu_layout::SettingsButtonFontSize, style::White);
-    Text(language->GetTransform(), "LanguageName", {170, 0}, {360, 90}, "ui/language_name", "English",
-         menu_layout::SettingsButtonFontSize, style::White);
+    UIBuilder::CreateText(language->GetTransform(), "LanguageCaption", {-170, 0}, {360, 90}, "ui/language", "Language",
+                          menu_layout::SettingsButtonFontSize, style::White);
+    UIBuilder::CreateText(language->GetTransform(), "LanguageName", {170, 0}, {360, 90}, "ui/language_name", "English",
+                          menu_layout::SettingsButtonFontSize, style::White);
 
     struct Row {
         const char* Name;
         const char* Key;
         const char* Caption;
         void (SettingsPanelUIController::*Handler)();
-        Vec2 Position;
         engine::Color Colour;
     };
-    const Row rows[6] = {{"HowToPlayButton",
-                          "ui/how_to_play",
-                          "How to play",
-                          &SettingsPanelUIController::OnInstructionsButtonClick,
-                          {-195, 75},
-                          style::Mint},
-                         {"RateButton",
-                          "ui/rate",
-                          "Rate the game",
-                          &SettingsPanelUIController::OnRateButtonClick,
-                          {195, 75},
-                          style::Sun},
-                         {"PrivacyPolicyButton",
-                          "ui/privacy_policy",
-                          "Privacy policy",
-                          &SettingsPanelUIController::OnPrivacyPolicyButtonClick,
-                          {-195, -60},
-                          style::Greyed},
-                         {"FeedbackButton",
-                          "ui/feedback",
-                          "Send feedback",
-                          &SettingsPanelUIController::OnSendFeedbackButtonClick,
-                          {195, -60},
-                          style::Plum},
-                         {"WebsiteButton",
-                          "ui/website",
-                          "Website",
-                          &SettingsPanelUIController::OnWebsiteButtonClick,
-                          {-195, -195},
-                          style::Sky},
-                         {"StorePageButton",
-                          "ui/store_page",
-                          "Odlet on the store",
-                          &SettingsPanelUIController::OpenStorePage,
-                          {195, -195},
-                          style::Coral}};
-    for (const Row& row : rows) {
-        engine::Button* button =
-            PanelButton(card, row.Name, row.Position, menu_layout::SettingsButtonSize, row.Key, row.Caption,
-                        settingsCall(row.Handler), row.Colour, menu_layout::SettingsButtonFontSize);
+    const Row rows[6] = {
+        {"HowToPlayButton", "ui/how_to_play", "How to play", &SettingsPanelUIController::OnInstructionsButtonClick,
+         style::Mint},
+        {"RateButton", "ui/rate", "Rate the game", &SettingsPanelUIController::OnRateButtonClick, style::Sun},
+        {"PrivacyPolicyButton", "ui/privacy_policy", "Privacy policy",
+         &SettingsPanelUIController::OnPrivacyPolicyButtonClick, style::Greyed},
+        {"FeedbackButton", "ui/feedback", "Send feedback", &SettingsPanelUIController::OnSendFeedbackButtonClick,
+         style::Plum},
+        {"WebsiteButton", "ui/website", "Website", &SettingsPanelUIController::OnWebsiteButtonClick, style::Sky},
+        {"StorePageButton", "ui/store_page", "Odlet on the store", &SettingsPanelUIController::OpenStorePage,
+         style::Coral}};
+    // Every button in its place; the panel closes the grid up when the
+    // feedback form is not offered.
+    std::vector<Vec2> positions = SettingsPanelUIController::LinkButtonPositions(6);
+    for (int i = 0; i < 6; ++i) {
+        const Row& row = rows[i];
+        engine::Button* button = UIBuilder::CreateTextButton(
+            card, row.Name, positions[size_t(i)], menu_layout::SettingsButtonSize, row.Key, row.Caption,
+            settingsCall(row.Handler), row.Colour, menu_layout::SettingsButtonFontSize);
+        v.LinkButtons.push_back(button->GetComponent<engine::RectTransform>());
+        // The caption keeps clear of the button's rounded ends; a long one takes two lines.
+        if (engine::TextLabel* caption = button->GetComponentInChildren<engine::TextLabel>(true))
+            caption->Rect()->SizeDelta.x = -2 * menu_layout::SettingsButtonInset;
         if (std::string(row.Name) == "FeedbackButton") v.UserFeedbackButton = button->GetGameObject();
         if (std::string(row.Name) == "StorePageButton") v.TheOdletButton = button->GetGameObject();
     }
@@ -198,10 +161,11 @@ void MenuScreenBuilder::BuildSettingsAndRating(engine::Transform* popups) {
         image->GetGameObject()->AddComponent<engine::Button>()->OnClick.AddListener(settingsCall(social[i]));
     }
 
-    v.VersionText = Text(card, "VersionText", {0, -480}, {700, 60}, "", SettingsPanelUIController::VersionLine(), 30,
-                         style::Greyed);
-    PanelButton(card, "CloseSettingsButton", {0, -625}, {420, 130}, "ui/close", "Close",
-                Call(&MenuUIController::OnDiscardSettingsPopupButtonClick), style::Coral, style::BodySize);
+    v.VersionText = UIBuilder::CreateText(card, "VersionText", {0, -480}, {700, 60}, "",
+                                          SettingsPanelUIController::VersionLine(), 30, style::Greyed);
+    UIBuilder::CreateTextButton(card, "CloseSettingsButton", {0, -625}, {420, 130}, "ui/close", "Close",
+                                Call(&MenuUIController::OnDiscardSettingsPopupButtonClick), style::Coral,
+                                style::BodySize);
 
     _parts.Settings = f.Panel->GetGameObject()->AddComponent<SettingsPanelUIController>(v);
     f.Panel->GetGameObject()->SetActive(false);
@@ -215,17 +179,18 @@ void MenuScreenBuilder::BuildSettingsAndRating(engine::Transform* popups) {
         star->PreserveAspect = true;
         star->RaycastTarget = false;
     }
-    Text(r.Card, "Text", {0, 10}, {760, 150}, "ui/rate_text", "A few stars would help us a lot. Thank you!",
-         style::BodySize, style::Ink);
+    UIBuilder::CreateText(r.Card, "Text", {0, 10}, {760, 150}, "ui/rate_text",
+                          "A few stars would help us a lot. Thank you!", style::BodySize, style::Ink);
     auto rateCall = [screen](void (RateGamePanelUIController::*handler)()) {
         return [screen, handler] {
             if (*screen && (*screen)->Panels().RateGame) ((*screen)->Panels().RateGame->*handler)();
         };
     };
-    PanelButton(r.Card, "CancelRateButton", {-200, -230}, {340, 140}, "ui/cancel", "Cancel",
-                rateCall(&RateGamePanelUIController::OnCancelButtonClick), style::Greyed, style::BodySize);
-    PanelButton(r.Card, "RateNowButton", {200, -230}, {340, 140}, "ui/rate_now", "Rate now",
-                rateCall(&RateGamePanelUIController::OnRateButtonClick), style::Mint, style::BodySize);
+    UIBuilder::CreateTextButton(r.Card, "CancelRateButton", {-200, -230}, {340, 140}, "ui/cancel", "Cancel",
+                                rateCall(&RateGamePanelUIController::OnCancelButtonClick), style::Greyed,
+                                style::BodySize);
+    UIBuilder::CreateTextButton(r.Card, "RateNowButton", {200, -230}, {340, 140}, "ui/rate_now", "Rate now",
+                                rateCall(&RateGamePanelUIController::OnRateButtonClick), style::Mint, style::BodySize);
     _parts.RateGame = r.Panel->GetGameObject()->AddComponent<RateGamePanelUIController>(r.Content, r.Background);
     r.Panel->GetGameObject()->SetActive(false);
 }

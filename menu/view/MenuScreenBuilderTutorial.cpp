@@ -1,5 +1,5 @@
-// The menu's lesson overlays: a spotlight per lesson, over the screen and its
-// popups, and the message strip above them.
+// The menu's lesson overlays: a spotlight per lesson, over the screen and the
+// pattern panel but under the popups, and the message strip above everything.
 #include "engine/scene/GameObject.h"
 #include "menu/view/MenuScreenBuilder.h"
 #include "progress/view/TutorialBottomPanelUIController.h"
@@ -7,9 +7,12 @@
 
 namespace odlet {
 
-void MenuScreenBuilder::BuildTutorial(engine::Transform* root) {
+void MenuScreenBuilder::BuildTutorialMasks(engine::Transform* root) {
     for (int mode = 1; mode < MenuInputModeCount; ++mode)
         _parts.TutorialMasks[static_cast<size_t>(mode)] = TutorialMaskUIController::Create(root);
+}
+
+void MenuScreenBuilder::BuildTutorialMessage(engine::Transform* root) {
     TutorialBottomPanelUIController* strip = TutorialBottomPanelUIController::Create(root);
     // Parked, then hidden until the first message.
     strip->GetGameObject()->SetActive(false);

@@ -97,6 +97,25 @@ void SettingsPanelUIController::Awake() {
     RemoteConfigManager* remote = PersistenceManager::RemoteConfigManager();
     if (_views.UserFeedbackButton) _views.UserFeedbackButton->SetActive(remote && remote->IsUserFeedbackFormEnabled);
     if (_views.TheOdletButton) _views.TheOdletButton->SetActive(true);
+    LayOutLinkButtons();
+}
+
+std::vector<engine::Vec2> SettingsPanelUIController::LinkButtonPositions(int nbShown) {
+    std::vector<engine::Vec2> positions;
+    for (int i = 0; i < nbShown; ++i) {
+        bool alone = i % 2 == 0 && i == nbShown - 1;
+        float x = alone ? 0 : (i % 2 == 0 ? -LinkGridColumnX : LinkGridColumnX);
+        positions.push_back({x, LinkGridTopY - float(i / 2) * LinkGridRowStep});
+    }
+    return positions;
+}
+
+void SettingsPanelUIController::LayOutLinkButtons() {
+    std::vector<engine::RectTransform*> shown;
+    for (engine::RectTransform* button : _views.LinkButtons)
+        if (button && button->GetGameObject()->ActiveSelf()) shown.push_back(button);
+    std::vector<engine::Vec2> positions = LinkButtonPositions(int(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i) shown[i]->AnchoredPosition = positions[i];
 }
 
 void SettingsPanelUIController::OnEnable() {

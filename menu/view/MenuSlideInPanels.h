@@ -9,11 +9,13 @@
 // rating on the store page.
 #pragma once
 
+#include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -67,7 +69,18 @@ public:
         RandomPatternBackgroundUIController* Background = nullptr;
         engine::GameObject* UserFeedbackButton = nullptr;
         engine::GameObject* TheOdletButton = nullptr;
+        // The buttons of the links and the feedback form, in reading order:
+        // the ones shown fill a grid of two columns with no gap.
+        std::vector<engine::RectTransform*> LinkButtons;
     };
+    // The grid of the link buttons on the card: the first row's height, the
+    // rows' step and the columns' distance from the centre.
+    static constexpr float LinkGridTopY = 75;
+    static constexpr float LinkGridRowStep = 135;
+    static constexpr float LinkGridColumnX = 195;
+    // Where the shown link buttons sit, in reading order; a last one alone
+    // on its row is centred.
+    static std::vector<engine::Vec2> LinkButtonPositions(int nbShown);
     // The sprite names of the switches' two looks.
     static constexpr const char* MusicOnSprite = "menu_music_on";
     static constexpr const char* MusicOffSprite = "menu_music_off";
@@ -121,6 +134,7 @@ private:
     // opens nothing.
     void OpenConfigured(const std::string& url, const char* name);
     static void ShowSwitch(engine::Image* image, bool on, const char* onSprite, const char* offSprite);
+    void LayOutLinkButtons();
 
     Views _views;
     bool _musicShownOn = true;

@@ -8,7 +8,9 @@
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
 #include "core/util/view/ApplicationHelper.h"
+#include "core/widgets/SmallVisuals.h"
 #include "engine/app/Application.h"
+#include "engine/app/Time.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +28,8 @@ namespace {
 // The left menu waits this far left of its place until the sequence slides it in.
 constexpr float LeftMenuHiddenOffset = 300;
 constexpr float LeftMenuSlideDuration = 0.8f;
+// The play button beats this long once the gate opens (six beats).
+constexpr double PlayBumpSeconds = 2.4;
 // The main tutorial step from which the menu runs without lessons.
 constexpr int LastTutorialStep = 6;
 
@@ -109,9 +113,22 @@ engine::Routine MenuUIController::DoStartSequence() {
 
 void MenuUIController::Update() {
     RefreshSkipperStrip();
+    RefreshPlayBump();
     FollowTutorialTarget();
     if (!ApplicationHelper::IsSceneCurrent(SceneNames::Menu) || !engine::Input::IsBackKeyReleased()) return;
     ManageBackKey();
+}
+
+// The play button beats for a moment once the menu is open to the player,
+// and all along a lesson that asks for play; otherwise it rests, so a still
+// menu draws nothing.
+void MenuUIController::RefreshPlayBump() {
+    if (!_parts.PlayBump) return;
+    const double now = engine::Time::TimeSinceStart();
+    if (_listenToUserInput && _gateOpenedAt < 0) _gateOpenedAt = now;
+    const bool calling = _listenToUserInput && (_userInputFilter == MenuInputModeEnum::StartNewGameOnly ||
+                                                now - _gateOpenedAt < PlayBumpSeconds);
+    if (_parts.PlayBump->IsEnabled() != calling) _parts.PlayBump->SetEnabled(calling);
 }
 
 void MenuUIController::ManageBackKey() {

@@ -32,6 +32,7 @@ namespace odlet {
 
 class AchievementsButtonUIController;
 class BrowseCollectionPanelUIController;
+class BumpingController;
 class ChestsPanelUIController;
 class GameListUIController;
 class IVirtualMoneyFlowOrigin;
@@ -85,6 +86,8 @@ public:
         engine::RectTransform* LeftMenu = nullptr;
         AchievementsButtonUIController* Achievements = nullptr;
         engine::RectTransform* PlayButton = nullptr;
+        // The play button's beat, which calls for a tap.
+        BumpingController* PlayBump = nullptr;
         // The lessons' message strip, and a spotlight per input mode (none for NoFilter).
         TutorialBottomPanelUIController* TutorialMessage = nullptr;
         std::array<TutorialMaskUIController*, MenuInputModeCount> TutorialMasks{};
@@ -207,6 +210,9 @@ private:
     bool _listenToUserInput = false;
     MenuInputModeEnum _userInputFilter = MenuInputModeEnum::NoFilter;
     bool _hasFinishedStartSequence = false;
+    // When the gate first opened, for the play button's beat.
+    double _gateOpenedAt = -1;
+    void RefreshPlayBump();
 
     // The chest monitor and the chests' helpers (MenuUIControllerChests.cpp).
     engine::Routine MonitorChests();

@@ -88,13 +88,11 @@ engine::RectTransform* MenuUIController::TutorialTarget(MenuInputModeEnum mode) 
     case Mode::OpenPatternPanelOnly:
     case Mode::ClosePatternPanelOnly: return panel ? RectOf(panel->Folding()) : nullptr;
     case Mode::BrowseCollectionOnly: {
-        // The kind that holds a pack ready to buy.
-        for (PackTypeEnum type :
-             {PackTypeEnum::Wood, PackTypeEnum::WoodAndGold, PackTypeEnum::Gold, PackTypeEnum::Special}) {
-            PatternPackCollectionPreviewUIController* preview = panel ? panel->GetCollectionPreview(type) : nullptr;
-            if (preview && preview->HasCompletePack()) return RectOf(preview->BrowseButton());
-        }
-        return nullptr;
+        // The kind that holds a pack the player can buy now.
+        std::optional<PackTypeEnum> kind = menu_tutorial::AffordableCompletePackKind(UserDataManager::GameCompletion());
+        PatternPackCollectionPreviewUIController* preview =
+            panel && kind ? panel->GetCollectionPreview(*kind) : nullptr;
+        return preview ? RectOf(preview->BrowseButton()) : nullptr;
     }
     case Mode::SelectNewlyBoughtPackOnly: return ownedPack(2);
     case Mode::SelectFirstDeckSlotOnly: return deckSlot(0);
@@ -269,6 +267,13 @@ engine::Routine MenuUIController::DoWaitValidateTutorialStep(TutorialStepValidat
         break;
     }
     case Step::HasRedeemedCollectMissingShardsObjectiveReward:
+        if (!menu_tutorial::PackLessonsWithinReach(menu_tutorial::FactsOf(record))) {
+            // No pack to pay for yet: the lessons wait for a later visit.
+            DebugHelper::Log("(MenuUIController) no complete pack the player can pay for: the pack lessons wait");
+            _userInputFilter = Mode::NoFilter;
+            StartObjectivesShow(0.8f);
+            break;
+        }
         StartTutorialLesson(Mode::OpenPatternPanelOnly, 0);
         break;
     }

@@ -2,9 +2,7 @@
 #include "menu/view/MenuWidgets.h"
 
 #include "board/PatternLibrarySO.h"
-#include "board/PatternPreviewMaterialHelper.h"
 #include "board/ThemeLibrarySO.h"
-#include "board/view/PatternMaterialFactory.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/util/DebugHelper.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/TextLabel.h"
+#include "menu/view/PatternPictures.h"
 #include "progress/GameCompletion.h"
 
 #include <cstdio>
@@ -83,23 +82,10 @@ void RandomPatternBackgroundUIController::OnEnable() {
     int index = Decor().Range(0, int(themes->ColorThemes().size()));
     const ThemeSO* theme = &themes->ColorThemes()[size_t(index)];
 
-    PreviewCanvasMetrics metrics;
-    metrics.IsScreenSpaceCamera =
-        _referenceCanvas && _referenceCanvas->RenderMode == engine::RenderModeEnum::ScreenSpaceCamera;
-    metrics.ScreenHeight = float(engine::Screen::Height());
-    PatternPreviewMaterialHelper helper(theme, metrics, _tilingMultiplicator, _allowTransparency);
-    PatternPreviewMaterial preview = helper.GetMaterial(*patternSO);
-    // The pattern shader lays its cells in the drawing's own units: on an
-    // interface image those are screen pixels.
-    float pixels = PixelsPerPatternUnit(metrics.ScreenHeight, helper.TilingFactor());
-    for (PatternLayer& layer : preview.Material.Layers) layer.Scale *= pixels;
     float alpha = _material ? Alpha() : 1;
-    _material = PatternMaterialFactory::Create(preview.Material);
+    _material =
+        MakePatternPictureMaterial(*patternSO, theme, _referenceCanvas, _tilingMultiplicator, _allowTransparency);
     _material->Name = GetGameObject()->Name() + " " + pattern;
-    if (_allowTransparency) {
-        _material->SetFloat("_SrcBlend", float(PatternPreviewMaterial::SrcBlend));
-        _material->SetFloat("_DstBlend", float(PatternPreviewMaterial::DstBlend));
-    }
     _material->SetFloat("_Alpha", alpha);
     _shownPattern = pattern;
     if (auto* image = GetComponent<engine::Image>()) image->SetMaterial(_material);

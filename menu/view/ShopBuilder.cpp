@@ -47,24 +47,6 @@ UIPlacement Top(Vec2 position, Vec2 size) {
     return p;
 }
 
-engine::TextLabel* Text(engine::Transform* parent, const std::string& name, Vec2 position, Vec2 size,
-                        const std::string& key, const std::string& text, float fontSize, engine::Color colour,
-                        TextAnchorEnum anchor = TextAnchorEnum::MiddleCenter) {
-    engine::TextLabel* label =
-        UIBuilder::CreateLabel(name, parent, UIPlacement::Centered(position, size), text, fontSize, anchor, colour);
-    if (!key.empty()) LocalizedText::Bind(label, key);
-    return label;
-}
-
-engine::Image* Icon(engine::Transform* parent, const std::string& name, Vec2 position, float side,
-                    const std::string& sprite, engine::Color colour) {
-    engine::Image* image =
-        UIBuilder::CreateImage(name, parent, UIPlacement::Centered(position, {side, side}), colour, sprite);
-    image->PreserveAspect = true;
-    image->RaycastTarget = false;
-    return image;
-}
-
 // The safe area's rectangle in the canvas.
 engine::Transform* SafeArea(engine::Transform* root) {
     engine::RectTransform* rect = UIBuilder::CreateRect("SafeArea", root, UIPlacement::FullScreen());
@@ -87,17 +69,18 @@ ShopDefaultVirtualMoneyItemUIHelper* Item(engine::Transform* parent, const std::
     engine::Image* card =
         UIBuilder::CreateImage(name, parent, Top({0, y}, {ListWidth - 40, ItemHeight}), style::Paper, Panel);
     engine::Transform* c = card->GetTransform();
-    Text(c, "Title", {-250, 50}, {420, 60}, titleKey, title, style::SmallSize, style::Ink, TextAnchorEnum::MiddleLeft);
+    UIBuilder::CreateText(c, "Title", {-250, 50}, {420, 60}, titleKey, title, style::SmallSize, style::Ink,
+                          TextAnchorEnum::MiddleLeft);
     std::vector<VirtualMoneyPayOutUIDefinition> rows;
     // One row per payout: four in two columns for the packs, one for the others.
     for (int i = 0; i < nbRows; ++i) {
         float x = -420 + (i % 2) * 200.0f;
         float rowY = nbRows == 1 ? -25 : (i < 2 ? -5 : -60);
-        engine::Image* image = Icon(c, "PayoutImage" + std::to_string(i), {x, rowY}, nbRows == 1 ? 80 : 52,
-                                    "game_timefreeze", style::Plum);
-        engine::TextLabel* quantity =
-            Text(c, "PayoutText" + std::to_string(i), {x + 100, rowY}, {130, 60}, "", "X1",
-                 nbRows == 1 ? style::BodySize : style::SmallSize, style::Ink, TextAnchorEnum::MiddleLeft);
+        engine::Image* image = UIBuilder::CreateIcon(c, "PayoutImage" + std::to_string(i), {x, rowY},
+                                                     nbRows == 1 ? 80 : 52, "game_timefreeze", style::Plum);
+        engine::TextLabel* quantity = UIBuilder::CreateText(
+            c, "PayoutText" + std::to_string(i), {x + 100, rowY}, {130, 60}, "", "X1",
+            nbRows == 1 ? style::BodySize : style::SmallSize, style::Ink, TextAnchorEnum::MiddleLeft);
         rows.push_back({quantity, image});
     }
     auto* button = ShopVirtualMoneyBuyButtonUIController::Create(c, "BuyButton",
@@ -151,15 +134,15 @@ PurchaseController* ShopBuilder::AddTo(engine::GameObject& owner) {
     engine::Image* skippers = UIBuilder::CreateImage("ShopSkipperStockPanel", c, Top({0, 0}, {ListWidth - 20, 640}),
                                                      style::PaperShade, Panel);
     engine::Transform* s = skippers->GetTransform();
-    Text(s, "Title", {0, 255}, {900, 90}, "ui/skippers", "Skippers", style::HeadingSize, style::Ink);
-    Icon(s, "SkipperIcon", {-380, 150}, 110, "skipper_refill", style::Coral);
-    Text(s, "Text", {60, 150}, {740, 110}, "shop/refill_skippers", "Fill up your skippers at once",
-         style::SmallSize + 4, style::Ink, TextAnchorEnum::MiddleLeft);
+    UIBuilder::CreateText(s, "Title", {0, 255}, {900, 90}, "ui/skippers", "Skippers", style::HeadingSize, style::Ink);
+    UIBuilder::CreateIcon(s, "SkipperIcon", {-380, 150}, 110, "skipper_refill", style::Coral);
+    UIBuilder::CreateText(s, "Text", {60, 150}, {740, 110}, "shop/refill_skippers", "Fill up your skippers at once",
+                          style::SmallSize + 4, style::Ink, TextAnchorEnum::MiddleLeft);
     ShopDefaultVirtualMoneyItemUIHelper* refill =
         Item(s, "RefillSkipperItem", -225, 0, "shop/refill_item", "Full stock", nullptr);
     engine::TextLabel* tip =
-        Text(s, "RefillSkipperTip", {0, -140}, {900, 90}, "shop/refill_tip",
-             "Refills are sold when fewer than 2 skippers are left.", style::SmallSize, style::Coral);
+        UIBuilder::CreateText(s, "RefillSkipperTip", {0, -140}, {900, 90}, "shop/refill_tip",
+                              "Refills are sold when fewer than 2 skippers are left.", style::SmallSize, style::Coral);
     engine::Button* abandon =
         UIBuilder::CreateButton("AbandonButton", s, UIPlacement::Centered({0, -250}, {360, 90}), "Close", {});
     abandon->GetComponent<engine::Image>()->SetColor(style::Greyed);
@@ -171,17 +154,21 @@ PurchaseController* ShopBuilder::AddTo(engine::GameObject& owner) {
     engine::Image* counters =
         UIBuilder::CreateImage("BoosterCounters", c, Top({0, 0}, {ListWidth - 20, 200}), style::Bar, Panel);
     engine::Transform* k = counters->GetTransform();
-    Text(k, "Title", {0, 62}, {900, 60}, "shop/your_boosters", "Your boosters", style::SmallSize, style::White);
+    UIBuilder::CreateText(k, "Title", {0, 62}, {900, 60}, "shop/your_boosters", "Your boosters", style::SmallSize,
+                          style::White);
     const char* sprites[4] = {"game_timefreeze", "game_hint", "game_bomb", "game_flipbunch"};
     const engine::Color colours[4] = {style::Ice, style::Sun, style::Coral, style::Sky};
     for (int i = 0; i < 4; ++i) {
         float x = -400 + i * 190.0f;
-        Icon(k, std::string("BoosterIcon") + std::to_string(i), {x - 40, -25}, 80, sprites[i], colours[i]);
-        v.BoosterCounters[size_t(i)] = Text(k, std::string("BoosterCount") + std::to_string(i), {x + 45, -25}, {90, 80},
-                                            "", "0", 52, style::White);
+        UIBuilder::CreateIcon(k, std::string("BoosterIcon") + std::to_string(i), {x - 40, -25}, 80, sprites[i],
+                              colours[i]);
+        v.BoosterCounters[size_t(i)] = UIBuilder::CreateText(k, std::string("BoosterCount") + std::to_string(i),
+                                                             {x + 45, -25}, {90, 80}, "", "0", 52, style::White);
     }
-    Icon(k, "CoinIcon", {350, -25}, 80, "shop_coin", style::Sun);
-    v.NbCoinsText = Text(k, "NbCoins", {440, -25}, {110, 80}, "", "0", 52, style::White);
+    UIBuilder::CreateIcon(k, "CoinIcon", {350, -25}, 80, "shop_coin", style::Sun);
+    v.NbCoinsText = UIBuilder::CreateText(k, "NbCoins", {447, -25}, {124, 80}, "", "0", 52, style::White);
+    // A stock of four digits or more shrinks to stay on its line.
+    v.NbCoinsText->GetGameObject()->AddComponent<ShrinkTextToWidth>(28);
     v.BoosterCountersRow = counters->GetGameObject();
 
     // The eleven booster items.
@@ -199,8 +186,8 @@ PurchaseController* ShopBuilder::AddTo(engine::GameObject& owner) {
     float sectionHeight = SectionTitleHeight + ShopBoosterPanelUIController::NbItems * (ItemHeight + ItemGap) + ItemGap;
     engine::RectTransform* boosters = UIBuilder::CreateRect("BoosterPanel", c, Top({0, 0}, {ListWidth, sectionHeight}));
     engine::Transform* b = boosters->GetTransform();
-    Text(b, "Title", {0, sectionHeight / 2 - SectionTitleHeight / 2}, {900, 90}, "shop/boosters_title", "Boosters",
-         style::HeadingSize, style::White);
+    UIBuilder::CreateText(b, "Title", {0, sectionHeight / 2 - SectionTitleHeight / 2}, {900, 90}, "shop/boosters_title",
+                          "Boosters", style::HeadingSize, style::White);
     std::vector<ShopDefaultVirtualMoneyItemUIHelper*> items;
     for (int i = 0; i < ShopBoosterPanelUIController::NbItems; ++i) {
         float y = -SectionTitleHeight - i * (ItemHeight + ItemGap);
@@ -215,14 +202,15 @@ PurchaseController* ShopBuilder::AddTo(engine::GameObject& owner) {
         UIBuilder::CreateRect("HeaderPanel", safe, Top({0, -10}, {ListWidth, HeaderHeight}));
     engine::Transform* h = header->GetTransform();
     UIBuilder::CreateImage("Frame", h, UIPlacement::FullScreen(), style::Coral, Panel);
-    Text(h, "Title", {-170, 0}, {560, 140}, "ui/shop", "Shop", style::TitleSize, style::White,
-         TextAnchorEnum::MiddleLeft);
-    Icon(h, "CoinIcon", {150, 0}, 90, "shop_coin", style::Sun);
-    v.NbCoinsInHeaderText = Text(h, "NbCoins", {260, 0}, {130, 100}, "", "0", 60, style::White);
+    UIBuilder::CreateText(h, "Title", {-170, 0}, {560, 140}, "ui/shop", "Shop", style::TitleSize, style::White,
+                          TextAnchorEnum::MiddleLeft);
+    UIBuilder::CreateIcon(h, "CoinIcon", {150, 0}, 90, "shop_coin", style::Sun);
+    v.NbCoinsInHeaderText = UIBuilder::CreateText(h, "NbCoins", {260, 0}, {130, 100}, "", "0", 60, style::White);
+    v.NbCoinsInHeaderText->GetGameObject()->AddComponent<ShrinkTextToWidth>(30);
     engine::Button* close =
         UIBuilder::CreateButton("CloseButton", h, UIPlacement::Centered({420, 0}, {140, 140}), "", {});
     close->GetComponent<engine::Image>()->SetColor(style::Ink);
-    Icon(close->GetTransform(), "CloseIcon", {0, 0}, 70, "shop_close", style::White);
+    UIBuilder::CreateIcon(close->GetTransform(), "CloseIcon", {0, 0}, 70, "shop_close", style::White);
     v.HeaderPanel = header;
 
     auto* shopController = shopRect->GetGameObject()->AddComponent<ShopUIController>(v);

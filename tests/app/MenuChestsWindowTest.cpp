@@ -21,6 +21,7 @@
 #include "menu/view/VirtualMoneyStocksUIController.h"
 #include "progress/CompletionOffset.h"
 #include "progress/GameCompletion.h"
+#include "tests/app/MenuWindowSteps.h"
 #include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,7 @@ protected:
             offset.GoldOffset = 12;
             offset.CoinOffset = 800;
             record.ApplyCompletionOffset(offset);
-            int rank = record.LevelCollection().Rank();
-            record.ChestCollection().FillChests(0, 6, rank);
-            odlet::UserDataManager::SaveChestDateTimes();
-            record.ChestCollection().FillChests(100000, 0, rank);
+            window_run::SeedAReadyWoodChest(record);
         }));
         StartTheGame("menu-", SteadyClock());
     }

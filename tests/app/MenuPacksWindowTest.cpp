@@ -17,6 +17,7 @@
 #include "progress/GameCompletion.h"
 #include "progress/PatternPackSO.h"
 #include "progress/Tutorial.h"
+#include "tests/app/MenuWindowSteps.h"
 #include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,8 @@ namespace {
 
 using engine::Vec2;
 
-struct Rgb {
-    float r = 0, g = 0, b = 0;
-};
+using window_run::Near;
+using Rgb = window_run::Shade;
 
 class MenuPacksWindowTest : public window_run::WindowTest<> {
 protected:
@@ -40,54 +40,15 @@ protected:
         AcceptTermsAndDeclineGamesService();
         // A player past the tutorial with three packs in the deck, a fourth
         // slot open, a complete wood-and-gold pack and the money for it.
-        ASSERT_TRUE(SeedPlayer([this](odlet::GameCompletion& record) {
-            for (const odlet::PatternPackSO& pack : odlet::ConfigRegistry::PatternPackLibrary->Packs())
-                if (pack.PackType() == odlet::PackTypeEnum::WoodAndGold) {
-                    _packID = pack.ID();
-                    for (int i = 0; i < int(pack.Patterns().size()); ++i) {
-                        odlet::CompletionOffset shard;
-                        shard.PatternPackShard = odlet::CollectedShard{pack.ID(), i};
-                        record.ApplyCompletionOffset(shard);
-                    }
-                    break;
-                }
-            odlet::CompletionOffset money;
-            money.WoodOffset = money.GoldOffset = money.CoinOffset = 5000;
-            record.ApplyCompletionOffset(money);
-            record.UnlockNextSlot(false);
-        }));
+        ASSERT_TRUE(SeedPlayer(
+            [this](odlet::GameCompletion& record) { _packID = window_run::SeedACompletePackToBuy(record); }));
         StartTheGame("menu-packs-", SteadyClock());
     }
 
     void Photograph(const std::string& name) { ASSERT_FALSE(WindowTest::Photograph(name).IsEmpty()) << name; }
 
-    // The mean colour of a window rectangle (pixels from the bottom left) in the last photograph.
-    Rgb MeanOf(Vec2 low, Vec2 high) const {
-        const engine::CapturedImage& image = LastPhotograph();
-        Rgb sum;
-        int n = 0;
-        for (int y = std::max(0, int(low.y)); y < std::min(image.Height, int(high.y)); ++y)
-            for (int x = std::max(0, int(low.x)); x < std::min(image.Width, int(high.x)); ++x) {
-                const uint8_t* p = &image.Pixels[((image.Height - 1 - y) * image.Width + x) * image.Channels];
-                sum.r += p[0] / 255.0f;
-                sum.g += p[1] / 255.0f;
-                sum.b += p[2] / 255.0f;
-                ++n;
-            }
-        if (n) sum = {sum.r / n, sum.g / n, sum.b / n};
-        return sum;
-    }
-    static void GetRect(const char* name, Vec2& low, Vec2& high) {
-        engine::GameObject* object = engine::SceneManager::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        engine::Vec3 corners[4];
-        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        low = {corners[0].x, corners[0].y};
-        high = {corners[2].x, corners[2].y};
-    }
-    static bool Near(Rgb a, Rgb b, float tolerance) {
-        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
-    }
+    Rgb MeanOf(Vec2 low, Vec2 high) const { return window_run::MeanOf(LastPhotograph(), low, high); }
+    static void GetRect(const char* name, Vec2& low, Vec2& high) { ASSERT_TRUE(window_run::RectOf(name, low, high)); }
 
     std::string _packID;
 };

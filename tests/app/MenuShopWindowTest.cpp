@@ -20,6 +20,7 @@
 #include "menu/view/ShopUIController.h"
 #include "progress/CompletionOffset.h"
 #include "progress/GameCompletion.h"
+#include "tests/app/MenuWindowSteps.h"
 #include "tests/app/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,14 +57,8 @@ protected:
     static bool Near(Rgb a, Rgb b, int tolerance = 24) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
-    static odlet::PurchaseController* Purchases() {
-        return odlet::PersistenceManager::LazyLoad<odlet::PurchaseController>();
-    }
-    void SetSkippers(int nb) {
-        odlet::SkipperStock& stock = odlet::UserDataManager::GameCompletion().SkipperStock();
-        stock.RefillSkippers();
-        stock.ConsumeSkippers(stock.StockSize() - nb);
-    }
+    static odlet::PurchaseController* Purchases() { return window_run::Purchases(); }
+    static void SetSkippers(int nb) { window_run::SetSkippers(nb); }
     void OpenShop(odlet::ShopFilterEnum filter) {
         Menu()->StartRoutine(Menu()->DoOpenShop(filter));
         app->RunFrames(45);
@@ -92,10 +87,7 @@ protected:
         engine::Localization::Main().SetCurrentLanguageCode("en");
         app->RunFrames(2);
     }
-    void CloseShop() {
-        Purchases()->CloseShop();
-        app->RunFrames(30);
-    }
+    void CloseShop() { window_run::CloseShop(*app); }
 };
 
 // Paper, the strip's and the cards' colour; the shop's header coral.

@@ -89,7 +89,8 @@ TEST(AudioData, MusicSettingsNeedNoRepairAndKeepTheAuthoringRules) {
         EXPECT_LE(i.Duration, 2);
         double sum = 0;
         size_t n = static_cast<size_t>(0.3 * clip->SampleRate());
-        for (size_t k = 0; k < n; ++k) sum += clip->Samples()[k] * clip->Samples()[k];
+        const std::vector<float> samples = clip->Samples();
+        for (size_t k = 0; k < n; ++k) sum += samples[k] * samples[k];
         loudness.push_back(20 * std::log10(i.Volume * std::sqrt(sum / n)));
     }
     auto [softest, loudest] = std::minmax_element(loudness.begin(), loudness.end());

@@ -61,8 +61,9 @@ TEST_F(ClipLibraryTest, EveryClipIsAudibleCleanAndEndsInSilence) {
         auto clip = library.Find(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->SampleRate(), 48000);
+        const std::vector<float> samples = clip->Samples();
         float peak = 0;
-        for (float s : clip->Samples()) {
+        for (float s : samples) {
             ASSERT_TRUE(std::isfinite(s)) << name;
             peak = std::max(peak, std::fabs(s));
         }
@@ -70,13 +71,13 @@ TEST_F(ClipLibraryTest, EveryClipIsAudibleCleanAndEndsInSilence) {
         EXPECT_LE(peak, 0.85f) << name << " leaves headroom for the mix";
         EXPECT_LE(clip->Length(), 2.0f) << name;
         if (name != ClipLibrary::LoopingPadName) {
-            EXPECT_LT(std::fabs(clip->Samples().back()), 1e-3f) << name << " must not click at its end";
+            EXPECT_LT(std::fabs(samples.back()), 1e-3f) << name << " must not click at its end";
         }
     }
 }
 
 TEST_F(ClipLibraryTest, TheRushPadJoinsItselfWithoutASeam) {
-    const auto& s = library.Find(ClipLibrary::LoopingPadName)->Samples();
+    const std::vector<float> s = library.Find(ClipLibrary::LoopingPadName)->Samples();
     float largestStep = 0;
     for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
     EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
@@ -88,21 +89,22 @@ TEST_F(ClipLibraryTest, InstrumentsSoundKey40AtPitchOneWithANaturalDecay) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GE(clip->Length(), 0.4f) << name;
         EXPECT_LE(clip->Length(), 1.2f) << name;
-        double hz = FundamentalHz(clip->Samples(), 2400, 4800, clip->SampleRate());
+        const std::vector<float> samples = clip->Samples();
+        double hz = FundamentalHz(samples, 2400, 4800, clip->SampleRate());
         EXPECT_NEAR(hz, 261.63, 261.63 * 0.01) << name;
         // Louder early than late: the note dies away by itself.
         auto energy = [&](size_t from, size_t to) {
             double e = 0;
-            for (size_t i = from; i < to; ++i) e += clip->Samples()[i] * clip->Samples()[i];
+            for (size_t i = from; i < to; ++i) e += samples[i] * samples[i];
             return e;
         };
-        size_t n = clip->Samples().size();
+        size_t n = samples.size();
         EXPECT_GT(energy(0, n / 4), 10 * energy(3 * n / 4, n)) << name;
         // And it has died away by the end of the clip rather than being cut
         // off while still ringing: its last 50 ms stay 40 dB under its peak.
         float peak = 0, last = 0;
         for (size_t i = 0; i < n; ++i) {
-            float a = std::fabs(clip->Samples()[i]);
+            float a = std::fabs(samples[i]);
             peak = std::max(peak, a);
             if (i >= n - clip->SampleRate() / 20) last = std::max(last, a);
         }

@@ -65,6 +65,23 @@ TEST(MenuTutorialRules, AVisitStartsWithTheFirstLessonTheFlagsCallFor) {
              f.HasRedeemedCollectMissingShardsObjective = true;
          },
          Lesson::OpenPatternPanel},
+        {"missing shards redeemed, the first pack to buy out of reach",
+         [](MenuTutorialFacts& f) {
+             f.HasRedeemedCollectGoldObjective = true;
+             f.HasLearnedToOpenGoldChest = true;
+             f.HasRedeemedCollectMissingShardsObjective = true;
+             f.NbNormalPatternPackBought = 1;
+         },
+         Lesson::None},
+        {"missing shards redeemed, the first pack to buy within reach",
+         [](MenuTutorialFacts& f) {
+             f.HasRedeemedCollectGoldObjective = true;
+             f.HasLearnedToOpenGoldChest = true;
+             f.HasRedeemedCollectMissingShardsObjective = true;
+             f.NbNormalPatternPackBought = 1;
+             f.CanBuyACompletePack = true;
+         },
+         Lesson::OpenPatternPanel},
         {"the chest lesson comes before the panel lesson",
          [](MenuTutorialFacts& f) {
              f.HasRedeemedCollectGoldObjective = true;

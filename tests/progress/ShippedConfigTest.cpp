@@ -362,14 +362,16 @@ TEST_F(ShippedConfigTest, CoinsBuyABoosterEveryTwoToThreeGames) {
 }
 
 TEST_F(ShippedConfigTest, TheTutorialReachesTheBuyLessonWithTheFirstPrice) {
-    // The first shard pack needs row 1's gold; the collect-gold objective of
-    // rank 1 and its chest reward bring at least that much.
+    // The first shard pack is a gold pack (the first pick-a-pack shard offers
+    // gold packs only), priced twice row 1's gold; the collect-gold objective
+    // of rank 1 and its chest reward bring at least that much.
     const ObjectiveBaseSO& collectGold = _objectives.Tuto_CollectGoldObjective();
     ASSERT_EQ(collectGold.CountPerRank.size(), size_t(kNbRank));
     int gold = collectGold.CountPerRank[1];
     for (const VirtualMoneyPayout& payout : collectGold.Rewards)
         if (payout.PayoutType() == VirtualMoneyPayoutType::VirtualMoney_Gold) gold += payout.Quantity();
-    EXPECT_GE(gold, _rules.PerPackBoughtConfigs[1].NbGoldPerPack);
+    EXPECT_GE(gold, 2 * _rules.PerPackBoughtConfigs[1].NbGoldPerPack);
+    EXPECT_LE(gold, _rules.UnlimitedTokenUnlimitedTimeExpandedGoldChestSize) << "the chest holds it all";
     // The five shards of the two-slot level come to a median player within the level.
     float xpPerGame = 0.75f * 2 * _rules.BaseXPPerDeckItem;
     EXPECT_LE(_rules.Level2XPToShardBounds[4] / xpPerGame + 1, GamesAtLevel(1));

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 using namespace mixertest;
@@ -308,6 +312,106 @@ TEST_F(MixerTest, SilenceFillsTheBufferAndKeepsTheGroupFadesInTime) {
     EXPECT_EQ(mixer.ActiveSourceCount(2), 1);
     mixer.ResumeGroup(2);
     EXPECT_NEAR(RenderLeft(mixer, 0.05f).back(), 0.2f, 1e-3f);
+}
+
+} // namespace
+
+namespace {
+
+// Renders `seconds` of both sides, interleaved.
+std::vector<float> RenderStereo(Mixer& mixer, float seconds) {
+    std::vector<float> out(static_cast<size_t>(std::lround(seconds * kRate)) * 2);
+    mixer.Render(out.data(), static_cast<int>(out.size() / 2));
+    return out;
+}
+
+// Clips are kept at 16 bits: what goes in comes back within half a step,
+// what is out of range is clipped and what is not a number is silent.
+TEST(AudioClipTest, KeepsSixteenBitSamplesOfWhatItWasGiven) {
+    struct Case {
+        float in;
+        float out;
+    } cases[] = {{0.0f, 0.0f}, {0.5f, 0.5f},   {-0.25f, -0.25f}, {1.0f, 1.0f},    {-1.0f, -1.0f},
+                 {1.7f, 1.0f}, {-3.0f, -1.0f}, {NAN, 0.0f},      {INFINITY, 0.0f}};
+    std::vector<float> in;
+    for (const auto& c : cases) in.push_back(c.in);
+    auto clip = engine::AudioClip::FromPcm("levels", in, kRate, 1);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->SizeInBytes(), in.size() * sizeof(int16_t));
+    std::vector<float> back = clip->Samples();
+    ASSERT_EQ(back.size(), in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        EXPECT_NEAR(back[i], cases[i].out, 0.5f / 32767) << "in " << cases[i].in;
+        EXPECT_EQ(clip->Sample(static_cast<int>(i), 1), back[i]) << "a mono clip answers for both sides";
+    }
+    EXPECT_EQ(clip->Sample(-1, 0), 0.0f);
+    EXPECT_EQ(clip->Sample(clip->FrameCount(), 0), 0.0f);
+}
+
+// At pitch 1 and the output rate a clip comes out sample for sample, each
+// side of a stereo clip on its own side and a mono clip on both; at another
+// pitch the sides stay apart too.
+TEST_F(MixerTest, EachSideOfAClipComesOutOnItsOwnSide) {
+    const int frames = kRate / 10;
+    std::vector<float> stereo(static_cast<size_t>(frames) * 2), mono(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        float ramp = 0.8f * static_cast<float>(i) / frames;
+        stereo[static_cast<size_t>(i) * 2] = ramp;
+        stereo[static_cast<size_t>(i) * 2 + 1] = -0.5f * ramp;
+        mono[static_cast<size_t>(i)] = ramp;
+    }
+    struct Case {
+        const char* name;
+        engine::AudioClipPtr clip;
+        float pitch;
+        float rightPerLeft; // what the right side is of the left
+    } cases[] = {
+        {"stereo at pitch 1", engine::AudioClip::FromPcm("stereo", stereo, kRate, 2), 1.0f, -0.5f},
+        {"mono at pitch 1", engine::AudioClip::FromPcm("mono", mono, kRate, 1), 1.0f, 1.0f},
+        {"stereo at pitch 1.5", engine::AudioClip::FromPcm("stereo", stereo, kRate, 2), 1.5f, -0.5f},
+        {"stereo at half rate", engine::AudioClip::FromPcm("stereo", stereo, kRate / 2, 2), 1.0f, -0.5f},
+    };
+    for (const auto& c : cases) {
+        mixer.StopAll();
+        mixer.Play(c.clip, 1, 1.0f, c.pitch, false);
+        auto out = RenderStereo(mixer, 0.05f);
+        const std::vector<float> samples = c.clip->Samples();
+        double step = c.pitch * c.clip->SampleRate() / static_cast<double>(kRate);
+        for (size_t i = 2; i < 1000; ++i) {
+            float left = out[i * 2], right = out[i * 2 + 1];
+            // Within a 16-bit step or two of the exact ratio.
+            ASSERT_NEAR(right, c.rightPerLeft * left, 1e-4f) << c.name << " at frame " << i;
+            if (c.pitch == 1.0f && c.clip->SampleRate() == kRate) {
+                const size_t at = i * c.clip->Channels();
+                ASSERT_EQ(left, samples[at]) << c.name << " at frame " << i;
+                ASSERT_EQ(right, samples[at + c.clip->Channels() - 1]) << c.name << " at frame " << i;
+            } else {
+                // A ramp resampled is the ramp at the source's place.
+                ASSERT_NEAR(left, 0.8f * static_cast<float>(i * step / frames), 2e-4f) << c.name << " at frame " << i;
+            }
+        }
+    }
+}
+
+// A loop at a pitch that does not land on whole frames reads across its end
+// into its start: no jump where it joins, however many times it goes round.
+TEST_F(MixerTest, ALoopJoinsItselfSmoothlyAtAnyPitch) {
+    // 10 whole cycles of 480 Hz in 1000 frames: the join is seamless as made.
+    std::vector<float> cycles(1000);
+    for (size_t i = 0; i < cycles.size(); ++i)
+        cycles[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 480.0f * static_cast<float>(i) / kRate);
+    auto clip = engine::AudioClip::FromPcm("loop", cycles, kRate, 1);
+    const float slope = 0.5f * 2 * std::numbers::pi_v<float> * 480.0f / kRate; // largest step at pitch 1
+    for (float pitch : {1.0f, 0.77f, 1.31f, 2.5f}) {
+        mixer.StopAll();
+        mixer.Play(clip, 1, 1.0f, pitch, true);
+        RenderLeft(mixer, 0.01f); // past the gain's first ramp
+        auto out = RenderLeft(mixer, 0.2f);
+        float largest = 0;
+        for (size_t i = 1; i < out.size(); ++i) largest = std::max(largest, std::fabs(out[i] - out[i - 1]));
+        EXPECT_LT(largest, slope * pitch * 1.05f) << "pitch " << pitch;
+        EXPECT_GT(Peak(out), 0.49f) << "pitch " << pitch;
+    }
 }
 
 } // namespace

@@ -79,6 +79,18 @@ TEST_F(IdleWaitTest, AnUndrawnFrameSleepsUntilTheNextDueMomentAtMostTheLongestId
              TweenManager::To([] { return value; }, [](float v) { value = v; }, 1.0f, 5.0f);
          },
          -1.0, App::IdleFrameSeconds},
+        {"a tween that loops for ever, alone: its lower rate",
+         [] {
+             static float value = 0;
+             TweenManager::To([] { return value; }, [](float v) { value = v; }, 1.0f, 0.5f)->SetLoops(-1);
+         },
+         0.0, 1.0 / App::DefaultEndlessTweenFrameRate},
+        {"a paused tween: nothing to move",
+         [] {
+             static float value = 0;
+             TweenManager::To([] { return value; }, [](float v) { value = v; }, 1.0f, 5.0f)->Pause();
+         },
+         0.3, 0.5},
         {"work posted during the frame",
          [this] {
              app->AddHook(AppPhaseEnum::Layout, [] {
@@ -99,6 +111,27 @@ TEST_F(IdleWaitTest, AnUndrawnFrameSleepsUntilTheNextDueMomentAtMostTheLongestId
         EXPECT_GE(wait, c.atLeast) << c.what;
         EXPECT_LE(wait, c.atMost + 1e-9) << c.what;
     }
+}
+
+// A screen whose only motion is an endless pulse draws it at the lower rate;
+// as soon as a tween that ends plays beside it, every frame steps them all.
+TEST_F(IdleWaitTest, EndlessTweensAloneAreSteppedAtTheirLowerRate) {
+    app->SetEndlessTweenFrameRate(2); // a step every half second: frames in between are far quicker
+    static float pulse = 0, slide = 0;
+    pulse = slide = 0;
+    TweenManager::To([] { return pulse; }, [](float v) { pulse = v; }, 1.0f, 10.0f)->SetLoops(-1);
+    app->Step();
+    const float held = pulse;
+    for (int i = 0; i < 3; ++i) app->Step();
+    EXPECT_EQ(pulse, held) << "frames within the half second leave the pulse where it is";
+
+    TweenManager::To([] { return slide; }, [](float v) { slide = v; }, 1.0f, 10.0f);
+    app->Step();
+    const float moved = pulse;
+    EXPECT_GT(moved, held) << "a tween that ends plays: the pulse is stepped too, with the time it was held";
+    EXPECT_GT(slide, 0.0f);
+    app->Step();
+    EXPECT_GT(pulse, moved) << "and at every frame while it plays";
 }
 
 TEST_F(IdleWaitTest, ADrawnFrameDoesNotWaitForEvents) {

@@ -1,11 +1,18 @@
 // The gift queue in the real menu, headless: one panel at a time, each gift
 // committed only after its reveal, the taps each panel needs, the requests
 // it sends the menu, the gifts that cannot be shown, a quit in the middle of
-// a reveal, and the choice of a pack for a shard.
+// a reveal, the choice of a pack for a shard, and the shards pictured by
+// their packs' own patterns.
 #include "core/config/ConfigRegistry.h"
+#include "core/widgets/UIBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Images.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/view/GiftPanels.h"
 #include "menu/view/GiftPatternPackShardPanelUIController.h"
+#include "menu/view/PatternPictures.h"
 #include "menu/view/ReceiveGiftPanelUIController.h"
 #include "progress/GameCompletion.h"
 #include "progress/PatternPackSO.h"
@@ -311,6 +318,79 @@ TEST_F(GiftQueueTest, AShardToChooseRewritesTheQueuedGiftBeforeItIsCommitted) {
         UserDataManager::GameCompletion().ShardCollection().FindCollecting(picked->ID());
     ASSERT_NE(collecting, nullptr);
     EXPECT_EQ(collecting->CollectedShardIndexes, std::vector<int>{last});
+}
+
+// The first pack of the catalogue with at least three patterns.
+const PatternPackSO* PackOfThreeOrMore() {
+    for (const PatternPackSO& pack : ConfigRegistry::PatternPackLibrary->Packs())
+        if (pack.Patterns().size() >= 3) return &pack;
+    return nullptr;
+}
+
+TEST_F(GiftQueueTest, AShardIsPicturedByItsOwnPatternAndABadShardKeepsThePlainPicture) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    const PatternPackSO* pack = PackOfThreeOrMore();
+    ASSERT_NE(pack, nullptr);
+    engine::Transform* canvas = engine::SceneManager::Find("MenuCanvas")->GetTransform();
+    auto picture = [canvas] {
+        return UIBuilder::CreateImage("Picture", canvas, UIPlacement::Centered({0, 0}, {200, 200}), {1, 1, 1, 1});
+    };
+    for (int shard : {0, 2}) {
+        engine::Image* image = picture();
+        ASSERT_TRUE(ShowPatternPicture(image, pack, shard)) << shard;
+        ASSERT_NE(image->GetMaterial(), nullptr);
+        EXPECT_EQ(image->GetMaterial()->Name, pack->ID() + " " + pack->Patterns()[size_t(shard)]);
+    }
+    // Nothing to draw: the picture keeps its own look.
+    PatternPackSO unknown = PatternPackLibrarySO::MakePack("made_up_pack", PackTypeEnum::Wood, 3);
+    struct Case {
+        const char* Name;
+        const PatternPackSO* Pack;
+        int Shard;
+    };
+    const Case cases[] = {{"no pack", nullptr, 0},
+                          {"a shard below the first", pack, -1},
+                          {"a shard past the last", pack, int(pack->Patterns().size())},
+                          {"patterns the catalogue lacks", &unknown, 1}};
+    for (const Case& c : cases) {
+        engine::Image* image = picture();
+        EXPECT_FALSE(ShowPatternPicture(image, c.Pack, c.Shard)) << c.Name;
+        EXPECT_EQ(image->GetMaterial(), nullptr) << c.Name;
+    }
+}
+
+TEST_F(GiftQueueTest, TheRowOfShardsPicturesTheCollectedOnesAndLeavesTheOthersBlank) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    const PatternPackSO* pack = PackOfThreeOrMore();
+    ASSERT_NE(pack, nullptr);
+    int total = int(pack->Patterns().size());
+    engine::RectTransform* rect = UIBuilder::CreateRect("Row", engine::SceneManager::Find("MenuCanvas")->GetTransform(),
+                                                        UIPlacement::Centered({0, 0}, {820, 90}));
+    auto* row = rect->GetGameObject()->AddComponent<GiftShardRowUIController>(rect);
+    struct Case {
+        const char* Name;
+        PatternPackCollectionItem Item;
+        std::vector<bool> Pictured;
+    };
+    std::vector<bool> all(size_t(total), true), firstAndThird(size_t(total), false);
+    firstAndThird[0] = firstAndThird[2] = true;
+    const Case cases[] = {{"collecting the first and the third", {pack, std::vector<int>{0, 2}}, firstAndThird},
+                          {"complete", {pack, true}, all},
+                          {"none yet", {pack, false}, std::vector<bool>(size_t(total), false)}};
+    for (const Case& c : cases) {
+        row->StartRoutine(row->DoDisplayPack(c.Item));
+        RunSeconds(1);
+        ASSERT_EQ(row->NbTiles(), total) << c.Name;
+        int pictured = 0;
+        for (int i = 0; i < total; ++i) {
+            auto* tile = rect->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<engine::Image>();
+            EXPECT_EQ(tile->GetMaterial() != nullptr, bool(c.Pictured[size_t(i)])) << c.Name << ", shard " << i;
+            pictured += c.Pictured[size_t(i)] ? 1 : 0;
+        }
+        EXPECT_EQ(row->NbColouredTiles(), pictured) << c.Name;
+    }
 }
 
 } // namespace

@@ -8,11 +8,14 @@
 #include "core/startup/PersistenceManager.h"
 #include "core/startup/SceneNames.h"
 #include "core/startup/TransitionUIController.h"
+#include "core/widgets/SmallVisuals.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/view/AchievementsButtonUIController.h"
 #include "menu/view/MenuSlideInPanels.h"
@@ -313,6 +316,38 @@ TEST_F(MenuCoreTest, TheSettingsPanelShowsTheVersionAndHidesTheFeedbackButtonWhe
     EXPECT_TRUE(v.TheOdletButton->ActiveSelf());
 }
 
+TEST(SettingsLinkGrid, TheShownButtonsFillTwoColumnsAndALastOneAloneIsCentred) {
+    using S = odlet::SettingsPanelUIController;
+    const float l = -S::LinkGridColumnX, r = S::LinkGridColumnX, top = S::LinkGridTopY, step = S::LinkGridRowStep;
+    struct Case {
+        int NbShown;
+        std::vector<engine::Vec2> Positions;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {1, {{0, top}}},
+        {2, {{l, top}, {r, top}}},
+        {5, {{l, top}, {r, top}, {l, top - step}, {r, top - step}, {0, top - 2 * step}}},
+        {6, {{l, top}, {r, top}, {l, top - step}, {r, top - step}, {l, top - 2 * step}, {r, top - 2 * step}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(S::LinkButtonPositions(c.NbShown), c.Positions) << c.NbShown << " shown";
+}
+
+TEST_F(MenuCoreTest, WithoutTheFeedbackFormTheOtherLinkButtonsCloseUpTheGrid) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    Menu()->OnSettingsButtonClick();
+    app->Step();
+    const auto& v = Settings()->GetViews();
+    ASSERT_EQ(v.LinkButtons.size(), 6u);
+    ASSERT_FALSE(v.UserFeedbackButton->ActiveSelf());
+    std::vector<engine::Vec2> shown;
+    for (engine::RectTransform* button : v.LinkButtons)
+        if (button->GetGameObject()->ActiveSelf()) shown.push_back(button->AnchoredPosition);
+    EXPECT_EQ(shown, odlet::SettingsPanelUIController::LinkButtonPositions(5))
+        << "the store page's button takes the last row alone, the feedback's place is not left empty";
+}
+
 TEST_F(MenuCoreTest, DisplayingTheSettingsTwiceRestartsTheSlideFromWhereTheContentIs) {
     SeedRecord();
     ASSERT_TRUE(StartAtMenu());
@@ -335,6 +370,25 @@ TEST_F(MenuCoreTest, TheAchievementsButtonShowsTheSignInPictureWhileSignedOut) {
     odlet::AchievementsButtonUIController* button = Menu()->Panels().Achievements;
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->ShowsSignedIn(), odlet::AchievementsManager::IsActivated());
+}
+
+TEST_F(MenuCoreTest, ThePlayButtonBeatsForAMomentThenRestsSoAStillMenuDrawsNothing) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    odlet::BumpingController* bump = Menu()->Panels().PlayBump;
+    ASSERT_NE(bump, nullptr);
+    app->Step();
+    EXPECT_TRUE(bump->IsEnabled()) << "the open menu calls for play";
+    RunSeconds(4);
+    EXPECT_FALSE(bump->IsEnabled());
+    engine::Vec3 scale = Menu()->Panels().PlayButton->GetTransform()->LocalScale();
+    EXPECT_EQ(scale.x, 1);
+    EXPECT_EQ(scale.y, 1);
+    EXPECT_EQ(engine::TweenManager::NbPlayingTweens(), 0) << "nothing left moving on the still menu";
+    // A lesson that asks for play keeps it beating.
+    Menu()->SetUserInputFilter(MenuInputModeEnum::StartNewGameOnly);
+    RunSeconds(4);
+    EXPECT_TRUE(bump->IsEnabled());
 }
 
 TEST_F(MenuCoreTest, TheTipIsOneOfTheAuthoredTipsInTheCurrentLanguage) {

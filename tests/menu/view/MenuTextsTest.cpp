@@ -1,13 +1,16 @@
 // The menu's texts: every term a label of the menu's core shows exists in
 // English and French, and each text fits its label at the label's font size
 // (measured headless, by the null renderer's text layout), as does every
-// random tip in the tip's label.
+// random tip in the tip's label; the left menu's captions, as laid out, keep
+// clear of the screen's edges at the phone sizes we ship for.
 #include "core/widgets/LocalizedText.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "menu/view/MenuSlideInPanels.h"
@@ -113,6 +116,54 @@ TEST_F(MenuTextsTest, EveryRandomTipExistsInBothLanguagesAndFitsTheTipLabel) {
         }
     }
 }
+
+struct ScreenAndLanguage {
+    int Width, Height;
+    const char* Language;
+};
+
+class LeftMenuCaptionsTest : public MenuSceneTest, public ::testing::WithParamInterface<ScreenAndLanguage> {};
+
+TEST_P(LeftMenuCaptionsTest, EveryCaptionStaysInsideTheSafeAreaWithAMargin) {
+    const ScreenAndLanguage& c = GetParam();
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    engine::Screen::SetSize(c.Width, c.Height);
+    ASSERT_TRUE(engine::Localization::Main().SetCurrentLanguageCode(c.Language));
+    RunSeconds(1); // the left menu slides in
+    float scale = float(c.Height) / engine::Canvas::ReferenceHeight;
+    engine::PixelRect safe = engine::Screen::SafeArea();
+    const float margin = 16 * scale;
+    for (const char* button : {"ShopButton", "SettingsButton", "AchievementsButton"}) {
+        engine::GameObject* object = engine::SceneManager::Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        engine::TextLabel* caption = nullptr;
+        for (engine::TextLabel* label : object->GetComponentsInChildren<engine::TextLabel>())
+            if (!label->GetText().empty()) caption = label;
+        ASSERT_NE(caption, nullptr) << button;
+        engine::Vec3 corners[4];
+        caption->Rect()->GetWorldCorners(corners);
+        // A centred text spreads from its rectangle's middle.
+        float middle = (corners[0].x + corners[2].x) / 2;
+        float half = caption->PreferredSize().x * scale / 2;
+        EXPECT_GE(middle - half, safe.x + margin) << button << " \"" << caption->GetText() << "\"";
+        EXPECT_LE(middle + half, safe.x + safe.width - margin) << button << " \"" << caption->GetText() << "\"";
+        // Its own button holds it too.
+        engine::Vec3 own[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(own);
+        EXPECT_GE(middle - half, own[0].x - 0.5f) << button << " \"" << caption->GetText() << "\"";
+        EXPECT_LE(middle + half, own[2].x + 0.5f) << button << " \"" << caption->GetText() << "\"";
+    }
+    engine::Localization::Main().SetCurrentLanguageCode("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, LeftMenuCaptionsTest,
+                         ::testing::Values(ScreenAndLanguage{540, 960, "en"}, ScreenAndLanguage{540, 960, "fr"},
+                                           ScreenAndLanguage{1080, 1920, "en"}, ScreenAndLanguage{1080, 1920, "fr"}),
+                         [](const ::testing::TestParamInfo<ScreenAndLanguage>& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height) + "_" +
+                                    info.param.Language;
+                         });
 
 } // namespace
 } // namespace menu_test

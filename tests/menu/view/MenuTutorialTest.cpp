@@ -173,8 +173,11 @@ TEST_P(GoldChestLessonTest, TheRewardLightsTheGoldChestWhichOpensAtOnce) {
         [packCompleteByShards](GameCompletion& record) {
             CompleteGoldObjective(record);
             if (!packCompleteByShards) return;
-            // One pack complete, the next one on its way.
+            // One pack complete, the next one on its way, and the wood to buy the first.
             CompleteByShards(record, UnownedWoodPack(record));
+            CompletionOffset wood;
+            wood.WoodOffset = 200;
+            record.ApplyCompletionOffset(wood);
             CompletionOffset shard;
             shard.PatternPackShard = CollectedShard{UnownedWoodPack(record), 0};
             record.ApplyCompletionOffset(shard);
@@ -378,6 +381,13 @@ TEST_F(MenuTutorialTest, ARecordWhoseFlagsDisagreeNeverLeavesADeadScreen) {
              ReadyForThePackLessons(record);
              for (const std::string& id : std::vector<std::string>(record.ShardCollection().UnlockedPatternPackIDs))
                  record.AddNewOwnedPack(id);
+         }},
+        {"the panel lesson with no wood to pay for the pack", 4, 2,
+         [](GameCompletion& record) {
+             ReadyForThePackLessons(record);
+             CompletionOffset spend;
+             spend.WoodOffset = -record.WoodStock();
+             record.ApplyCompletionOffset(spend);
          }},
         {"the gold lesson with an empty chest", 4, 2,
          [](GameCompletion& record) {

@@ -15,7 +15,9 @@
 #include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Images.h"
@@ -402,6 +404,30 @@ TEST_F(PatternPanelTest, ABoughtPackJoinsTheOwnedPacksAndTheFirstEmptySlotOnce) 
         for (auto* place : sub->OwnedPacks())
             if (place->Pack() && place->Pack()->ID() == packID) ++places;
     EXPECT_EQ(places, 1);
+}
+
+TEST_F(PatternPanelTest, TheBrowsersCarrouselPicturesEachCollectedShardByItsOwnPattern) {
+    std::string packID;
+    SeedRecord([&packID](odlet::GameCompletion& record) { RichWithACompletePack(record, packID); });
+    StartFolded();
+    Unfold();
+    Menu()->OnBrowseWoodAndGoldCollectionButtonClick();
+    ASSERT_TRUE(RunUntil([] { return Menu()->IsBrowserShown(); }, 30));
+    RunSeconds(1);
+    const odlet::PatternPackSO* pack = Browser()->SelectedPack();
+    ASSERT_NE(pack, nullptr);
+    ASSERT_EQ(pack->ID(), packID) << "the complete pack, every shard collected";
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* object = engine::SceneManager::Find(("CarrouselImage_" + std::to_string(i)).c_str());
+        ASSERT_NE(object, nullptr) << i;
+        auto* image = object->GetComponent<engine::Image>();
+        if (i >= int(pack->Patterns().size())) {
+            EXPECT_EQ(image->GetMaterial(), nullptr) << "no pattern " << i;
+            continue;
+        }
+        ASSERT_NE(image->GetMaterial(), nullptr) << "shard " << i;
+        EXPECT_EQ(image->GetMaterial()->Name, pack->ID() + " " + pack->Patterns()[size_t(i)]) << "shard " << i;
+    }
 }
 
 TEST_F(PatternPanelTest, ThePurchaseIsRefusedWithoutWoodAndGold) {

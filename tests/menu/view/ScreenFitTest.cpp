@@ -1,7 +1,7 @@
 // The screen fit and the small visuals, on the running menu: the safe area on
 // a simulated notch, the width kept in ratio, the alpha image and its pulse,
-// the bump, the pattern backgrounds' fades, and the quit confirmation's
-// slides.
+// the bump, the pattern backgrounds' fades, the quit confirmation's slides,
+// and a label kept to its width.
 #include "core/widgets/ConfirmQuitPanelUIController.h"
 #include "core/widgets/SafeAreaCanvasUIController.h"
 #include "core/widgets/SmallVisuals.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Images.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "menu/view/MenuSlideInPanels.h"
 #include "menu/view/MenuWidgets.h"
 #include "tests/menu/view/MenuSceneFixture.h"
@@ -115,6 +116,33 @@ TEST_F(ScreenFitTest, TheWidthFollowsTheHeightByTheRatioOnlyWhenTheHeightChanges
     rect->SizeDelta.y = 500;
     app->Step();
     EXPECT_NEAR(rect->Size().x, 250, 0.01f);
+}
+
+TEST_F(ScreenFitTest, ALabelKeptToItsWidthShrinksForALongTextAndComesBackForAShortOne) {
+    SeedRecord();
+    ASSERT_TRUE(StartAtMenu());
+    engine::TextLabel* label =
+        odlet::UIBuilder::CreateText(CanvasRoot(), "Kept", {0, 0}, {160, 40}, "", "Short", 28, {1, 1, 1, 1});
+    label->GetGameObject()->AddComponent<odlet::ShrinkTextToWidth>(12);
+    app->Step();
+    EXPECT_FLOAT_EQ(label->FontSize, 28) << "a text that fits keeps its size";
+    struct Case {
+        const char* Text;
+        bool Shrinks;
+    };
+    const Case cases[] = {{"A caption much too long for its place", true},
+                          {"Short", false},
+                          {"Achievements and more", true},
+                          {"", false}};
+    for (const Case& c : cases) {
+        label->SetText(c.Text);
+        app->Step();
+        EXPECT_EQ(label->FontSize < 28, c.Shrinks) << c.Text;
+        EXPECT_GE(label->FontSize, 12) << c.Text;
+        if (label->FontSize > 12) {
+            EXPECT_LE(label->PreferredSize().x, 160) << c.Text;
+        }
+    }
 }
 
 TEST_F(ScreenFitTest, TheAlphaImageFadesInPulsesAndFadesOutWhileStillPulsing) {
