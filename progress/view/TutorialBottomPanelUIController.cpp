@@ -13,9 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
+#include <algorithm>
+
 namespace odlet {
 
-TutorialBottomPanelUIController* TutorialBottomPanelUIController::Create(engine::Transform* parent) {
+TutorialBottomPanelUIController* TutorialBottomPanelUIController::Create(engine::Transform* parent, float lift) {
     engine::RectTransform* root = UIBuilder::CreateRect("TutorialBottomPanel", parent, UIPlacement::FullScreen());
     // The blocking button covers the whole screen, unseen.
     engine::Image* blocker =
@@ -25,7 +27,7 @@ TutorialBottomPanelUIController* TutorialBottomPanelUIController::Create(engine:
     UIPlacement strip;
     strip.AnchorMin = strip.AnchorMax = {0.5f, 0};
     strip.Pivot = {0.5f, 0};
-    strip.Position = {0, 40};
+    strip.Position = {0, 40 + std::clamp(lift, 0.0f, MaxLift)};
     strip.Size = {1020, StripHeight};
     engine::RectTransform* panel = UIBuilder::CreateRect("MessagePanel", root->GetTransform(), strip);
     UIBuilder::CreateImage("Shadow", panel->GetTransform(), UIPlacement::Centered({0, -12}, strip.Size),

@@ -38,8 +38,12 @@ public:
     static constexpr float HideDuration = 0.2f;
     static constexpr float StripHeight = 300;
 
-    // The strip over the whole parent: the blocking button and the message strip.
-    static TutorialBottomPanelUIController* Create(engine::Transform* parent);
+    // The strip over the whole parent: the blocking button and the message
+    // strip, which rests `lift` reference units above its usual place near the
+    // bottom edge (a screen whose bottom holds the control a lesson points at
+    // lifts it clear). Up to MaxLift it still parks out of sight.
+    static TutorialBottomPanelUIController* Create(engine::Transform* parent, float lift = 0);
+    static constexpr float MaxLift = 700;
 
     explicit TutorialBottomPanelUIController(const Views& views);
 
