@@ -206,6 +206,12 @@ void BuyGameModePanelUIController::RefreshView() {
     Show(_views.PlayTokenText, !forever);
     Show(_views.PlayTokenImage, !forever);
     Show(_views.PlayForeverPanel, forever);
+    // Beside the token picture, or alone in the middle without it.
+    if (_views.StockText && _views.PlayTokenImage)
+        if (auto* stockRect = _views.StockText->GetComponent<engine::RectTransform>()) {
+            if (!_stockTextX) _stockTextX = stockRect->AnchoredPosition.x;
+            stockRect->AnchoredPosition.x = forever ? 0 : *_stockTextX;
+        }
     if (_views.PlayText) _views.PlayText->SetColor(shop_look::DarkText());
     if (!forever && _views.PlayTokenImage)
         shop_look::SetSprite(_views.PlayTokenImage,

@@ -9,6 +9,8 @@
 #include "game/view/SlidingPanel.h"
 #include "progress/ProgressEnums.h"
 
+#include <optional>
+
 namespace engine {
 class Button;
 class GameObject;
@@ -120,6 +122,8 @@ private:
     const GameCompletion& Record() const;
 
     Views _views;
+    // Where the stock stands beside the token picture, read once.
+    std::optional<float> _stockTextX;
     const GameCompletion* _record;
     GameModeEnum _chosenGameMode = GameModeEnum::Normal;
 };
