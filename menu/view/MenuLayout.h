@@ -26,11 +26,12 @@ constexpr engine::Vec2 ChestsCentre{FreeCentreX + 70, 520};
 constexpr engine::Vec2 ChestsSize{FreeWidth - 180, 300};
 constexpr engine::Vec2 TitleCentre{FreeCentreX + 70, 250};
 constexpr engine::Vec2 TitleSize{FreeWidth - 180, 200};
-// The pattern band behind the title and the tip, clear of the left menu.
-constexpr engine::Vec2 TitleBandCentre{-30, 190};
-constexpr engine::Vec2 TitleBandSize{700, 330};
-constexpr engine::Vec2 TipCentre{FreeCentreX + 70, 85};
-constexpr engine::Vec2 TipSize{FreeWidth - 160, 130};
+constexpr engine::Vec2 TipCentre{(FreeRight - 380) / 2, 85};
+constexpr engine::Vec2 TipSize{FreeRight + 380 - 20, 130};
+// The pattern band behind the title and the tip, clear of the left menu and
+// edge to edge with the tip's plate, from under the plate to the title's top.
+constexpr engine::Vec2 TitleBandCentre{TipCentre.x, 188};
+constexpr engine::Vec2 TitleBandSize{TipSize.x + 20, 340};
 constexpr engine::Vec2 ObjectiveCentre{FreeCentreX, -190};
 constexpr engine::Vec2 ObjectiveSize{FreeWidth - 60, 420};
 constexpr engine::Vec2 PlayCentre{FreeCentreX, -560};
