@@ -8,7 +8,6 @@
 #include "menu/view/ReceiveGiftPanelUIController.h"
 #include "progress/GameCompletion.h"
 #include "progress/Tutorial.h"
-#include "progress/view/TutorialMaskUIController.h"
 
 namespace odlet {
 
@@ -89,8 +88,7 @@ engine::Routine MenuUIController::DoWaitRedeemObjectiveReward() {
     _listenToUserInput = false;
     GameCompletion& record = UserDataManager::GameCompletion();
     if (!record.Tuto().HasRedeemedCollectGoldObjective || !record.Tuto().HasRedeemedCollectMissingShardsObjective)
-        if (TutorialMaskUIController* mask = TutorialMask(MenuInputModeEnum::RedeemObjectiveRewardOnly))
-            mask->Hide(0.3f);
+        HideTutorialMask(MenuInputModeEnum::RedeemObjectiveRewardOnly);
     record.TransacRedeemObjectiveReward();
     if (_parts.Objectives) co_await _parts.Objectives->DoWaitHide();
     co_await DoWaitReceiveGift();

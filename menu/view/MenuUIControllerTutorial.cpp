@@ -50,16 +50,12 @@ engine::RectTransform* RectOf(const engine::Component* component) {
 
 std::string TutorialText(const std::string& key) { return engine::Localization::Main().Translate(key); }
 
-engine::Vec2 WorldCentre(const engine::RectTransform* rect) {
+// The rectangle on screen, in pixels.
+engine::UIRect ScreenRectOf(const engine::RectTransform* rect) {
     engine::Vec3 corners[4];
     rect->GetWorldCorners(corners);
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-}
-
-engine::Vec2 WorldSize(const engine::RectTransform* rect) {
-    engine::Vec3 corners[4];
-    rect->GetWorldCorners(corners);
-    return {std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
 }
 
 } // namespace
@@ -84,7 +80,7 @@ engine::RectTransform* MenuUIController::TutorialTarget(MenuInputModeEnum mode) 
         return pack && pack->Pack() ? RectOf(pack->PackButton()) : nullptr;
     };
     switch (mode) {
-    case Mode::StartNewGameOnly: return _parts.PlayButton && RectOf(_parts.PlayButton) ? _parts.PlayButton : nullptr;
+    case Mode::StartNewGameOnly: return RectOf(_parts.PlayButton);
     case Mode::OpenPatternPanelOnly:
     case Mode::ClosePatternPanelOnly: return panel ? RectOf(panel->Folding()) : nullptr;
     case Mode::BrowseCollectionOnly: {
@@ -114,13 +110,13 @@ void MenuUIController::FollowTutorialTarget() {
     auto* space = mask->GetComponent<engine::RectTransform>();
     if (!target || !space) return;
     // From screen pixels to the spotlight's own reference units, from its centre.
-    engine::Vec2 spaceSize = WorldSize(space);
-    engine::UIRect spaceRect = space->Rect();
-    if (spaceSize.x <= 0 || spaceSize.y <= 0) return;
-    float unitsPerPixel = spaceRect.width / spaceSize.x;
-    engine::Vec2 offset = WorldCentre(target) - WorldCentre(space);
-    engine::Vec2 size = WorldSize(target);
-    float diameter = std::max(SpotlightMinDiameter, std::max(size.x, size.y) * unitsPerPixel * SpotlightMargin);
+    const engine::UIRect spaceOnScreen = ScreenRectOf(space);
+    if (spaceOnScreen.width <= 0 || spaceOnScreen.height <= 0) return;
+    const float unitsPerPixel = space->Rect().width / spaceOnScreen.width;
+    const engine::UIRect targetOnScreen = ScreenRectOf(target);
+    const engine::Vec2 offset = targetOnScreen.Center() - spaceOnScreen.Center();
+    const float diameter = std::max(SpotlightMinDiameter, std::max(targetOnScreen.width, targetOnScreen.height) *
+                                                              unitsPerPixel * SpotlightMargin);
     mask->PlaceAt({offset.x * unitsPerPixel, offset.y * unitsPerPixel}, diameter);
 }
 
