@@ -5,11 +5,7 @@
 
 #include "core/config/ConfigRegistry.h"
 #include "core/config/SettingsSO.h"
-#include "engine/app/App.h"
-#include "engine/base/ProcessState.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -21,6 +17,7 @@
 #include "progress/GameCompletion.h"
 #include "progress/GameConfigSO.h"
 #include "progress/VirtualMoneyPurchaseSO.h"
+#include "tests/support/HeadlessScene.h"
 
 #include <gtest/gtest.h>
 
@@ -73,24 +70,16 @@ TEST(GameModeTextsTest, AModeIsLockedBelowItsDeckSizeAndTheTokenTipSaysWhenTheSt
 
 // --- the panels, headless ----------------------------------------------------------------------
 
-class GameModePanelsViewTest : public ::testing::Test {
+class GameModePanelsViewTest : public testing_support::HeadlessSceneTest {
 protected:
     void SetUp() override {
-        engine::ProcessState::Reset();
+        OpenScene("Modes");
         ConfigRegistry::Settings = &settings;
         ConfigRegistry::GameConfig = &rules;
         rules.NbMaxGameModeToken = 3;
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Headless = true;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        engine::SceneManager::Register("Modes", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Modes", true);
         record = std::make_unique<GameCompletion>();
         canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>()->GetTransform();
-        host = engine::GameObject::Create("Host")->AddComponent<Host>();
+        AddHost();
         for (int i = 0; i < 4; ++i)
             tiers.emplace_back(
                 "tier" + std::to_string(i), VirtualMoneyTypeEnum::Gold, 10 * (i + 1),
@@ -98,10 +87,9 @@ protected:
         coin = VirtualMoneyPurchaseSO("coin", VirtualMoneyTypeEnum::Coin, 30, {});
     }
     void TearDown() override {
-        app.reset();
+        HeadlessSceneTest::TearDown();
         ConfigRegistry::Settings = nullptr;
         ConfigRegistry::GameConfig = nullptr;
-        engine::ProcessState::Reset();
     }
 
     engine::TextLabel* Label(const char* name) {
@@ -149,12 +137,9 @@ protected:
         return panel;
     }
 
-    class Host : public engine::Component {};
     UnlimitedGameModeButtonUIController::Views lastButtonViews;
-    Host* host = nullptr;
     SettingsSO settings;
     GameConfigSO rules;
-    std::unique_ptr<engine::App> app;
     std::unique_ptr<GameCompletion> record;
     engine::Transform* canvas = nullptr;
     std::vector<VirtualMoneyPurchaseSO> tiers;

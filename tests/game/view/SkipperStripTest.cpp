@@ -6,9 +6,7 @@
 #include "core/config/SettingsSO.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
-#include "engine/base/ProcessState.h"
 #include "engine/render/Screen.h"
-#include "engine/render/ViewPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +16,7 @@
 #include "game/SkipperGaugeRules.h"
 #include "game/view/SkipperStockPanelUIController.h"
 #include "progress/SkipperStock.h"
+#include "tests/support/HeadlessScene.h"
 
 #include <gtest/gtest.h>
 
@@ -99,26 +98,17 @@ TEST(SkipperGaugeCellsTest, EachCellIsTheSkippersOneSkipCosts) {
 
 // --- the strip ---------------------------------------------------------------------------------
 
-class SkipperStripTest : public ::testing::Test {
+class SkipperStripTest : public testing_support::HeadlessSceneTest {
 protected:
     void SetUp() override {
-        engine::ProcessState::Reset();
+        OpenScene("Strip");
         ConfigRegistry::Settings = &settings;
-        engine::AppConfig config;
-        config.Headless = true;
-        config.FixedDeltaTime = 1.0 / 60.0;
-        engine::WindowOptions window;
-        window.Headless = true;
-        app = engine::ViewPlatform::CreateApp(config, window);
-        engine::SceneManager::Register("Strip", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Strip", true);
         stock = std::make_unique<SkipperStock>();
         canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>()->GetTransform();
     }
     void TearDown() override {
-        app.reset();
+        HeadlessSceneTest::TearDown();
         ConfigRegistry::Settings = nullptr;
-        engine::ProcessState::Reset();
     }
 
     // A strip as the screens build it, reading the test's stock.
@@ -139,7 +129,6 @@ protected:
     }
 
     SettingsSO settings;
-    std::unique_ptr<engine::App> app;
     std::unique_ptr<SkipperStock> stock;
     engine::Transform* canvas = nullptr;
 };
