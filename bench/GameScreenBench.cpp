@@ -5,6 +5,7 @@
 // and the wall time from the menu's Play press to the mode choice and from
 // the preview's Play press to the first playable frame.
 #include "app/GameScenes.h"
+#include "bench/HiddenGameWindow.h"
 #include "board/IPatchworkController.h"
 #include "core/savedata/UserDataManager.h"
 #include "core/startup/LoadingScreen.h"
@@ -111,16 +112,7 @@ struct World {
             return false;
         }
         Temp->UseAsDataFolder();
-        engine::AppConfig config;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        auto platform = std::make_unique<engine::ViewPlatform>(window);
-        View = platform.get();
-        App = std::make_unique<engine::App>(config, std::move(platform));
-        View->InstallHooks(*App);
-        odlet::GameScenes::Register();
-        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
+        App = bench_support::StartHiddenGameWindow(View);
 
         auto menuReady = [] {
             engine::GameObject* object = engine::SceneManager::Find("MenuScreen");

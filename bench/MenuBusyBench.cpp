@@ -12,6 +12,7 @@
 // of the moment, and the counters say how many frames it took, the worst
 // frame, the share of frames drawn and the frames a second of wall time.
 #include "app/GameScenes.h"
+#include "bench/HiddenGameWindow.h"
 #include "board/IPatchworkController.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/savedata/UserDataManager.h"
@@ -177,16 +178,7 @@ struct World {
             return false;
         }
         Temp->UseAsDataFolder();
-        engine::AppConfig config;
-        engine::WindowOptions window;
-        window.Hidden = true;
-        window.VSync = false;
-        auto platform = std::make_unique<engine::ViewPlatform>(window);
-        View = platform.get();
-        App = std::make_unique<engine::App>(config, std::move(platform));
-        View->InstallHooks(*App);
-        odlet::GameScenes::Register();
-        engine::SceneManager::LoadScene(odlet::SceneNames::Loading);
+        App = bench_support::StartHiddenGameWindow(View);
         if (tutorialBoard) return StartTutorialGame();
         // The queue comes in the menu's start sequence, before its gate opens.
         if (!RunUntil([] { return CurrentGift() != nullptr; }, 60)) {
