@@ -27,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "progress/PatternPackSO.h"
+#include "tests/support/HiddenTestWindow.h"
 
 #include <cmath>
 
@@ -34,15 +35,7 @@ namespace odlet {
 
 namespace {
 
-engine::Window& SharedWindow() {
-    static std::unique_ptr<engine::Window> window = [] {
-        engine::WindowOptions options;
-        options.Hidden = true;
-        options.VSync = false;
-        return engine::Window::Create(options);
-    }();
-    return *window;
-}
+engine::Window& SharedWindow() { return testing_support::HiddenTestWindow(); }
 
 // The catalogues, loaded once for the whole run.
 struct Catalogues {

@@ -3,20 +3,13 @@
 
 #include "engine/base/Files.h"
 #include "engine/render/Gl.h"
+#include "tests/support/HiddenTestWindow.h"
 
 #include <cstdlib>
 
 namespace viewtest {
 
-engine::Window& SharedWindow() {
-    static std::unique_ptr<engine::Window> window = [] {
-        engine::WindowOptions options;
-        options.Hidden = true;
-        options.VSync = false;
-        return engine::Window::Create(options);
-    }();
-    return *window;
-}
+engine::Window& SharedWindow() { return testing_support::HiddenTestWindow(); }
 
 void SaveScreenshot(const engine::CapturedImage& image, const std::string& name) {
     std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";

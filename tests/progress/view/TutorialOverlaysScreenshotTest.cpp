@@ -18,6 +18,7 @@
 #include "progress/view/TutorialBottomPanelUIController.h"
 #include "progress/view/TutorialMaskUIController.h"
 #include "progress/view/TutorialStartOrContinuePanelUIController.h"
+#include "tests/support/HiddenTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,7 @@
 namespace odlet {
 namespace {
 
-engine::Window& SharedWindow() {
-    static std::unique_ptr<engine::Window> window = [] {
-        engine::WindowOptions options;
-        options.Hidden = true;
-        options.VSync = false;
-        return engine::Window::Create(options);
-    }();
-    return *window;
-}
+engine::Window& SharedWindow() { return testing_support::HiddenTestWindow(); }
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
