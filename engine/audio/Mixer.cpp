@@ -314,7 +314,53 @@ struct Mixer::RenderState {
     // whole frames as they are when the source plays at the output rate
     // (pitch 1, a clip at 48 kHz), else through the Hermite interpolator,
     // with the wrap of a loop or the silence past the ends only near them.
-    void MixVoice(Voice& v, const float* groupGain, float* out, int frames) {
+    // The settled stretch at pitch 1 on whole frames: one sample read a side.
+    // Returns the frames mixed; stops short of a clip's end, which the
+    // careful loop handles.
+    static int MixSteadyWhole(Voice& v, const int16_t* data, int channels, int right, int length, float* out,
+                              int frames) {
+        const float gain = v.Gain * AudioClip::SampleScale;
+        int index = static_cast<int>(v.Position);
+        const int n = std::min(frames, length - 1 - index);
+        const int16_t* p = data + static_cast<size_t>(index) * channels;
+        for (int i = 0; i < n; ++i, p += channels) {
+            out[i * OutputChannels] += static_cast<float>(p[0]) * gain;
+            out[i * OutputChannels + 1] += static_cast<float>(p[right]) * gain;
+        }
+        v.Position += n;
+        return std::max(0, n);
+    }
+
+    // The settled stretch between the clip's ends, through the interpolator.
+    // Returns the frames mixed; the source may have ended on the last one.
+    static int MixSteadyInterpolated(Voice& v, const int16_t* data, int channels, int right, int length, double step,
+                                     float* out, int frames) {
+        const float gain = v.Gain * AudioClip::SampleScale;
+        int i = 0;
+        for (; i < frames; ++i) {
+            const int index = static_cast<int>(v.Position);
+            if (index < 1 || index + 2 >= length) break;
+            const float t = static_cast<float>(v.Position - index);
+            const int16_t* p = data + static_cast<size_t>(index - 1) * channels;
+            const float left = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
+            const float rightSample =
+                right ? Hermite(p[1], p[channels + 1], p[2 * channels + 1], p[3 * channels + 1], t) : left;
+            out[i * OutputChannels] += left * gain;
+            out[i * OutputChannels + 1] += rightSample * gain;
+            v.Position += step;
+            if (v.Position >= length) {
+                // A large step can leave the clip from inside it.
+                if (!v.Loop) {
+                    Deactivate(v);
+                    return i + 1;
+                }
+                v.Position = std::fmod(v.Position, static_cast<double>(length));
+            }
+        }
+        return i;
+    }
+
+    void MixVoice(Voice& v, const float* groupGain, bool groupSteady, float* out, int frames) {
         const AudioClip& clip = *v.Clip;
         const int length = clip.FrameCount();
         if (length == 0) {
@@ -349,7 +395,16 @@ struct Mixer::RenderState {
             }
             return Hermite(xm1, x0, x1, x2, t);
         };
-        for (int i = 0; i < frames; ++i) {
+        int i = 0;
+        // A settled source (no fade, no ramp, its gain reached) away from the
+        // clip's ends is mixed by a loop with nothing else to check.
+        if (groupSteady && !v.Fade.Running() && !v.FadeEndPending &&
+            v.Gain == v.Volume * clipVolume * groupGain[0] * v.Fade.Value) {
+            i = wholeFrames ? MixSteadyWhole(v, data, channels, right, length, out, frames)
+                            : MixSteadyInterpolated(v, data, channels, right, length, step, out, frames);
+            if (!v.Active) return;
+        }
+        for (; i < frames; ++i) {
             float target = v.Volume * clipVolume * groupGain[i] * v.Fade.Next();
             if (v.Gain < 0.0f)
                 v.Gain = target;
@@ -413,16 +468,17 @@ struct Mixer::RenderState {
         std::fill(out, out + frames * OutputChannels, 0.0f);
         std::array<float, kBlockFrames> groupGain;
         for (auto& g : Groups) {
+            const bool groupSteady = !g.Volume.Running();
             for (int i = 0; i < frames; ++i) groupGain[i] = g.Volume.Next();
             for (auto& v : g.Voices) {
                 if (!v.Active) continue;
                 if (v.Paused)
                     AdvancePaused(v, frames);
                 else
-                    MixVoice(v, groupGain.data(), out, frames);
+                    MixVoice(v, groupGain.data(), groupSteady, out, frames);
             }
             for (auto& t : g.Tails)
-                if (t.Active) MixVoice(t, groupGain.data(), out, frames);
+                if (t.Active) MixVoice(t, groupGain.data(), groupSteady, out, frames);
         }
         for (int i = 0; i < frames * OutputChannels; ++i) out[i] = SoftClip(out[i]);
     }
