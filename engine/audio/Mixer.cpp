@@ -37,6 +37,8 @@ constexpr float kGainSlewPerFrame = 1.0f / (0.005f * Mixer::OutputRate);
 // A source taken over while still sounding dies away over this long instead of
 // being cut off mid-wave, which would click.
 constexpr float kTakeOverFadeSeconds = 0.005f;
+// Between two renders of a device the clock follows real time, this long at most.
+constexpr double kClockCoastSeconds = 0.1;
 // Output above this level is bent softly towards 1 instead of clipping hard.
 constexpr float kSoftClipKnee = 0.8f;
 
@@ -158,6 +160,7 @@ struct Mixer::Command {
     float Seconds = 0.0f;
     bool Loop = false;
     FadeEndEnum End = FadeEndEnum::None;
+    int64_t StartFrame = -1; // a play sent ahead: the frame it starts on
     std::vector<AudioGroupSettings> Groups{};
 };
 
@@ -165,6 +168,34 @@ struct Mixer::RenderState {
     std::vector<GroupState> Groups;
     std::map<AudioClipPtr, float, std::owner_less<AudioClipPtr>> ClipVolumes;
     uint64_t NextOrder = 1;
+    int64_t Clock = 0; // frames rendered
+    // Plays sent ahead, soonest first (equal frames in sending order).
+    std::vector<Command> Scheduled;
+
+    RenderState() {
+        // Room for a few bars of notes, so the audio thread seldom allocates.
+        Scheduled.reserve(64);
+    }
+
+    void Schedule(const Command& c) {
+        auto at = std::upper_bound(Scheduled.begin(), Scheduled.end(), c.StartFrame,
+                                   [](int64_t frame, const Command& s) { return frame < s.StartFrame; });
+        Scheduled.insert(at, c);
+    }
+
+    template <typename Fn>
+    void DropScheduled(Fn matches) {
+        std::erase_if(Scheduled, matches);
+    }
+
+    // Starts the plays due by `frame`.
+    void StartScheduled(int64_t frame) {
+        size_t due = 0;
+        while (due < Scheduled.size() && Scheduled[due].StartFrame <= frame) Play(Scheduled[due++]);
+        if (due > 0) Scheduled.erase(Scheduled.begin(), Scheduled.begin() + static_cast<std::ptrdiff_t>(due));
+    }
+
+    bool ScheduledBefore(int64_t frame) const { return !Scheduled.empty() && Scheduled.front().StartFrame < frame; }
 
     GroupState* Find(int id) {
         for (auto& g : Groups)
@@ -251,24 +282,38 @@ struct Mixer::RenderState {
 
     void Apply(const Command& c) {
         switch (c.Kind) {
-        case CommandKind::SetGroups: SetGroups(c.Groups); break;
-        case CommandKind::Play: Play(c); break;
+        case CommandKind::SetGroups:
+            Scheduled.clear();
+            SetGroups(c.Groups);
+            break;
+        case CommandKind::Play:
+            if (c.StartFrame > Clock)
+                Schedule(c);
+            else
+                Play(c);
+            break;
         case CommandKind::Stop:
+            DropScheduled([&](const Command& s) { return s.Handle == c.Handle; });
             ForEachVoice([&](GroupState&, Voice& v) {
                 if (v.Handle == c.Handle) Deactivate(v);
             });
             break;
         case CommandKind::StopGroup:
+            DropScheduled([&](const Command& s) { return s.Group == c.Group; });
             ForEachVoice([&](GroupState& g, Voice& v) {
                 if (g.Settings.Id == c.Group) Deactivate(v);
             });
             break;
         case CommandKind::StopClip:
+            DropScheduled([&](const Command& s) { return s.Clip == c.Clip; });
             ForEachVoice([&](GroupState&, Voice& v) {
                 if (v.Clip == c.Clip) Deactivate(v);
             });
             break;
-        case CommandKind::StopAll: ForEachVoice([](GroupState&, Voice& v) { Deactivate(v); }); break;
+        case CommandKind::StopAll:
+            Scheduled.clear();
+            ForEachVoice([](GroupState&, Voice& v) { Deactivate(v); });
+            break;
         case CommandKind::PauseGroup:
             ForEachVoice([&](GroupState& g, Voice& v) {
                 if (g.Settings.Id == c.Group) v.Paused = true;
@@ -528,6 +573,11 @@ float SafeSeconds(float seconds) { return std::isfinite(seconds) ? std::max(0.0f
 } // namespace
 
 SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop) {
+    return PlayAt(clip, groupId, volume, pitch, loop, -1);
+}
+
+SourceHandle Mixer::PlayAt(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop,
+                           int64_t startFrame) {
     if (!clip) {
         Log::Warning("Mixer: play asked without a clip");
         return 0;
@@ -542,10 +592,14 @@ SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, fl
               .Group = groupId,
               .Volume = SafeVolume(volume),
               .Pitch = SafePitch(pitch),
-              .Loop = loop};
+              .Loop = loop,
+              .StartFrame = startFrame};
     if (_recording) {
+        // A play sent ahead is noted at the time it is due.
+        const int64_t ahead = startFrame < 0 ? 0 : std::max<int64_t>(0, startFrame - ClockFrame());
+        const double due = _recordClock() + static_cast<double>(ahead) / OutputRate;
         std::lock_guard lock(_mutex);
-        _plays.push_back({clip->Name(), groupId, _recordClock(), c.Volume, c.Pitch, loop});
+        _plays.push_back({clip->Name(), groupId, due, c.Volume, c.Pitch, loop});
     }
     SourceHandle handle = c.Handle;
     Push(std::move(c));
@@ -632,20 +686,49 @@ void Mixer::Publish() {
 
 void Mixer::Render(float* out, int frames) {
     bool changed = ApplyPending();
-    if (_render->IsSilent()) {
+    RenderState& render = *_render;
+    const int64_t end = render.Clock + frames;
+    if (render.IsSilent() && !render.ScheduledBefore(end)) {
         // A still screen with no sound costs the audio thread a fill and no more.
         std::fill(out, out + static_cast<size_t>(frames) * OutputChannels, 0.0f);
-        bool faded = _render->SkipSilence(frames);
+        bool faded = render.SkipSilence(frames);
+        render.Clock = end;
+        NoteRendered(end);
         if (_hadSound || changed || faded) Publish();
         _hadSound = false;
         return;
     }
     _hadSound = true;
-    for (int done = 0; done < frames; done += kBlockFrames) {
+    for (int done = 0; done < frames;) {
+        const int64_t now = render.Clock + done;
+        render.StartScheduled(now);
         int n = std::min(kBlockFrames, frames - done);
-        _render->MixBlock(out + static_cast<size_t>(done) * OutputChannels, n);
+        // A play due inside the block splits it, so it starts on its frame.
+        if (!render.Scheduled.empty())
+            n = static_cast<int>(std::min<int64_t>(n, render.Scheduled.front().StartFrame - now));
+        render.MixBlock(out + static_cast<size_t>(done) * OutputChannels, n);
+        done += n;
     }
+    render.Clock = end;
+    _mixedFrames.fetch_add(frames, std::memory_order_relaxed);
+    NoteRendered(end);
     Publish();
+}
+
+void Mixer::NoteRendered(int64_t frames) {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(_mutex);
+    _renderedFrames = frames;
+    _renderedAt = now;
+}
+
+int64_t Mixer::ClockFrame() const {
+    std::lock_guard lock(_mutex);
+    if (!_threaded || _renderedFrames == 0) return _renderedFrames;
+    // The device renders a buffer at a time; between two renders the clock
+    // goes on with real time. A device that stalls does not run it away.
+    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - _renderedAt).count();
+    return _renderedFrames + std::llround(std::clamp(since, 0.0, kClockCoastSeconds) * OutputRate);
 }
 
 void Mixer::SetThreaded(bool threaded) {
