@@ -71,10 +71,13 @@ void ViewPlatform::InstallHooks(App& app) {
         ParticleSystem::UpdateAll(Time::DeltaTime());
     });
     app.AddHook(AppPhaseEnum::Layout, [] {
-        UISystem::Layout(Time::UnscaledDeltaTime());
-        UISystem::ProcessPointer();
-        // Handlers may have moved or shown things: lay out again before drawing.
-        UISystem::Layout(0);
+        const bool moved = UISystem::Layout(Time::UnscaledDeltaTime());
+        const bool pressed = UISystem::ProcessPointer();
+        // Handlers may have moved or shown things, and a pass that moved
+        // something may have left a fit to content one step behind: lay out
+        // again before drawing. A still screen's pass changed nothing, and a
+        // second one would not either.
+        if (moved || pressed) UISystem::Layout(0);
     });
 }
 
