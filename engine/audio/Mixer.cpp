@@ -380,28 +380,47 @@ struct Mixer::RenderState {
     // Returns the frames mixed; the source may have ended on the last one.
     static int MixSteadyInterpolated(Voice& v, const int16_t* data, int channels, int right, int length, double step,
                                      float* out, int frames) {
+        return right ? MixSteadyInterpolated<true>(v, data, channels, length, step, out, frames)
+                     : MixSteadyInterpolated<false>(v, data, channels, length, step, out, frames);
+    }
+
+    // The place in the clip is kept in 32.32 fixed point here: an integer
+    // add a frame instead of a floating one and two conversions.
+    template <bool Stereo>
+    static int MixSteadyInterpolated(Voice& v, const int16_t* data, int channels, int length, double step, float* out,
+                                     int frames) {
+        constexpr double kOne = 4294967296.0; // 2^32
         const float gain = v.Gain * AudioClip::SampleScale;
+        const uint64_t stepFixed = static_cast<uint64_t>(std::llround(step * kOne));
+        // Four samples around the place are read in place from frame 1 up to
+        // three frames before the end; nearer the ends the careful loop reads.
+        const uint64_t first = uint64_t{1} << 32;
+        const uint64_t last = static_cast<uint64_t>(length - 2) << 32;
+        const uint64_t end = static_cast<uint64_t>(length) << 32;
+        uint64_t place = static_cast<uint64_t>(std::llround(v.Position * kOne));
         int i = 0;
         for (; i < frames; ++i) {
-            const int index = static_cast<int>(v.Position);
-            if (index < 1 || index + 2 >= length) break;
-            const float t = static_cast<float>(v.Position - index);
+            if (place < first || place >= last) break;
+            const int index = static_cast<int>(place >> 32);
+            const float t = static_cast<float>(static_cast<uint32_t>(place)) * static_cast<float>(1.0 / kOne);
             const int16_t* p = data + static_cast<size_t>(index - 1) * channels;
             const float left = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
             const float rightSample =
-                right ? Hermite(p[1], p[channels + 1], p[2 * channels + 1], p[3 * channels + 1], t) : left;
+                Stereo ? Hermite(p[1], p[channels + 1], p[2 * channels + 1], p[3 * channels + 1], t) : left;
             out[i * OutputChannels] += left * gain;
             out[i * OutputChannels + 1] += rightSample * gain;
-            v.Position += step;
-            if (v.Position >= length) {
+            place += stepFixed;
+            if (place >= end) {
                 // A large step can leave the clip from inside it.
                 if (!v.Loop) {
                     Deactivate(v);
                     return i + 1;
                 }
-                v.Position = std::fmod(v.Position, static_cast<double>(length));
+                place = static_cast<uint64_t>(
+                    std::llround(std::fmod(static_cast<double>(place) / kOne, static_cast<double>(length)) * kOne));
             }
         }
+        v.Position = static_cast<double>(place) / kOne;
         return i;
     }
 
