@@ -184,7 +184,12 @@ struct Batcher {
 };
 
 void FillPass(Canvas& canvas, RenderPass& pass) {
-    Batcher batcher;
+    // Kept from one canvas and frame to the next: a still screen's batching
+    // fills what it had and allocates nothing.
+    static Batcher batcher;
+    batcher.all.Clear();
+    batcher.scratch.Clear();
+    batcher.items.clear();
     batcher.scale = canvas.ScaleFactor();
     batcher.Walk(canvas.GetTransform(), 1, 0);
     Mesh& mesh = canvas.BatchMesh();
@@ -200,6 +205,7 @@ void FillPass(Canvas& canvas, RenderPass& pass) {
         item.MeshData = &mesh;
         pass.Items.push_back(std::move(item));
     }
+    batcher.items.clear();
 }
 
 } // namespace
