@@ -179,10 +179,12 @@ void MusicGenerator::Pause() {
 }
 
 void MusicGenerator::Resume() {
+    const bool wasPaused = !_isPlayingMusic;
     _isPlayingMusic = true;
     // The routine sending ahead may sleep for a while yet: it starts again
-    // from now, the ticks taken back first.
-    if (_playsPiece && _lookAhead > 0.0 && _playRoutine.IsRunning()) {
+    // from now, the ticks taken back first. Not paused, it goes on as it was
+    // (started again, it would send the ticks it has sent once more).
+    if (wasPaused && _playsPiece && _lookAhead > 0.0 && _playRoutine.IsRunning()) {
         StopRoutine(_playRoutine);
         _playRoutine = StartRoutine(PlayRoutine());
     }

@@ -394,7 +394,9 @@ TEST_F(MusicLookAheadTest, PauseTakesBackWhatWasSentAndResumeGoesOnFromThere) {
 
     Restart(77);
     music->Play();
-    Run(2.0);
+    Run(1.0);
+    music->Resume(); // not paused: nothing is sent twice
+    Run(1.0);
     music->Pause();
     const size_t atPause = started.size();
     Run(1.5);
