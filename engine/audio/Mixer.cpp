@@ -37,6 +37,8 @@ constexpr float kGainSlewPerFrame = 1.0f / (0.005f * Mixer::OutputRate);
 // A source taken over while still sounding dies away over this long instead of
 // being cut off mid-wave, which would click.
 constexpr float kTakeOverFadeSeconds = 0.005f;
+// Plays sent ahead and waiting, at most: some seconds of music.
+constexpr size_t kMaxScheduledPlays = 256;
 // Between two renders of a device the clock follows real time, this long at most.
 constexpr double kClockCoastSeconds = 0.1;
 // Output above this level is bent softly towards 1 instead of clipping hard.
@@ -178,6 +180,9 @@ struct Mixer::RenderState {
     }
 
     void Schedule(const Command& c) {
+        // A clock that stopped (a device closed under a sender) cannot pile
+        // plays up without end: past the cap the soonest is let go.
+        if (Scheduled.size() >= kMaxScheduledPlays) Scheduled.erase(Scheduled.begin());
         auto at = std::upper_bound(Scheduled.begin(), Scheduled.end(), c.StartFrame,
                                    [](int64_t frame, const Command& s) { return frame < s.StartFrame; });
         Scheduled.insert(at, c);

@@ -483,6 +483,19 @@ TEST_F(MixerTest, PlaysSentAheadAreDroppedByEveryStopAndKeepTheirOrder) {
     }
 }
 
+// Plays sent ahead to a mixer whose clock does not move (no device, nothing
+// rendering) do not pile up without end: the soonest are let go.
+TEST_F(MixerTest, PlaysSentAheadToAStoppedClockAreCapped) {
+    auto clip = Level("level", 0.5f, 0.1f);
+    const int64_t now = mixer.ClockFrame();
+    for (int i = 0; i < 5000; ++i) mixer.PlayAt(clip, 1, 1.0f, 1.0f, false, now + 1000 + i);
+    // Rendered at last, only the latest 256 are left to start.
+    auto out = RenderLeft(mixer, 0.2f);
+    auto first = std::find_if(out.begin(), out.end(), [](float v) { return v != 0.0f; });
+    EXPECT_EQ(first - out.begin(), 1000 + 5000 - 256);
+    EXPECT_LE(mixer.ActiveSourceCount(1), 4);
+}
+
 // With nothing to hear the audio thread fills silence and mixes nothing:
 // every source paused, or only plays sent ahead and not yet due.
 TEST_F(MixerTest, NothingIsMixedWhileEverySourceIsPausedOrNotYetDue) {
