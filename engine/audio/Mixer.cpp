@@ -175,8 +175,8 @@ struct Mixer::RenderState {
     std::vector<Command> Scheduled;
 
     RenderState() {
-        // Room for a few bars of notes, so the audio thread seldom allocates.
-        Scheduled.reserve(64);
+        // Room for all it may hold, so the audio thread does not allocate.
+        Scheduled.reserve(kMaxScheduledPlays);
     }
 
     void Schedule(const Command& c) {
