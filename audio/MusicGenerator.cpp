@@ -1,10 +1,12 @@
 // Composition, the tick sequencer and the jingles of the generated music.
 #include "audio/MusicGenerator.h"
 
+#include "audio/AudioGroupId.h"
 #include "core/util/DebugHelper.h"
 #include "engine/app/Time.h"
 #include "engine/routine/Waits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace odlet {
@@ -13,6 +15,10 @@ namespace {
 
 // The key that sounds at pitch 1 on every instrument.
 constexpr int kInstrumentKey = 40;
+
+// Notes sent ahead are sent again this share of the look-ahead before the
+// first tick not yet sent, so a late frame still finds them in time.
+constexpr double kSendMarginShare = 0.25;
 
 } // namespace
 
@@ -149,32 +155,107 @@ void MusicGenerator::Play() {
     // still run, it is ended here, or it would tick on out of reach of Stop
     // and turn the music off when it finishes.
     if (!_playRoutine.IsEmpty()) StopRoutine(_playRoutine);
+    TakeBackSentTicks(false);
     // Every track starts from its first tick, also when a piece is played a
     // second time after a Stop.
     for (auto& track : _generatedMusic->MelodicTracks) track.Reset();
     _currentBeatNumber = 0;
     _isPlayingMusic = true;
+    _playsPiece = true;
     _playRoutine = StartRoutine(PlayRoutine());
 }
 
 void MusicGenerator::Stop() {
     _isPlayingMusic = false;
+    _playsPiece = false;
     if (!_playRoutine.IsEmpty()) StopRoutine(_playRoutine);
     _playRoutine.Reset();
+    TakeBackSentTicks(false);
 }
 
-void MusicGenerator::Pause() { _isPlayingMusic = false; }
+void MusicGenerator::Pause() {
+    _isPlayingMusic = false;
+    TakeBackSentTicks(true);
+}
 
-void MusicGenerator::Resume() { _isPlayingMusic = true; }
+void MusicGenerator::Resume() {
+    const bool wasPaused = !_isPlayingMusic;
+    _isPlayingMusic = true;
+    // The routine sending ahead may sleep for a while yet: it starts again
+    // from now, the ticks taken back first. Not paused, it goes on as it was
+    // (started again, it would send the ticks it has sent once more).
+    if (wasPaused && _playsPiece && _lookAhead > 0.0 && _playRoutine.IsRunning()) {
+        StopRoutine(_playRoutine);
+        _playRoutine = StartRoutine(PlayRoutine());
+    }
+}
+
+void MusicGenerator::SetLookAhead(double seconds) {
+    _lookAhead = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+}
 
 engine::Routine MusicGenerator::PlayRoutine() {
     // Ticks fall on start + n * tick length of game time, so they never drift.
     double next = engine::Time::TimeSinceStart();
     for (;;) {
-        PlayRoutineTick();
-        next += _musicPlayUpdateFrequency;
-        co_await engine::WaitUntilTime(next);
+        if (_lookAhead <= 0.0) {
+            PlayRoutineTick();
+            next += _musicPlayUpdateFrequency;
+            co_await engine::WaitUntilTime(next);
+            continue;
+        }
+        // Every tick up to the look-ahead goes to the mixer now, each on its
+        // frame of the mixer's clock; the routine sleeps until shortly before
+        // the first tick not yet sent.
+        const double now = engine::Time::TimeSinceStart();
+        const int64_t clockFrame = _mixer->ClockFrame();
+        while (!_sentTicks.empty() && _sentTicks.front().Time <= now) _sentTicks.pop_front();
+        const double until = now + _lookAhead;
+        while (next < until) {
+            SendTick(next, now, clockFrame);
+            next += _musicPlayUpdateFrequency;
+        }
+        co_await engine::WaitUntilTime(next - kSendMarginShare * _lookAhead);
     }
+}
+
+void MusicGenerator::SendTick(double time, double now, int64_t clockFrame) {
+    if (!_isPlayingMusic) return; // paused: the music holds its place
+    const int64_t frame =
+        clockFrame + std::llround(std::max(0.0, time - now) * static_cast<double>(engine::Mixer::OutputRate));
+    SentTick& tick = _sentTicks.emplace_back();
+    tick.Time = time;
+    if (!_heldTicks.empty()) {
+        // What a pause took back comes first, tick by tick, as it was made.
+        tick.Notes = std::move(_heldTicks.front());
+        _heldTicks.pop_front();
+        for (SentNote& note : tick.Notes)
+            note.Handle =
+                _mixer->PlayAt(note.Clip, static_cast<int>(AudioGroupId::Music), note.Volume, note.Pitch, false, frame);
+        return;
+    }
+    _sendingTick = &tick;
+    _sendingFrame = frame;
+    PlayRoutineTick();
+    _sendingTick = nullptr;
+    _sendingFrame = -1;
+}
+
+void MusicGenerator::TakeBackSentTicks(bool keep) {
+    const double now = engine::Time::TimeSinceStart();
+    std::deque<std::vector<SentNote>> taken;
+    for (SentTick& tick : _sentTicks) {
+        if (tick.Time <= now) continue; // due: it sounds, or is about to
+        for (const SentNote& note : tick.Notes) _mixer->Stop(note.Handle);
+        if (keep) taken.push_back(std::move(tick.Notes));
+    }
+    _sentTicks.clear();
+    if (!keep) {
+        _heldTicks.clear();
+        return;
+    }
+    // Taken back now, they come before what an earlier pause still holds.
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) _heldTicks.push_front(std::move(*it));
 }
 
 void MusicGenerator::PlayRoutineTick() {
@@ -209,7 +290,10 @@ bool MusicGenerator::StartRandomPattern(MelodicTrack& track, const std::vector<M
 
 void MusicGenerator::PlayCurrentNote(MelodicTrack& track) {
     MusicPatternNote note = track.GetCurrentNote();
-    track.Play(note.Volume, track.PitchForOffset(note.NoteOffset));
+    const float pitch = track.PitchForOffset(note.NoteOffset);
+    const engine::SourceHandle handle = track.Play(note.Volume, pitch, _sendingFrame);
+    if (_sendingTick && handle != 0)
+        _sendingTick->Notes.push_back({handle, track.Instrument.Clip, track.Instrument.Volume * note.Volume, pitch});
     track.IncreasePatternCurrentBeat();
     track.AddDurationToNextBeatNumber();
 }
@@ -241,6 +325,7 @@ void MusicGenerator::PlayMenuTheme() {
 }
 
 void MusicGenerator::StartJingle(const MusicPattern& pattern) {
+    _playsPiece = false;
     _jingleTrack->Reset();
     _jingleTrack->SetStartPitchIndex(0);
     _jingleTrack->SetCurrentPattern(pattern);

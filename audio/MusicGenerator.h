@@ -13,9 +13,11 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace odlet {
 
@@ -54,6 +56,17 @@ public:
     // A uniformly random instrument, or none when the settings have none.
     const Instrument* GetRandomInstrumentByTheme(MusicThemeEnum theme);
 
+    // How far ahead of their ticks the piece's notes are sent to the mixer,
+    // each to start on its own sample: the main loop then wakes for the music
+    // a couple of times a second, not at every tick, and the ticks keep the
+    // mixer's clock. 0, the default, plays each tick when it falls due. Only
+    // for a mixer whose clock runs: a device's (see DeviceLookAhead), or one
+    // rendered by hand. Pause takes back what was sent and Resume sends it
+    // again, so the piece holds its place; Stop drops it.
+    void SetLookAhead(double seconds);
+    double LookAhead() const { return _lookAhead; }
+    static constexpr double DeviceLookAhead = 0.7;
+
     // One tick of the music routine and of a jingle routine. The routines
     // only call these and wait; tests call them directly.
     void PlayRoutineTick();
@@ -68,7 +81,26 @@ public:
     bool IsRoutineRunning() const { return _playRoutine.IsRunning(); }
 
 private:
+    // A note sent ahead, with what it takes to send it again.
+    struct SentNote {
+        engine::SourceHandle Handle = 0;
+        engine::AudioClipPtr Clip;
+        float Volume = 0.0f;
+        float Pitch = 1.0f;
+    };
+    // A tick sent ahead (perhaps a rest, with no note): its time, its notes.
+    struct SentTick {
+        double Time = 0.0;
+        std::vector<SentNote> Notes;
+    };
+
     engine::Routine PlayRoutine();
+    // Sends the tick falling at `time`, `now` being the frame's time and
+    // `clockFrame` the mixer's clock then.
+    void SendTick(double time, double now, int64_t clockFrame);
+    // Calls back the notes sent ahead that have not started; kept to be sent
+    // again (a pause) or dropped (a stop).
+    void TakeBackSentTicks(bool keep);
     engine::Routine PlayThemeRoutine(int nbBeats);
 
     void ResolveClips();
@@ -87,7 +119,13 @@ private:
     int _tempo = 0;
     float _musicPlayUpdateFrequency = 0.0f; // seconds per tick
     bool _isPlayingMusic = false;
-    int _currentBeatNumber = 0; // the tick counter
+    bool _playsPiece = false; // the routine is the piece's, not a jingle's
+    double _lookAhead = 0.0;
+    std::deque<SentTick> _sentTicks;              // sent ahead, their time not yet come
+    std::deque<std::vector<SentNote>> _heldTicks; // taken back by a pause, for the resume
+    SentTick* _sendingTick = nullptr;             // the tick being sent, which notes its notes
+    int64_t _sendingFrame = -1;                   // and the frame it starts on
+    int _currentBeatNumber = 0;                   // the tick counter
     const ClipLibrary* _clips = nullptr;
     engine::Mixer* _mixer = &engine::Mixer::Main();
     engine::Random* _random = &engine::Random::Stream("music");

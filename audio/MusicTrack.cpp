@@ -20,12 +20,12 @@ void MelodicTrack::Reset() {
     _lastBeatNumber = -Instrument.Duration;
 }
 
-void MelodicTrack::Play(float noteVolume, float notePitch) {
+engine::SourceHandle MelodicTrack::Play(float noteVolume, float notePitch, int64_t startFrame) {
     float volume = Instrument.Volume * noteVolume;
     // A rest is a note at volume 0. Sending it would take over a pooled source
     // that may still ring with the previous note, so it is simply not sent.
-    if (volume <= 0.0f || !Instrument.Clip) return;
-    _mixer->Play(Instrument.Clip, static_cast<int>(AudioGroupId::Music), volume, notePitch, false);
+    if (volume <= 0.0f || !Instrument.Clip) return 0;
+    return _mixer->PlayAt(Instrument.Clip, static_cast<int>(AudioGroupId::Music), volume, notePitch, false, startFrame);
 }
 
 void MelodicTrack::SetCurrentPattern(const MusicPattern& pattern) {

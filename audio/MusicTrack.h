@@ -33,8 +33,10 @@ public:
     // Next tick 0, no pattern, pattern beat 0, start index 0.
     void Reset() override;
 
-    // One note of the instrument at Instrument.Volume x noteVolume, not looping.
-    void Play(float noteVolume, float notePitch);
+    // One note of the instrument at Instrument.Volume x noteVolume, not
+    // looping: at once, or on a frame of the mixer's clock. The source, or 0
+    // when nothing was sent (a rest, no clip).
+    engine::SourceHandle Play(float noteVolume, float notePitch, int64_t startFrame = -1);
 
     // The pattern being played.
     void SetCurrentPattern(const MusicPattern& pattern);

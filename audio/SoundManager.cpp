@@ -60,6 +60,10 @@ void SoundManager::Init() {
     _soundHelper->Init(_clips, *_mixer, engine::Random::Stream("sound"));
     _musicGenerator->LoadSettings(engine::Paths::AssetsPath() + "/config/" + MusicGeneratorSettingsSO::FileName);
     _musicGenerator->Init(_clips, *_mixer, engine::Random::Stream("music"));
+    // A device's clock runs on its own: the piece's notes go to it ahead of
+    // their ticks, and the main loop wakes for them twice a second, not at
+    // every tick.
+    if (_mixer->IsThreaded()) _musicGenerator->SetLookAhead(MusicGenerator::DeviceLookAhead);
     LoadPreferences();
 }
 

@@ -1,6 +1,7 @@
-// Cost of the audio thread's work: one device buffer (1024 stereo frames)
-// mixed from what the game sounds at once. The figure to read is the time per
-// buffer against the buffer's 21 ms of sound.
+// Cost of the audio thread's work: one device buffer (AudioDevice::BufferFrames
+// stereo frames, 32 ms) mixed from what the game sounds at once. The figure to
+// read is the time per buffer against the buffer's 32 ms of sound.
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,7 @@ namespace {
 
 using engine::Mixer;
 
-constexpr int BufferFrames = 1024;
+constexpr int BufferFrames = engine::AudioDevice::BufferFrames;
 
 // A decaying note, like the synthesised instruments: mono, 48 kHz, 1.2 s.
 engine::AudioClipPtr Note(const char* name, int channels = 1) {
@@ -64,6 +65,29 @@ void BM_MixEffectsAtPitchOne(benchmark::State& state) {
     RenderBuffers(state, mixer);
 }
 BENCHMARK(BM_MixEffectsAtPitchOne)->Arg(1)->Arg(4);
+
+// The generated music as a device plays it: the notes sent ahead, each
+// starting on its frame inside a buffer, so the buffer is mixed in pieces.
+void BM_MixMusicSentAhead(benchmark::State& state) {
+    Mixer mixer;
+    SetUpGroups(mixer);
+    auto note = Note("note");
+    const float pitches[] = {1.0f, 1.122f, 1.26f, 1.498f, 1.682f};
+    std::vector<float> out(static_cast<size_t>(BufferFrames) * Mixer::OutputChannels);
+    int sent = 0;
+    for (auto _ : state) {
+        // A tick every 0.15 s, sent a buffer ahead.
+        const int64_t now = mixer.ClockFrame();
+        while (sent * 7200LL < now + BufferFrames) {
+            mixer.PlayAt(note, 1, 0.8f, pitches[sent % 5], false, sent * 7200LL);
+            ++sent;
+        }
+        mixer.Render(out.data(), BufferFrames);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * BufferFrames);
+}
+BENCHMARK(BM_MixMusicSentAhead);
 
 // Nothing sounding: what a still screen costs the audio thread.
 void BM_MixSilence(benchmark::State& state) {

@@ -39,14 +39,15 @@ bool AudioDevice::Open(Mixer& mixer) {
     want.freq = Mixer::OutputRate;
     want.format = AUDIO_F32SYS;
     want.channels = Mixer::OutputChannels;
-    // 1024 frames is about 21 ms: short enough for taps to feel immediate,
-    // long enough that the audio thread wakes under 50 times a second.
-    want.samples = 1024;
+    want.samples = BufferFrames;
     want.callback = &AudioDevice::Callback;
     want.userdata = &mixer;
     SDL_AudioSpec have{};
-    // No allowed changes: SDL converts to whatever the hardware wants.
-    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    // The mix stays float stereo at 48 kHz, which SDL converts only for
+    // hardware that wants something else; a device that prefers another
+    // buffer size gets it as it is, rather than through SDL's re-buffering
+    // (the mixer renders any number of frames).
+    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (_device == 0) {
         LogSilentOnce(SDL_GetError());
         Close();
@@ -55,7 +56,8 @@ bool AudioDevice::Open(Mixer& mixer) {
     _mixer = &mixer;
     _mixer->SetThreaded(true);
     SDL_PauseAudioDevice(_device, 0);
-    Log::Info(std::string("Audio: playing through ") + (driver ? driver : "default driver"));
+    Log::Info(std::string("Audio: playing through ") + (driver ? driver : "default driver") + ", " +
+              std::to_string(have.samples) + " frames a buffer");
     return true;
 }
 

@@ -12,6 +12,12 @@ namespace engine {
 
 class AudioDevice {
 public:
+    // Frames the device asks for at a time: 32 ms at 48 kHz. A tap's sound
+    // waits for the next buffer and then plays after the one sounding, 32 to
+    // 64 ms; the audio thread wakes about 31 times a second, also when it
+    // only has silence to give.
+    static constexpr int BufferFrames = 1536;
+
     AudioDevice() = default;
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;

@@ -37,6 +37,10 @@ constexpr float kGainSlewPerFrame = 1.0f / (0.005f * Mixer::OutputRate);
 // A source taken over while still sounding dies away over this long instead of
 // being cut off mid-wave, which would click.
 constexpr float kTakeOverFadeSeconds = 0.005f;
+// Plays sent ahead and waiting, at most: some seconds of music.
+constexpr size_t kMaxScheduledPlays = 256;
+// Between two renders of a device the clock follows real time, this long at most.
+constexpr double kClockCoastSeconds = 0.1;
 // Output above this level is bent softly towards 1 instead of clipping hard.
 constexpr float kSoftClipKnee = 0.8f;
 
@@ -158,6 +162,7 @@ struct Mixer::Command {
     float Seconds = 0.0f;
     bool Loop = false;
     FadeEndEnum End = FadeEndEnum::None;
+    int64_t StartFrame = -1; // a play sent ahead: the frame it starts on
     std::vector<AudioGroupSettings> Groups{};
 };
 
@@ -165,6 +170,37 @@ struct Mixer::RenderState {
     std::vector<GroupState> Groups;
     std::map<AudioClipPtr, float, std::owner_less<AudioClipPtr>> ClipVolumes;
     uint64_t NextOrder = 1;
+    int64_t Clock = 0; // frames rendered
+    // Plays sent ahead, soonest first (equal frames in sending order).
+    std::vector<Command> Scheduled;
+
+    RenderState() {
+        // Room for all it may hold, so the audio thread does not allocate.
+        Scheduled.reserve(kMaxScheduledPlays);
+    }
+
+    void Schedule(const Command& c) {
+        // A clock that stopped (a device closed under a sender) cannot pile
+        // plays up without end: past the cap the soonest is let go.
+        if (Scheduled.size() >= kMaxScheduledPlays) Scheduled.erase(Scheduled.begin());
+        auto at = std::upper_bound(Scheduled.begin(), Scheduled.end(), c.StartFrame,
+                                   [](int64_t frame, const Command& s) { return frame < s.StartFrame; });
+        Scheduled.insert(at, c);
+    }
+
+    template <typename Fn>
+    void DropScheduled(Fn matches) {
+        std::erase_if(Scheduled, matches);
+    }
+
+    // Starts the plays due by `frame`.
+    void StartScheduled(int64_t frame) {
+        size_t due = 0;
+        while (due < Scheduled.size() && Scheduled[due].StartFrame <= frame) Play(Scheduled[due++]);
+        if (due > 0) Scheduled.erase(Scheduled.begin(), Scheduled.begin() + static_cast<std::ptrdiff_t>(due));
+    }
+
+    bool ScheduledBefore(int64_t frame) const { return !Scheduled.empty() && Scheduled.front().StartFrame < frame; }
 
     GroupState* Find(int id) {
         for (auto& g : Groups)
@@ -251,24 +287,38 @@ struct Mixer::RenderState {
 
     void Apply(const Command& c) {
         switch (c.Kind) {
-        case CommandKind::SetGroups: SetGroups(c.Groups); break;
-        case CommandKind::Play: Play(c); break;
+        case CommandKind::SetGroups:
+            Scheduled.clear();
+            SetGroups(c.Groups);
+            break;
+        case CommandKind::Play:
+            if (c.StartFrame > Clock)
+                Schedule(c);
+            else
+                Play(c);
+            break;
         case CommandKind::Stop:
+            DropScheduled([&](const Command& s) { return s.Handle == c.Handle; });
             ForEachVoice([&](GroupState&, Voice& v) {
                 if (v.Handle == c.Handle) Deactivate(v);
             });
             break;
         case CommandKind::StopGroup:
+            DropScheduled([&](const Command& s) { return s.Group == c.Group; });
             ForEachVoice([&](GroupState& g, Voice& v) {
                 if (g.Settings.Id == c.Group) Deactivate(v);
             });
             break;
         case CommandKind::StopClip:
+            DropScheduled([&](const Command& s) { return s.Clip == c.Clip; });
             ForEachVoice([&](GroupState&, Voice& v) {
                 if (v.Clip == c.Clip) Deactivate(v);
             });
             break;
-        case CommandKind::StopAll: ForEachVoice([](GroupState&, Voice& v) { Deactivate(v); }); break;
+        case CommandKind::StopAll:
+            Scheduled.clear();
+            ForEachVoice([](GroupState&, Voice& v) { Deactivate(v); });
+            break;
         case CommandKind::PauseGroup:
             ForEachVoice([&](GroupState& g, Voice& v) {
                 if (g.Settings.Id == c.Group) v.Paused = true;
@@ -314,7 +364,72 @@ struct Mixer::RenderState {
     // whole frames as they are when the source plays at the output rate
     // (pitch 1, a clip at 48 kHz), else through the Hermite interpolator,
     // with the wrap of a loop or the silence past the ends only near them.
-    void MixVoice(Voice& v, const float* groupGain, float* out, int frames) {
+    // The settled stretch at pitch 1 on whole frames: one sample read a side.
+    // Returns the frames mixed; stops short of a clip's end, which the
+    // careful loop handles.
+    static int MixSteadyWhole(Voice& v, const int16_t* data, int channels, int right, int length, float* out,
+                              int frames) {
+        const float gain = v.Gain * AudioClip::SampleScale;
+        int index = static_cast<int>(v.Position);
+        const int n = std::min(frames, length - 1 - index);
+        const int16_t* p = data + static_cast<size_t>(index) * channels;
+        for (int i = 0; i < n; ++i, p += channels) {
+            out[i * OutputChannels] += static_cast<float>(p[0]) * gain;
+            out[i * OutputChannels + 1] += static_cast<float>(p[right]) * gain;
+        }
+        v.Position += n;
+        return std::max(0, n);
+    }
+
+    // The settled stretch between the clip's ends, through the interpolator.
+    // Returns the frames mixed; the source may have ended on the last one.
+    static int MixSteadyInterpolated(Voice& v, const int16_t* data, int channels, int right, int length, double step,
+                                     float* out, int frames) {
+        return right ? MixSteadyInterpolated<true>(v, data, channels, length, step, out, frames)
+                     : MixSteadyInterpolated<false>(v, data, channels, length, step, out, frames);
+    }
+
+    // The place in the clip is kept in 32.32 fixed point here: an integer
+    // add a frame instead of a floating one and two conversions.
+    template <bool Stereo>
+    static int MixSteadyInterpolated(Voice& v, const int16_t* data, int channels, int length, double step, float* out,
+                                     int frames) {
+        constexpr double kOne = 4294967296.0; // 2^32
+        const float gain = v.Gain * AudioClip::SampleScale;
+        const uint64_t stepFixed = static_cast<uint64_t>(std::llround(step * kOne));
+        // Four samples around the place are read in place from frame 1 up to
+        // three frames before the end; nearer the ends the careful loop reads.
+        const uint64_t first = uint64_t{1} << 32;
+        const uint64_t last = static_cast<uint64_t>(length - 2) << 32;
+        const uint64_t end = static_cast<uint64_t>(length) << 32;
+        uint64_t place = static_cast<uint64_t>(std::llround(v.Position * kOne));
+        int i = 0;
+        for (; i < frames; ++i) {
+            if (place < first || place >= last) break;
+            const int index = static_cast<int>(place >> 32);
+            const float t = static_cast<float>(static_cast<uint32_t>(place)) * static_cast<float>(1.0 / kOne);
+            const int16_t* p = data + static_cast<size_t>(index - 1) * channels;
+            const float left = Hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
+            const float rightSample =
+                Stereo ? Hermite(p[1], p[channels + 1], p[2 * channels + 1], p[3 * channels + 1], t) : left;
+            out[i * OutputChannels] += left * gain;
+            out[i * OutputChannels + 1] += rightSample * gain;
+            place += stepFixed;
+            if (place >= end) {
+                // A large step can leave the clip from inside it.
+                if (!v.Loop) {
+                    Deactivate(v);
+                    return i + 1;
+                }
+                place = static_cast<uint64_t>(
+                    std::llround(std::fmod(static_cast<double>(place) / kOne, static_cast<double>(length)) * kOne));
+            }
+        }
+        v.Position = static_cast<double>(place) / kOne;
+        return i;
+    }
+
+    void MixVoice(Voice& v, const float* groupGain, bool groupSteady, float* out, int frames) {
         const AudioClip& clip = *v.Clip;
         const int length = clip.FrameCount();
         if (length == 0) {
@@ -349,7 +464,16 @@ struct Mixer::RenderState {
             }
             return Hermite(xm1, x0, x1, x2, t);
         };
-        for (int i = 0; i < frames; ++i) {
+        int i = 0;
+        // A settled source (no fade, no ramp, its gain reached) away from the
+        // clip's ends is mixed by a loop with nothing else to check.
+        if (groupSteady && !v.Fade.Running() && !v.FadeEndPending &&
+            v.Gain == v.Volume * clipVolume * groupGain[0] * v.Fade.Value) {
+            i = wholeFrames ? MixSteadyWhole(v, data, channels, right, length, out, frames)
+                            : MixSteadyInterpolated(v, data, channels, right, length, step, out, frames);
+            if (!v.Active) return;
+        }
+        for (; i < frames; ++i) {
             float target = v.Volume * clipVolume * groupGain[i] * v.Fade.Next();
             if (v.Gain < 0.0f)
                 v.Gain = target;
@@ -413,16 +537,17 @@ struct Mixer::RenderState {
         std::fill(out, out + frames * OutputChannels, 0.0f);
         std::array<float, kBlockFrames> groupGain;
         for (auto& g : Groups) {
+            const bool groupSteady = !g.Volume.Running();
             for (int i = 0; i < frames; ++i) groupGain[i] = g.Volume.Next();
             for (auto& v : g.Voices) {
                 if (!v.Active) continue;
                 if (v.Paused)
                     AdvancePaused(v, frames);
                 else
-                    MixVoice(v, groupGain.data(), out, frames);
+                    MixVoice(v, groupGain.data(), groupSteady, out, frames);
             }
             for (auto& t : g.Tails)
-                if (t.Active) MixVoice(t, groupGain.data(), out, frames);
+                if (t.Active) MixVoice(t, groupGain.data(), groupSteady, out, frames);
         }
         for (int i = 0; i < frames * OutputChannels; ++i) out[i] = SoftClip(out[i]);
     }
@@ -472,6 +597,11 @@ float SafeSeconds(float seconds) { return std::isfinite(seconds) ? std::max(0.0f
 } // namespace
 
 SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop) {
+    return PlayAt(clip, groupId, volume, pitch, loop, -1);
+}
+
+SourceHandle Mixer::PlayAt(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop,
+                           int64_t startFrame) {
     if (!clip) {
         Log::Warning("Mixer: play asked without a clip");
         return 0;
@@ -486,10 +616,14 @@ SourceHandle Mixer::Play(const AudioClipPtr& clip, int groupId, float volume, fl
               .Group = groupId,
               .Volume = SafeVolume(volume),
               .Pitch = SafePitch(pitch),
-              .Loop = loop};
+              .Loop = loop,
+              .StartFrame = startFrame};
     if (_recording) {
+        // A play sent ahead is noted at the time it is due.
+        const int64_t ahead = startFrame < 0 ? 0 : std::max<int64_t>(0, startFrame - ClockFrame());
+        const double due = _recordClock() + static_cast<double>(ahead) / OutputRate;
         std::lock_guard lock(_mutex);
-        _plays.push_back({clip->Name(), groupId, _recordClock(), c.Volume, c.Pitch, loop});
+        _plays.push_back({clip->Name(), groupId, due, c.Volume, c.Pitch, loop});
     }
     SourceHandle handle = c.Handle;
     Push(std::move(c));
@@ -576,20 +710,49 @@ void Mixer::Publish() {
 
 void Mixer::Render(float* out, int frames) {
     bool changed = ApplyPending();
-    if (_render->IsSilent()) {
+    RenderState& render = *_render;
+    const int64_t end = render.Clock + frames;
+    if (render.IsSilent() && !render.ScheduledBefore(end)) {
         // A still screen with no sound costs the audio thread a fill and no more.
         std::fill(out, out + static_cast<size_t>(frames) * OutputChannels, 0.0f);
-        bool faded = _render->SkipSilence(frames);
+        bool faded = render.SkipSilence(frames);
+        render.Clock = end;
+        NoteRendered(end);
         if (_hadSound || changed || faded) Publish();
         _hadSound = false;
         return;
     }
     _hadSound = true;
-    for (int done = 0; done < frames; done += kBlockFrames) {
+    for (int done = 0; done < frames;) {
+        const int64_t now = render.Clock + done;
+        render.StartScheduled(now);
         int n = std::min(kBlockFrames, frames - done);
-        _render->MixBlock(out + static_cast<size_t>(done) * OutputChannels, n);
+        // A play due inside the block splits it, so it starts on its frame.
+        if (!render.Scheduled.empty())
+            n = static_cast<int>(std::min<int64_t>(n, render.Scheduled.front().StartFrame - now));
+        render.MixBlock(out + static_cast<size_t>(done) * OutputChannels, n);
+        done += n;
     }
+    render.Clock = end;
+    _mixedFrames.fetch_add(frames, std::memory_order_relaxed);
+    NoteRendered(end);
     Publish();
+}
+
+void Mixer::NoteRendered(int64_t frames) {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(_mutex);
+    _renderedFrames = frames;
+    _renderedAt = now;
+}
+
+int64_t Mixer::ClockFrame() const {
+    std::lock_guard lock(_mutex);
+    if (!_threaded || _renderedFrames == 0) return _renderedFrames;
+    // The device renders a buffer at a time; between two renders the clock
+    // goes on with real time. A device that stalls does not run it away.
+    const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - _renderedAt).count();
+    return _renderedFrames + std::llround(std::clamp(since, 0.0, kClockCoastSeconds) * OutputRate);
 }
 
 void Mixer::SetThreaded(bool threaded) {

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,6 +91,21 @@ public:
     // that does not reuse refuses the play; its handle then names nothing.
     // An unknown group or a missing clip is logged and gives handle 0.
     SourceHandle Play(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop);
+    // The same play, started on a frame of the mixer's clock (RenderedFrames)
+    // rather than at the next render, so notes sent ahead start on their
+    // sample. A frame already rendered starts at the next one. Until it starts
+    // the play is no source (not listed, not counted, takes no slot); Stop of
+    // its handle, StopGroup, StopClip, StopAll and SetGroups drop it.
+    SourceHandle PlayAt(const AudioClipPtr& clip, int groupId, float volume, float pitch, bool loop,
+                        int64_t startFrame);
+    // The clock of PlayAt, in frames: what has been rendered so far and, while
+    // a device renders on its thread (IsThreaded), the real time since its
+    // last render, so a frame read now is as far ahead of what is heard
+    // whenever it is read. Without a device it moves only with Render calls.
+    int64_t ClockFrame() const;
+    bool IsThreaded() const { return _threaded; }
+    // Frames rendered by mixing rather than filled with silence, in all.
+    int64_t MixedFrames() const { return _mixedFrames.load(std::memory_order_relaxed); }
     void Stop(SourceHandle handle);
     void StopGroup(int groupId);
     void StopClip(const AudioClipPtr& clip);
@@ -140,12 +156,15 @@ private:
     // True when there was a command to apply.
     bool ApplyPending();
     void Publish();
+    // The clock after a render of `frames` frames in all.
+    void NoteRendered(int64_t frames);
     const AudioGroupSettings* FindGroup(int groupId) const;
 
     // Main-loop side.
     std::vector<AudioGroupSettings> _groups;
     std::atomic<SourceHandle> _nextHandle{1};
     std::atomic<bool> _threaded{false};
+    std::atomic<int64_t> _mixedFrames{0};
     bool _recording = false;
     std::vector<PlayRecord> _plays;
     std::function<double()> _recordClock;
@@ -155,6 +174,8 @@ private:
     std::vector<Command> _pending;
     std::vector<SourceState> _published;
     std::vector<std::pair<int, float>> _publishedGroupVolumes;
+    int64_t _renderedFrames = 0;
+    std::chrono::steady_clock::time_point _renderedAt{};
 
     // Render side: touched only by whoever renders.
     std::unique_ptr<RenderState> _render;

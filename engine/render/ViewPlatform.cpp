@@ -19,6 +19,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace engine {
 
@@ -69,10 +71,13 @@ void ViewPlatform::InstallHooks(App& app) {
         ParticleSystem::UpdateAll(Time::DeltaTime());
     });
     app.AddHook(AppPhaseEnum::Layout, [] {
-        UISystem::Layout(Time::UnscaledDeltaTime());
-        UISystem::ProcessPointer();
-        // Handlers may have moved or shown things: lay out again before drawing.
-        UISystem::Layout(0);
+        const bool moved = UISystem::Layout(Time::UnscaledDeltaTime());
+        const bool pressed = UISystem::ProcessPointer();
+        // Handlers may have moved or shown things, and a pass that moved
+        // something may have left a fit to content one step behind: lay out
+        // again before drawing. A still screen's pass changed nothing, and a
+        // second one would not either.
+        if (moved || pressed) UISystem::Layout(0);
     });
 }
 
@@ -188,8 +193,19 @@ void ViewPlatform::Present() {
 
 void ViewPlatform::WaitForEvents(double seconds) {
     if (_window->IsHeadless() || seconds <= 0) return;
-    // Leaves the event queued for the next frame's PollEvents.
-    SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0)));
+    // SDL counts whole milliseconds and can come back a little before the
+    // timeout. Woken before what was due, the loop would find nothing to do
+    // and run a frame more just to sleep again, so the wait goes on to its end
+    // unless an event came.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    for (;;) {
+        const double left = std::chrono::duration<double>(end - Clock::now()).count();
+        if (left <= 0) return;
+        // Leaves the event queued for the next frame's PollEvents.
+        if (SDL_WaitEventTimeout(nullptr, std::max(1, int(std::ceil(left * 1000.0)))) == 1) return;
+    }
 }
 
 } // namespace engine

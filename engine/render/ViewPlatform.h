@@ -33,9 +33,10 @@ public:
     // Whether the last Render drew (a still screen is not drawn again).
     bool DrewLastFrame() const override { return _drew; }
     void WaitForEvents(double seconds) override;
-    // A paced window (vsync asked for: the game's) sleeps up to half a second
-    // on a still screen; an unpaced one (tests, benchmarks) a frame at most.
-    double MaxIdleWait() const override { return _capFrameRate ? 0.5 : 1.0 / 60.0; }
+    // A paced window (vsync asked for: the game's) sleeps up to a second on a
+    // still screen, so what only an Update polls is seen within the second;
+    // an unpaced one (tests, benchmarks) a frame at most.
+    double MaxIdleWait() const override { return _capFrameRate ? 1.0 : 1.0 / 60.0; }
     // Draw every frame even when nothing changed (screenshots, benchmarks).
     void SetAlwaysDraw(bool always) { _alwaysDraw = always; }
 

@@ -169,15 +169,16 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
     if (!Inertia) _velocity = {};
 }
 
-void ScrollRect::Glide(float deltaSeconds) {
-    if (_dragging || !Content || deltaSeconds <= 0) return;
+bool ScrollRect::Glide(float deltaSeconds) {
+    if (_dragging || !Content || deltaSeconds <= 0) return false;
     if (std::fabs(_velocity.x) < 1 && std::fabs(_velocity.y) < 1) {
         _velocity = {};
-        return;
+        return false;
     }
     Content->AnchoredPosition += _velocity * deltaSeconds;
     _velocity *= std::pow(DecelerationRate, deltaSeconds);
     Clamp();
+    return true;
 }
 
 } // namespace engine

@@ -123,7 +123,7 @@ public:
     void OnBeginDrag(const PointerEvent& e);
     void OnDrag(const PointerEvent& e);
     void OnEndDrag(const PointerEvent& e);
-    void Glide(float deltaSeconds);
+    bool Glide(float deltaSeconds); // true when the content moved
     bool IsDragging() const { return _dragging; }
 
 private:

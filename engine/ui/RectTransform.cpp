@@ -44,20 +44,31 @@ void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
     SizeDelta += size - current;
 }
 
-void RectTransform::ApplyLayout(const UIRect& parentRect, const Matrix4& parentWorld) {
+bool RectTransform::ApplyLayout(const UIRect& parentRect, const Matrix4& parentWorld) {
     Transform* t = GetTransform();
     // A local position changed from outside since the last pass becomes the
     // new anchored position, so tweens of the transform keep working.
     Vec3 local = t->LocalPosition();
-    if (_wrote && (local.x != _lastWrittenLocal.x || local.y != _lastWrittenLocal.y))
+    bool changed = !_wrote || !_hasLayout;
+    if (_wrote && (local.x != _lastWrittenLocal.x || local.y != _lastWrittenLocal.y)) {
         AnchoredPosition += Vec2{local.x - _lastWrittenLocal.x, local.y - _lastWrittenLocal.y};
+        changed = true;
+    }
     Vec2 pivot = PivotPositionIn(parentRect);
-    _lastWrittenLocal = {pivot.x, pivot.y, local.z};
+    const Vec3 written{pivot.x, pivot.y, local.z};
+    changed = changed || !(written == _lastWrittenLocal);
+    _lastWrittenLocal = written;
     t->SetLocalPosition(_lastWrittenLocal);
     _wrote = true;
-    _rect = RectFor(*this, parentRect);
+    const UIRect rect = RectFor(*this, parentRect);
+    changed =
+        changed || rect.x != _rect.x || rect.y != _rect.y || rect.width != _rect.width || rect.height != _rect.height;
+    _rect = rect;
     _hasLayout = true;
-    _localToWorld = parentWorld * Matrix4::TRS(_lastWrittenLocal, t->LocalRotationZ(), t->LocalScale());
+    const Matrix4 world = parentWorld * Matrix4::TRS(_lastWrittenLocal, t->LocalRotationZ(), t->LocalScale());
+    changed = changed || !(world == _localToWorld);
+    _localToWorld = world;
+    return changed;
 }
 
 void RectTransform::SetAsCanvasRoot(Vec2 size, const Matrix4& world) {

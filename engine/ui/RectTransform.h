@@ -51,8 +51,8 @@ public:
     Vec2 PreferredSize() const;
     float LayoutHeight() const { return PreferredSize().y; }
 
-    // Used by the layout pass.
-    void ApplyLayout(const UIRect& parentRect, const Matrix4& parentWorld);
+    // Used by the layout pass. True when the placement changed.
+    bool ApplyLayout(const UIRect& parentRect, const Matrix4& parentWorld);
     // Used by canvases for their own rect: the whole screen in reference units.
     void SetAsCanvasRoot(Vec2 size, const Matrix4& world);
     // The parent's RectTransform, or null at a canvas root.

@@ -66,25 +66,31 @@ void PlaceCanvas(Canvas& canvas) {
     rt->SetAsCanvasRoot(pixels / s, Matrix4::TRS(position, 0, {s * worldPerPixel, s * worldPerPixel, 1}));
 }
 
-void LayoutNode(Transform* t, const UIRect& parentRect, const Matrix4& parentWorld, float dt) {
+// Lays out one object and what is under it; true when a placement changed
+// (or a scroll view moved its content).
+bool LayoutNode(Transform* t, const UIRect& parentRect, const Matrix4& parentWorld, float dt) {
     GameObject* object = t->GetGameObject();
-    if (!object->ActiveSelf()) return;
+    if (!object->ActiveSelf()) return false;
+    bool changed = false;
     Matrix4 world;
     UIRect rect = parentRect;
     if (auto* rt = object->GetComponent<RectTransform>()) {
-        rt->ApplyLayout(parentRect, parentWorld);
+        changed = rt->ApplyLayout(parentRect, parentWorld);
         if (auto* group = object->GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
             group->Arrange();
-            rt->ApplyLayout(parentRect, parentWorld); // a group fitting its content changed size
+            // a group fitting its content changed size
+            changed = rt->ApplyLayout(parentRect, parentWorld) || changed;
         }
         world = rt->LocalToWorld();
         rect = rt->Rect();
     } else {
         world = parentWorld * Matrix4::TRS(t->LocalPosition(), t->LocalRotationZ(), t->LocalScale());
     }
-    if (auto* scroll = object->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) scroll->Glide(dt);
+    if (auto* scroll = object->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+        changed = scroll->Glide(dt) || changed;
     for (auto* selectable : object->GetComponents<Selectable>()) selectable->UpdateLook();
-    for (Transform* child : t->Children()) LayoutNode(child, rect, world, dt);
+    for (Transform* child : t->Children()) changed = LayoutNode(child, rect, world, dt) || changed;
+    return changed;
 }
 
 // Raycast eligibility gathered on the way down.
@@ -178,7 +184,12 @@ struct Batcher {
 };
 
 void FillPass(Canvas& canvas, RenderPass& pass) {
-    Batcher batcher;
+    // Kept from one canvas and frame to the next: a still screen's batching
+    // fills what it had and allocates nothing.
+    static Batcher batcher;
+    batcher.all.Clear();
+    batcher.scratch.Clear();
+    batcher.items.clear();
     batcher.scale = canvas.ScaleFactor();
     batcher.Walk(canvas.GetTransform(), 1, 0);
     Mesh& mesh = canvas.BatchMesh();
@@ -194,17 +205,20 @@ void FillPass(Canvas& canvas, RenderPass& pass) {
         item.MeshData = &mesh;
         pass.Items.push_back(std::move(item));
     }
+    batcher.items.clear();
 }
 
 } // namespace
 
-void UISystem::Layout(float deltaSeconds) {
+bool UISystem::Layout(float deltaSeconds) {
+    bool changed = false;
     for (Canvas* canvas : Canvas::InDrawingOrder()) {
         PlaceCanvas(*canvas);
         auto* rt = canvas->GetComponent<RectTransform>();
         for (Transform* child : canvas->GetTransform()->Children())
-            LayoutNode(child, rt->Rect(), rt->LocalToWorld(), deltaSeconds);
+            changed = LayoutNode(child, rt->Rect(), rt->LocalToWorld(), deltaSeconds) || changed;
     }
+    return changed;
 }
 
 std::vector<Graphic*> UISystem::RaycastAll(Vec2 screen) {
@@ -229,7 +243,10 @@ float UISystem::DragThreshold() { return 10 * Screen::PixelDensity(); }
 
 void UISystem::Reset() { pointer = {}; }
 
-void UISystem::ProcessPointer() {
+bool UISystem::ProcessPointer() {
+    // Without a press, a hold or a release there is nothing to hand out.
+    const bool acted = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0) ||
+                       (Input::GetMouseButton(0) && (pointer.Pressed || pointer.Scroll));
     Vec2 p = Input::MousePosition().XY();
     if (pointer.Pressed && !IsLive(pointer.Pressed)) pointer.Pressed = nullptr;
     if (pointer.Scroll && !IsLive(pointer.Scroll)) pointer.Scroll = nullptr;
@@ -278,6 +295,7 @@ void UISystem::ProcessPointer() {
         if (pointer.Dragging && !pointer.DragsPressed && pointer.Scroll) pointer.Scroll->OnEndDrag(e);
         pointer = {};
     }
+    return acted;
 }
 
 void UISystem::AddCanvasPasses(Renderer& renderer, Camera* camera, const RenderPass* cameraPass) {

@@ -22,9 +22,12 @@ namespace engine {
 class UISystem {
 public:
     // Lays out every canvas; glides scroll views by deltaSeconds of real time.
-    static void Layout(float deltaSeconds);
+    // True when a placement changed: a pass that changed nothing left the
+    // layout settled, and a second one would change nothing either.
+    static bool Layout(float deltaSeconds);
     // Reads the pointer from Input and delivers presses, clicks and drags.
-    static void ProcessPointer();
+    // True when there was a press, a hold or a release to deliver.
+    static bool ProcessPointer();
 
     // Raycast targets under a screen point, topmost first.
     static std::vector<Graphic*> RaycastAll(Vec2 screen);

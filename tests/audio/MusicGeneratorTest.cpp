@@ -312,4 +312,110 @@ TEST_F(MusicGeneratorTest, UnplayableAuthoredDataIsRepaired) {
     EXPECT_EQ(s.Patterns[0].Pattern[1].NoteOffset, 1) << "the first note of a beat is kept";
 }
 
+// The piece sent ahead to a mixer whose clock runs with the frames, as a
+// device's does: 800 frames rendered for every 1/60 s frame.
+class MusicLookAheadTest : public MusicGeneratorTest {
+protected:
+    void SetUp() override {
+        MusicGeneratorTest::SetUp();
+        mixer.SetRecordClock([] { return engine::Time::TimeSinceStart(); });
+        // A note at every tick, so each tick can be told by its note.
+        Use(MakeInstrument("Bell", 1, false), {Pattern(0, {{0, 0}}), Pattern(1, {{0, 2}, {1, 4}})});
+    }
+
+    // Frames of the loop, the mixer rendered beside; every note that started
+    // is noted, in the order it started, and so is every frame in which the
+    // music routine did something.
+    void Run(double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds * 60.0));
+        std::vector<float> buffer(800 * 2);
+        for (int i = 0; i < frames; ++i) {
+            const int beat = music->CurrentBeatNumber();
+            app->Step();
+            if (music->CurrentBeatNumber() != beat) ++busyFrames;
+            mixer.Render(buffer.data(), 800);
+            std::vector<engine::SourceState> fresh;
+            for (const auto& source : mixer.Sources())
+                if (seen.insert(source.Handle).second) fresh.push_back(source);
+            std::sort(fresh.begin(), fresh.end(), [](auto& a, auto& b) { return a.Handle < b.Handle; });
+            for (const auto& source : fresh) started.push_back(source.Pitch);
+        }
+    }
+
+    void Restart(unsigned seed) {
+        music->Stop();
+        mixer.StopAll();
+        Run(0.1);
+        random.Seed(seed);
+        mixer.ClearPlays();
+        seen.clear();
+        started.clear();
+        busyFrames = 0;
+        music->SetLookAhead(MusicGenerator::DeviceLookAhead);
+        music->GenerateMusic(odlet::MusicThemeEnum::Western);
+    }
+
+    std::set<engine::SourceHandle> seen;
+    std::vector<float> started; // pitches, in starting order
+    int busyFrames = 0;
+};
+
+TEST_F(MusicLookAheadTest, NotesFallOnTheirTicksWhileTheRoutineWakesAboutTwiceASecond) {
+    Restart(5);
+    const double start = engine::Time::TimeSinceStart();
+    music->Play();
+    Run(10.0);
+    const double tick = music->MusicPlayUpdateFrequency();
+    auto plays = mixer.Plays();
+    ASSERT_GT(plays.size(), 30u);
+    for (size_t i = 0; i < plays.size(); ++i)
+        ASSERT_NEAR(plays[i].Time, start + tick * static_cast<double>(i), 1e-4) << "note " << i << ", on its sample";
+    // Every note sent by now and due has started, each once.
+    size_t due = 0;
+    for (const auto& p : plays) due += p.Time < engine::Time::TimeSinceStart() - 1.0 / 60 ? 1 : 0;
+    EXPECT_GE(started.size(), due);
+    EXPECT_LE(started.size(), plays.size());
+    EXPECT_LE(busyFrames, 25) << "about twice a second over 10 s, not at each of " << plays.size() << " ticks";
+    EXPECT_GE(busyFrames, 5) << "it keeps sending";
+
+    // Without a running clock the same piece plays tick by tick, as it did.
+    Restart(5);
+    music->SetLookAhead(0.0);
+    music->Play();
+    Run(10.0);
+    EXPECT_GE(busyFrames, static_cast<int>(10.0 / tick) - 1);
+}
+
+TEST_F(MusicLookAheadTest, PauseTakesBackWhatWasSentAndResumeGoesOnFromThere) {
+    Restart(77);
+    music->Play();
+    Run(8.0);
+    const std::vector<float> straight = started;
+
+    Restart(77);
+    music->Play();
+    Run(1.0);
+    music->Resume(); // not paused: nothing is sent twice
+    Run(1.0);
+    music->Pause();
+    const size_t atPause = started.size();
+    Run(1.5);
+    EXPECT_LE(started.size(), atPause + 1) << "at most the tick already due when paused starts";
+    const size_t afterPause = started.size();
+    music->Resume();
+    Run(0.05);
+    EXPECT_GT(started.size(), afterPause) << "the music goes on at once";
+    Run(5.0);
+    ASSERT_GT(started.size(), 30u);
+    const size_t common = std::min(started.size(), straight.size()) - 2;
+    for (size_t i = 0; i < common; ++i)
+        ASSERT_FLOAT_EQ(started[i], straight[i]) << "note " << i << ": none repeated or skipped";
+
+    // Stop drops what was sent: nothing starts after it.
+    music->Stop();
+    const size_t atStop = started.size();
+    Run(1.0);
+    EXPECT_LE(started.size(), atStop + 1);
+}
+
 } // namespace

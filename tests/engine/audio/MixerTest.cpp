@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -411,6 +412,127 @@ TEST_F(MixerTest, ALoopJoinsItselfSmoothlyAtAnyPitch) {
         for (size_t i = 1; i < out.size(); ++i) largest = std::max(largest, std::fabs(out[i] - out[i - 1]));
         EXPECT_LT(largest, slope * pitch * 1.05f) << "pitch " << pitch;
         EXPECT_GT(Peak(out), 0.49f) << "pitch " << pitch;
+    }
+}
+
+// A play sent ahead starts on its frame of the mixer's clock, wherever that
+// falls against the renders and the mixer's inner blocks.
+TEST_F(MixerTest, APlaySentAheadStartsOnItsFrame) {
+    auto clip = Level("level", 0.5f, 1.0f);
+    struct Case {
+        int64_t ahead; // frames after the clock at the time it is sent
+        int chunk;     // frames per Render call
+    } cases[] = {{0, 512},   {1, 512},   {255, 512},   {256, 512},   {511, 512},
+                 {512, 512}, {700, 333}, {1500, 1024}, {4801, 2048}, {10, 1}};
+    for (const Case& c : cases) {
+        mixer.StopAll();
+        RenderLeft(mixer, 0.01f);
+        const int64_t sentAt = mixer.ClockFrame();
+        const engine::SourceHandle handle = mixer.PlayAt(clip, 1, 1.0f, 1.0f, false, sentAt + c.ahead);
+        std::vector<float> left;
+        while (static_cast<int64_t>(left.size()) < c.ahead + 64) {
+            std::vector<float> stereo(static_cast<size_t>(c.chunk) * 2);
+            mixer.Render(stereo.data(), c.chunk);
+            for (int i = 0; i < c.chunk; ++i) left.push_back(stereo[static_cast<size_t>(i) * 2]);
+            if (static_cast<int64_t>(left.size()) <= c.ahead)
+                EXPECT_EQ(mixer.ActiveSourceCount(1), 0) << "not a source before it starts, " << c.ahead;
+        }
+        auto first = std::find_if(left.begin(), left.end(), [](float s) { return s != 0.0f; });
+        EXPECT_EQ(first - left.begin(), c.ahead) << c.ahead << " frames ahead, renders of " << c.chunk;
+        EXPECT_NEAR(left.back(), 0.5f, 1e-3f);
+        ASSERT_EQ(mixer.Sources().size(), 1u);
+        EXPECT_EQ(mixer.Sources()[0].Handle, handle);
+    }
+
+    // A frame already rendered starts with the next render, as a plain play does.
+    mixer.StopAll();
+    RenderLeft(mixer, 0.01f);
+    mixer.PlayAt(clip, 1, 1.0f, 1.0f, false, mixer.ClockFrame() - 100);
+    EXPECT_NEAR(RenderLeft(mixer, 0.001f).front(), 0.5f, 1e-3f);
+}
+
+TEST_F(MixerTest, PlaysSentAheadAreDroppedByEveryStopAndKeepTheirOrder) {
+    auto a = Level("a", 0.25f, 1.0f);
+    auto b = Level("b", 0.5f, 1.0f);
+    struct Case {
+        const char* what;
+        std::function<void(engine::SourceHandle first)> stop;
+        int left; // sources once both were due
+    } cases[] = {
+        {"nothing stopped", [](engine::SourceHandle) {}, 2},
+        {"its handle", [this](engine::SourceHandle first) { mixer.Stop(first); }, 1},
+        {"its clip", [this, a](engine::SourceHandle) { mixer.StopClip(a); }, 1},
+        {"its group", [this](engine::SourceHandle) { mixer.StopGroup(1); }, 0},
+        {"all", [this](engine::SourceHandle) { mixer.StopAll(); }, 0},
+    };
+    for (const Case& c : cases) {
+        mixer.StopAll();
+        RenderLeft(mixer, 0.01f);
+        const int64_t now = mixer.ClockFrame();
+        // Sent out of order: the later one first.
+        mixer.PlayAt(b, 1, 1.0f, 1.0f, false, now + 600);
+        const engine::SourceHandle first = mixer.PlayAt(a, 1, 1.0f, 1.0f, false, now + 300);
+        c.stop(first);
+        auto out = RenderLeft(mixer, 0.02f); // 960 frames
+        EXPECT_EQ(mixer.ActiveSourceCount(1), c.left) << c.what;
+        if (c.left == 2) {
+            EXPECT_EQ(out[299], 0.0f);
+            EXPECT_NEAR(out[300], 0.25f, 1e-3f) << "the sooner one first";
+            EXPECT_NEAR(out[600], 0.75f, 1e-3f) << "then both";
+        }
+    }
+}
+
+// Plays sent ahead to a mixer whose clock does not move (no device, nothing
+// rendering) do not pile up without end: the soonest are let go.
+TEST_F(MixerTest, PlaysSentAheadToAStoppedClockAreCapped) {
+    auto clip = Level("level", 0.5f, 0.1f);
+    const int64_t now = mixer.ClockFrame();
+    for (int i = 0; i < 5000; ++i) mixer.PlayAt(clip, 1, 1.0f, 1.0f, false, now + 1000 + i);
+    // Rendered at last, only the latest 256 are left to start.
+    auto out = RenderLeft(mixer, 0.2f);
+    auto first = std::find_if(out.begin(), out.end(), [](float v) { return v != 0.0f; });
+    EXPECT_EQ(first - out.begin(), 1000 + 5000 - 256);
+    EXPECT_LE(mixer.ActiveSourceCount(1), 4);
+}
+
+// With nothing to hear the audio thread fills silence and mixes nothing:
+// every source paused, or only plays sent ahead and not yet due.
+TEST_F(MixerTest, NothingIsMixedWhileEverySourceIsPausedOrNotYetDue) {
+    auto clip = Level("level", 0.4f, 2.0f);
+    mixer.Play(clip, 1, 1.0f, 1.0f, true);
+    mixer.Play(clip, 2, 1.0f, 1.3f, false);
+    RenderLeft(mixer, 0.05f);
+    ASSERT_GT(mixer.MixedFrames(), 0);
+    mixer.PauseGroup(1);
+    mixer.PauseGroup(2);
+    const int64_t mixed = mixer.MixedFrames();
+    auto paused = RenderLeft(mixer, 0.5f);
+    EXPECT_EQ(mixer.MixedFrames(), mixed) << "paused sources are not mixed";
+    EXPECT_TRUE(std::all_of(paused.begin(), paused.end(), [](float s) { return s == 0.0f; }));
+
+    mixer.StopAll();
+    mixer.PlayAt(clip, 1, 1.0f, 1.0f, false, mixer.ClockFrame() + kRate); // a second from now
+    const int64_t before = mixer.MixedFrames();
+    RenderLeft(mixer, 0.5f);
+    EXPECT_EQ(mixer.MixedFrames(), before) << "a play not yet due is not mixed";
+    auto later = RenderLeft(mixer, 0.6f);
+    EXPECT_GT(mixer.MixedFrames(), before);
+    EXPECT_EQ(later[kRate / 2 - 1], 0.0f);
+    EXPECT_NEAR(later[kRate / 2], 0.4f, 1e-3f) << "it starts on its frame out of the silence";
+}
+
+// A source stepping several frames at a time leaves its clip from inside it:
+// a one-shot ends there, on the frame its clip runs out, at any pitch.
+TEST_F(MixerTest, AOneShotEndsWhereItsClipRunsOutAtAnyPitch) {
+    auto clip = Level("level", 0.5f, 0.1f); // 4800 frames
+    for (float pitch : {1.0f, 0.5f, 1.37f, 3.99f, 4.0f}) {
+        mixer.StopAll();
+        mixer.Play(clip, 1, 1.0f, pitch, false);
+        auto out = RenderLeft(mixer, 0.25f);
+        const auto sounding = std::count_if(out.begin(), out.end(), [](float s) { return s != 0.0f; });
+        EXPECT_NEAR(static_cast<double>(sounding), std::ceil(4800.0 / pitch), 1.0) << "pitch " << pitch;
+        EXPECT_EQ(mixer.ActiveSourceCount(1), 0) << "pitch " << pitch;
     }
 }
 

@@ -6,7 +6,9 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/TweenManager.h"
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 using namespace engine;
 
@@ -20,10 +22,15 @@ public:
     void Render() override {}
     void Present() override {}
     bool DrewLastFrame() const override { return Drew; }
-    void WaitForEvents(double seconds) override { Waits.push_back(seconds); }
-    double MaxIdleWait() const override { return 0.5; }
+    void WaitForEvents(double seconds) override {
+        Waits.push_back(seconds);
+        if (Sleeps) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    double MaxIdleWait() const override { return MaxIdle; }
 
     bool Drew = false;
+    bool Sleeps = false; // sleep the waits for real, as a window does
+    double MaxIdle = 0.5;
     std::vector<double> Waits;
 };
 
@@ -132,6 +139,33 @@ TEST_F(IdleWaitTest, EndlessTweensAloneAreSteppedAtTheirLowerRate) {
     EXPECT_GT(slide, 0.0f);
     app->Step();
     EXPECT_GT(pulse, moved) << "and at every frame while it plays";
+}
+
+// The menu at rest: two countdowns ticking each second, out of step. The loop
+// runs a frame when one of them is due and sleeps through the rest: about
+// two frames a second, not sixty, and not one more for each tick.
+TEST_F(IdleWaitTest, AStillScreenRunsAFrameOnlyWhenATimerIsDue) {
+    platform->Sleeps = true;
+    platform->MaxIdle = 1.0;
+    int ticks = 0;
+    auto countdown = [&ticks](float offset) -> Routine {
+        co_await WaitSeconds(offset);
+        for (;;) {
+            ++ticks;
+            co_await WaitSeconds(1.0f);
+        }
+    };
+    host->StartRoutine(countdown(0.05f));
+    host->StartRoutine(countdown(0.35f));
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 2.2) {
+        app->Step();
+        ++frames;
+    }
+    EXPECT_GE(ticks, 4) << "both countdowns kept time";
+    // 2.2 s: the two starts and four or five ticks, and a frame for a late wake-up.
+    EXPECT_LE(frames, ticks + 4) << ticks << " ticks took " << frames << " frames";
 }
 
 TEST_F(IdleWaitTest, ADrawnFrameDoesNotWaitForEvents) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -159,6 +161,54 @@ TEST_F(UITest, LayoutGroupsPlaceChildrenInSiblingOrder) {
     EXPECT_EQ(top->Size(), Vec2(300, 100)) << "the column stretches its children across";
     ExpectCorners(top, {0, 960 - 50}, {150, 960});
     ExpectCorners(next, {0, 960 - 50 - 5 - 20}, {150, 960 - 55});
+}
+
+// A frame lays the interface out twice when the first pass moved something
+// (a fit to content inside another settles only on the second) and once on a
+// still screen, where a second pass would change nothing.
+TEST_F(UITest, ALayoutPassSaysWhetherItMovedAnythingAndAFrameSettlesNestedFits) {
+    Canvas* canvas = MakeCanvas();
+    auto* outer = MakeRect("Outer", canvas, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 10});
+    auto* outerGroup = outer->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    outerGroup->FitToContent = true;
+    auto* inner = MakeRect("Inner", outer, {}, {}, {0.5f, 0.5f}, {}, {400, 10});
+    auto* innerGroup = inner->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    innerGroup->FitToContent = true;
+    auto* first = MakeRect("First", inner, {}, {}, {0.5f, 0.5f}, {}, {100, 100});
+    MakeRect("Second", inner, {}, {}, {0.5f, 0.5f}, {}, {100, 60});
+    auto* footer = MakeRect("Footer", outer, {}, {}, {0.5f, 0.5f}, {}, {100, 40});
+    app->Step();
+    EXPECT_FLOAT_EQ(inner->Size().y, 160);
+    EXPECT_FLOAT_EQ(outer->Size().y, 200) << "the outer fit settled within the frame";
+    EXPECT_FALSE(UISystem::Layout(0)) << "settled: nothing left to move";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float innerHeight, outerHeight;
+    } cases[] = {
+        {"a child grows",
+         [&] {
+             first->SizeDelta = {100, 150};
+         },
+         210, 250},
+        {"a child is hidden", [&] { first->GetGameObject()->SetActive(false); }, 60, 100},
+        {"a tween moves a transform",
+         [&] {
+             footer->GetTransform()->SetLocalPosition({30, 0, 0});
+         },
+         60, 100},
+        {"a child comes back", [&] { first->GetGameObject()->SetActive(true); }, 210, 250},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        app->Step();
+        EXPECT_FLOAT_EQ(inner->Size().y, c.innerHeight) << c.what;
+        EXPECT_FLOAT_EQ(outer->Size().y, c.outerHeight) << c.what << ": settled in the same frame";
+        EXPECT_FALSE(UISystem::Layout(0)) << c.what << ": nothing left to move";
+    }
+    first->SizeDelta = {100, 120};
+    EXPECT_TRUE(UISystem::Layout(0)) << "a pass that moves something says so";
 }
 
 TEST_F(UITest, TapsGoToTheTopmostControlAndBlockersStopThem) {

@@ -1,9 +1,13 @@
-// How the window's events reach the game as application focus and pause.
+// How the window's events reach the game as application focus and pause,
+// and how a still screen's wait for them ends.
+#include "engine/base/MainThreadDispatcher.h"
 #include "engine/render/ViewPlatform.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -56,6 +60,41 @@ TEST(ViewPlatformEvents, EachPauseChangeIsReportedOnceAndShowingAHiddenWindowRes
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Kind, AppEventKindEnum::Focus);
     EXPECT_FALSE(events[0].Value);
+}
+
+// A wait that ends before its time finds nothing due: the loop would run a
+// frame for nothing and sleep again. Waits of odd lengths (not whole
+// milliseconds) end no sooner than asked; an event ends one at once.
+TEST(ViewPlatformEvents, AStillScreenSleepsItsWholeWaitUnlessAnEventComes) {
+    WindowOptions options;
+    options.Hidden = true;
+    options.VSync = false;
+    ViewPlatform platform(options);
+    ASSERT_NE(platform.GetWindow().Handle(), nullptr) << "window tests need a display (run under xvfb-run)";
+    std::vector<AppEvent> events;
+    platform.PollEvents(events);
+
+    using Clock = std::chrono::steady_clock;
+    for (double seconds : {0.0015, 0.0107, 0.0234, 0.0499}) {
+        const Clock::time_point start = Clock::now();
+        platform.WaitForEvents(seconds);
+        const double slept = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_GE(slept, seconds) << "a wait of " << seconds << " s";
+        EXPECT_LT(slept, seconds + 0.25) << "a wait of " << seconds << " s";
+    }
+
+    // Work posted from another thread wakes the wait long before its end.
+    std::thread poster([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        MainThreadDispatcher::Post([] {});
+    });
+    const Clock::time_point start = Clock::now();
+    platform.WaitForEvents(5.0);
+    const double slept = std::chrono::duration<double>(Clock::now() - start).count();
+    poster.join();
+    EXPECT_LT(slept, 2.0) << "the post's wake-up ends the wait";
+    MainThreadDispatcher::Drain();
+    platform.PollEvents(events);
 }
 
 } // namespace
