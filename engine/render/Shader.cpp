@@ -93,7 +93,10 @@ unsigned CompileStage(GLenum stage, const std::string& define, const std::string
     return id;
 }
 
+int linkCount = 0;
+
 unsigned LinkProgram(const std::string& source, const std::string& name) {
+    ++linkCount;
     GLuint vs = CompileStage(GL_VERTEX_SHADER, "VERTEX", source, name);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, "FRAGMENT", source, name);
     if (!vs || !fs) {
@@ -262,6 +265,14 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     table[name] = shader;
     return shader;
 }
+
+bool Shader::WarmUp(const std::string& name) {
+    auto shader = Find(name);
+    shader->Program();
+    return shader->IsValid();
+}
+
+int Shader::LinkCount() { return linkCount; }
 
 int Shader::WarmUpAll() {
     std::error_code ec;

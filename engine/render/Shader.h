@@ -46,9 +46,16 @@ public:
     // The shared shader of that name (file assets/shaders/<name>.glsl); the
     // magenta fallback, with a log line, when the file is missing.
     static std::shared_ptr<Shader> Find(const std::string& name);
-    // Compiles and links every shader file found, so the first frame that uses
-    // one does not stall. Returns how many failed.
+    // A program is linked when it is first drawn (or asked for its uniforms),
+    // once. WarmUp links one shared shader ahead of that, say on a loading
+    // screen's frame before the scene that draws it; false when it does not
+    // build (the magenta fallback then stands in, as on a first draw).
+    static bool WarmUp(const std::string& name);
+    // Compiles and links every shader file found; the data checks and tests
+    // use it. Returns how many failed.
     static int WarmUpAll();
+    // How many programs this process has linked, the fallback included.
+    static int LinkCount();
     // Drops every shared shader (the GL context is going away).
     static void ReleaseAll();
 

@@ -182,6 +182,60 @@ TEST_F(RenderWindowTest, BackBufferCaptureIsScaledDownAndTopDown) {
     viewtest::SaveScreenshot(small, "render_capture_half");
 }
 
+// Programs are linked when first drawn, not when their shader is found or
+// made, and never twice; a warm-up links ahead of the first draw.
+TEST_F(RenderWindowTest, AProgramIsLinkedOnceWhenFirstDrawn) {
+    const int before = Shader::LinkCount();
+    auto shader = std::make_shared<Shader>("LinkedOnce", "// @queue 2000\n// @default _Color 0 1 0 1\n");
+    Material green(shader);
+    EXPECT_EQ(Shader::LinkCount(), before) << "making a shader and its material links nothing";
+
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderPass pass = ScreenPass();
+        pass.Items.push_back(Item(Quad(0, 0, 200, 200), green));
+        DrawFrame({std::move(pass)});
+    }
+    EXPECT_EQ(Shader::LinkCount(), before + 1) << "three frames drew it, one link";
+    EXPECT_TRUE(shader->IsValid());
+    EXPECT_TRUE(PixelNear(viewtest::CaptureAndSave("render_linked_once"), 100, 100, {0, 255, 0}));
+
+    auto outline = Shader::Find("Outline");
+    EXPECT_EQ(Shader::LinkCount(), before + 1) << "finding a shipped shader links nothing";
+    EXPECT_TRUE(Shader::WarmUp("Outline"));
+    EXPECT_TRUE(Shader::WarmUp("Outline"));
+    EXPECT_EQ(Shader::LinkCount(), before + 2) << "a warm-up links once, and the first draw after it not again";
+    Material rim(outline);
+    RenderPass pass = ScreenPass();
+    pass.Items.push_back(Item(Quad(300, 0, 100, 100), rim));
+    DrawFrame({std::move(pass)});
+    EXPECT_EQ(Shader::LinkCount(), before + 2);
+}
+
+// A shader that does not compile says so once, on the first frame that draws
+// it, and every frame draws it magenta: no error each frame, no new link.
+TEST_F(RenderWindowTest, AShaderThatDoesNotCompileLogsOnceAndDrawsMagenta) {
+    LogCapture log;
+    const int before = Shader::LinkCount();
+    auto broken = std::make_shared<Shader>(
+        "BrokenOnPurpose", "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() { o_Color = undeclared; }\n#endif\n");
+    Material material(broken);
+    EXPECT_EQ(log.Count(LogKind::Error), 0u) << "nothing is compiled before the first draw";
+
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderPass pass = ScreenPass();
+        pass.Items.push_back(Item(Quad(0, 0, 200, 200), material));
+        DrawFrame({std::move(pass)});
+    }
+    EXPECT_FALSE(broken->IsValid());
+    EXPECT_NE(broken->Program(), 0u) << "the fallback stands in";
+    size_t about = 0;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.Kind == LogKind::Error && entry.Message.find("BrokenOnPurpose") != std::string::npos) ++about;
+    EXPECT_EQ(about, 1u) << "one line for the shader that does not compile, however many frames draw it";
+    EXPECT_EQ(Shader::LinkCount(), before + 2) << "the shader tried once, then its fallback once";
+    EXPECT_TRUE(PixelNear(viewtest::CaptureAndSave("render_broken_shader"), 100, 100, {255, 0, 255}));
+}
+
 TEST(Sprites, MissingFilesLogAndComeBackEmpty) {
     LogCapture log;
     EXPECT_EQ(SpriteLoader::Get("no_such_sprite"), nullptr);
