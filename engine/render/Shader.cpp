@@ -170,6 +170,10 @@ void Shader::Build() {
     _program = LinkProgram(_source, _name);
     _valid = _program != 0 && !_missing;
     if (!_valid) _program = LinkProgram(FallbackSource, "fallback");
+    // The compiler's tables of built-in functions take some 7 MB under
+    // software GL and come back in a few milliseconds at the next link:
+    // programs are few and linked once, so they are let go after each.
+    glReleaseShaderCompiler();
     if (!_program) return;
 
     // Record every active uniform and give each sampler its own texture unit.
