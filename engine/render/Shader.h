@@ -55,6 +55,8 @@ public:
     // use it. Returns how many failed.
     static int WarmUpAll();
     // How many programs this process has linked, the fallback included.
+    // Shaders whose code is the same, whatever their header comments (queue,
+    // blending, stencil, defaults), share one program, linked once.
     static int LinkCount();
     // Drops every shared shader (the GL context is going away).
     static void ReleaseAll();
@@ -88,13 +90,17 @@ public:
     const Uniform* FindUniform(const std::string& name);
     const std::map<std::string, Uniform>& Uniforms();
 
+    // A linked program, shared by every shader of the same code (Shader.cpp).
+    struct Linked;
+
 private:
     void ParseHeader(const std::string& source);
     void Build();
+    static void Link(Linked& linked, const std::string& source, const std::string& name);
 
     std::string _name;
     std::string _source;
-    unsigned _program = 0;
+    std::shared_ptr<Linked> _linked;
     bool _built = false;
     bool _valid = false;
     bool _missing = false; // the file was not found: the fallback stands in
@@ -103,7 +109,6 @@ private:
     int _dstBlend = 0;
     int _stencilComp = 0;
     MaterialProperties _defaults;
-    std::map<std::string, Uniform> _uniforms;
 };
 
 } // namespace engine

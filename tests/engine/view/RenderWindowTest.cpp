@@ -211,6 +211,43 @@ TEST_F(RenderWindowTest, AProgramIsLinkedOnceWhenFirstDrawn) {
     EXPECT_EQ(Shader::LinkCount(), before + 2);
 }
 
+// Shaders of the same code share one program, each with its own header:
+// the opaque one replaces what is below, the blended one mixes with it.
+TEST_F(RenderWindowTest, ShadersOfTheSameCodeShareOneProgramAndKeepTheirOwnBlending) {
+    const int before = Shader::LinkCount();
+    const std::string code = "// @default _Color 1 1 1 1\n";
+    auto opaque = std::make_shared<Shader>("SameCodeOpaque", "// Opaque.\n// @queue 2000\n" + code);
+    auto blended = std::make_shared<Shader>("SameCodeBlended", "// Blended.\n// @queue 3000\n// @blend 5 10\n" + code);
+    auto other = std::make_shared<Shader>(
+        "OtherCode",
+        "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() { o_Color = vec4(0.0, 0.0, 1.0, 1.0); }\n#endif\n");
+    Material red(opaque);
+    red.SetColor("_Color", {1, 0, 0, 1});
+    Material halfWhite(blended);
+    halfWhite.SetColor("_Color", {1, 1, 1, 0.5f});
+    Material blue(other);
+
+    RenderPass pass = ScreenPass({0, 0, 0, 1});
+    pass.Items.push_back(Item(Quad(0, 0, 200, 200), red));
+    pass.Items.push_back(Item(Quad(100, 0, 200, 200), halfWhite));
+    pass.Items.push_back(Item(Quad(400, 0, 100, 100), blue));
+    DrawFrame({std::move(pass)});
+
+    EXPECT_EQ(opaque->Program(), blended->Program());
+    EXPECT_NE(opaque->Program(), other->Program());
+    EXPECT_EQ(Shader::LinkCount(), before + 2) << "one link for the shared code, one for the other";
+    auto image = viewtest::CaptureAndSave("render_shared_program");
+    EXPECT_TRUE(PixelNear(image, 50, 100, {255, 0, 0}));
+    EXPECT_TRUE(PixelNear(image, 150, 100, {255, 128, 128}, 10)) << "half white over the red";
+    EXPECT_TRUE(PixelNear(image, 250, 100, {128, 128, 128}, 10)) << "half white over the black clear";
+    EXPECT_TRUE(PixelNear(image, 450, 50, {0, 0, 255}));
+
+    // The program lives while one of its shaders does.
+    opaque.reset();
+    EXPECT_TRUE(blended->IsValid());
+    EXPECT_NE(blended->Program(), 0u);
+}
+
 // A shader that does not compile says so once, on the first frame that draws
 // it, and every frame draws it magenta: no error each frame, no new link.
 TEST_F(RenderWindowTest, AShaderThatDoesNotCompileLogsOnceAndDrawsMagenta) {
