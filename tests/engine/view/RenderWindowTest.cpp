@@ -2,7 +2,9 @@
 // stencil marks, render textures, sprites and readback. Every test saves its
 // picture under screenshots/ in the build folder.
 #include "ViewTestSupport.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Paths.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
@@ -10,6 +12,8 @@
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace engine;
 using viewtest::PixelNear;
@@ -142,6 +146,7 @@ TEST_F(RenderWindowTest, RenderTexturesAndSpritesShowTheirPixels) {
     auto card = SpriteLoader::Get("test_quadrants", 128);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->GetTexture()->Height(), 128) << "the SVG is rasterised at the size asked for";
+    EXPECT_TRUE(card->GetTexture()->IsPending()) << "nothing is drawn into pixels before the first draw";
     Material showCard("UIDefault");
     showCard.SetTexture("_MainTex", card->GetTexture());
 
@@ -150,6 +155,7 @@ TEST_F(RenderWindowTest, RenderTexturesAndSpritesShowTheirPixels) {
     screen.Items.push_back(Item(Quad(300, 0, 200, 200), showCard));
     DrawFrame({std::move(offscreen), std::move(screen)});
 
+    EXPECT_FALSE(card->GetTexture()->IsPending());
     auto image = viewtest::CaptureAndSave("render_target_and_sprite");
     EXPECT_TRUE(PixelNear(image, 60, 128, {255, 255, 0}));
     EXPECT_TRUE(PixelNear(image, 190, 128, {0, 0, 255}));
@@ -271,6 +277,53 @@ TEST_F(RenderWindowTest, AShaderThatDoesNotCompileLogsOnceAndDrawsMagenta) {
     EXPECT_EQ(about, 1u) << "one line for the shader that does not compile, however many frames draw it";
     EXPECT_EQ(Shader::LinkCount(), before + 2) << "the shader tried once, then its fallback once";
     EXPECT_TRUE(PixelNear(viewtest::CaptureAndSave("render_broken_shader"), 100, 100, {255, 0, 255}));
+}
+
+// An SVG sprite knows its size before it is drawn into pixels: the size read
+// from the file must be the one the drawing comes out at, for every shipped
+// picture at every size the game asks, or the picture would show transparent.
+TEST(SpritesWhenDrawn, EveryShippedSvgComesOutAtTheSizeReadBeforehand) {
+    ASSERT_FALSE(viewtest::SharedWindow().IsHeadless());
+    LogCapture log;
+    int checked = 0;
+    const std::string folder = Files::Join(Paths::AssetsPath(), "sprites");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg") continue;
+        for (int height : {0, 16, 50, 64, 77, 128, 333}) {
+            auto sprite = SpriteLoader::Load(entry.path().string(), height);
+            ASSERT_TRUE(sprite) << entry.path();
+            const auto& texture = sprite->GetTexture();
+            ASSERT_TRUE(texture->IsPending()) << entry.path() << " at " << height;
+            if (height > 0) EXPECT_EQ(texture->Height(), height) << entry.path();
+            EXPECT_NE(texture->Id(), 0u);
+            EXPECT_FALSE(texture->IsPending());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(log.Count(LogKind::Error), 0u) << (log.Entries().empty() ? "" : log.Entries().front().Message);
+}
+
+// A picture whose file goes away before it is first drawn says so once and
+// shows transparent, however often it is drawn.
+TEST(SpritesWhenDrawn, APictureThatCannotBeDrawnLogsOnceAndShowsTransparent) {
+    ASSERT_FALSE(viewtest::SharedWindow().IsHeadless());
+    const std::string path = (std::filesystem::temp_directory_path() / "odlet_gone_before_drawn.svg").string();
+    ASSERT_TRUE(
+        Files::WriteTextAtomic(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"16\" "
+                                     "viewBox=\"0 0 32 16\"><rect width=\"32\" height=\"16\" fill=\"red\"/></svg>\n"));
+    auto sprite = SpriteLoader::Load(path, 32);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 64);
+    EXPECT_EQ(sprite->GetTexture()->Height(), 32);
+    std::filesystem::remove(path);
+
+    LogCapture log;
+    EXPECT_NE(sprite->GetTexture()->Id(), 0u) << "a texture stands in";
+    EXPECT_NE(sprite->GetTexture()->Id(), 0u);
+    EXPECT_EQ(log.Count(LogKind::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogKind::Error, "odlet_gone_before_drawn"));
+    EXPECT_FALSE(Gl::CheckError("after a picture that could not be made"));
 }
 
 TEST(Sprites, MissingFilesLogAndComeBackEmpty) {
