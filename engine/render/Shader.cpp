@@ -94,6 +94,8 @@ unsigned CompileStage(GLenum stage, const std::string& define, const std::string
 }
 
 int linkCount = 0;
+// A link since the compiler's tables were last let go.
+bool compilerHeld = false;
 
 unsigned LinkProgram(const std::string& source, const std::string& name) {
     ++linkCount;
@@ -217,10 +219,7 @@ void Shader::Link(Linked& linked, const std::string& source, const std::string& 
     linked.program = LinkProgram(source, name);
     linked.valid = linked.program != 0;
     if (!linked.valid) linked.program = LinkProgram(FallbackSource, "fallback");
-    // The compiler's tables of built-in functions take some 7 MB under
-    // software GL and come back in a few milliseconds at the next link:
-    // programs are few and linked once, so they are let go after each.
-    glReleaseShaderCompiler();
+    compilerHeld = true;
     if (!linked.program) return;
 
     // Record every active uniform and give each sampler its own texture unit.
@@ -325,6 +324,11 @@ bool Shader::WarmUp(const std::string& name) {
 }
 
 int Shader::LinkCount() { return linkCount; }
+
+void Shader::ReleaseCompiler() {
+    if (compilerHeld && Gl::HasContext()) glReleaseShaderCompiler();
+    compilerHeld = false;
+}
 
 int Shader::WarmUpAll() {
     std::error_code ec;

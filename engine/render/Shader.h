@@ -58,6 +58,11 @@ public:
     // Shaders whose code is the same, whatever their header comments (queue,
     // blending, stencil, defaults), share one program, linked once.
     static int LinkCount();
+    // Lets the compiler's tables of built-in functions go when a link since
+    // the last call built them: some 7 MB under software GL, made again in a
+    // few milliseconds by the next link. The renderer calls it after each
+    // frame, so the links of one frame share one set.
+    static void ReleaseCompiler();
     // Drops every shared shader (the GL context is going away).
     static void ReleaseAll();
 
