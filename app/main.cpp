@@ -56,6 +56,10 @@
 #include <optional>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -380,6 +384,11 @@ int RunGame(const Options& options, Clock::time_point processStart) {
 
 int main(int argc, char** argv) {
     Clock::time_point processStart = Clock::now();
+#ifdef __GLIBC__
+    // One heap for every thread: the drawing, mixing and clip-making threads
+    // allocate little, and an arena of their own would hold some 7 MB more.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         PrintUsage(std::cerr);

@@ -266,10 +266,9 @@ float Motif(int kind, vec2 q, float size, float a, float b) {
         vec2 g = vec2(fract(q.x + mod(floor(q.y), 2.0) * 0.5), fract(q.y));
         return -(min(min(g.x, 1.0 - g.x) * 2.0, min(g.y, 1.0 - g.y)) - size * 0.5);
     }
-    if (kind == 21) return Cells(q, 0.9).x - size * 0.5;                        // pebbles
-    if (kind == 22) {                                                          // mosaic
+    if (kind == 21 || kind == 22) {                                            // pebbles, mosaic
         vec2 d = Cells(q, 0.9);
-        return (d.y - d.x) - size * 0.5;
+        return (kind == 21 ? d.x : d.y - d.x) - size * 0.5;
     }
     if (kind == 23) {                                                          // crowns
         float top = 0.2 - abs(fract(q.x * max(b, 1.0)) - 0.5) * 0.8;
@@ -315,10 +314,17 @@ vec3 Blend(vec3 below, vec4 tint, float coverage) { return mix(below, tint.rgb, 
 
 void main() {
     vec3 colour = _BackgroundColor.rgb;
-    if (_NbTextures >= 1) colour = Blend(colour, _Tint1, Layer(_Motif1, _Scale1, _Angle1, _Offset1, _Weight1, _MotifParams1));
-    if (_NbTextures >= 2) colour = Blend(colour, _Tint2, Layer(_Motif2, _Scale2, _Angle2, _Offset2, _Weight2, _MotifParams2));
-    if (_NbTextures >= 3) colour = Blend(colour, _Tint3, Layer(_Motif3, _Scale3, _Angle3, _Offset3, _Weight3, _MotifParams3));
-    if (_NbTextures >= 4) colour = Blend(colour, _Tint4, Layer(_Motif4, _Scale4, _Angle4, _Offset4, _Weight4, _MotifParams4));
+    // One layer a turn: the motif code is built once for all four layers
+    // rather than once per layer, which keeps the program a third of the size.
+    vec4 tints[4] = vec4[4](_Tint1, _Tint2, _Tint3, _Tint4);
+    float motifs[4] = float[4](_Motif1, _Motif2, _Motif3, _Motif4);
+    float scales[4] = float[4](_Scale1, _Scale2, _Scale3, _Scale4);
+    float angles[4] = float[4](_Angle1, _Angle2, _Angle3, _Angle4);
+    vec4 offsets[4] = vec4[4](_Offset1, _Offset2, _Offset3, _Offset4);
+    float weights[4] = float[4](_Weight1, _Weight2, _Weight3, _Weight4);
+    vec4 params[4] = vec4[4](_MotifParams1, _MotifParams2, _MotifParams3, _MotifParams4);
+    for (int k = 0; k < _NbTextures && k < 4; ++k)
+        colour = Blend(colour, tints[k], Layer(motifs[k], scales[k], angles[k], offsets[k], weights[k], params[k]));
 
     if (_OverlayStartTimer > 0.0) {
         float shown = clamp((_OverlayTime - _OverlayStartTimer) * 2.0, 0.0, 1.0);

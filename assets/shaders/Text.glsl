@@ -1,12 +1,7 @@
 // Glyphs from a text atlas: white glyph coverage times the label colour.
+// Atlases are coverage textures, sampled as white with the coverage as
+// alpha, so the standard stages draw them and the program is the one of
+// the interface images.
 // @queue 3000
 // @blend 5 10
-#ifdef FRAGMENT
-in vec2 v_UV;
-in vec4 v_Color;
-uniform sampler2D _MainTex;
-out vec4 o_Color;
-void main() {
-    o_Color = vec4(v_Color.rgb, v_Color.a * texture(_MainTex, v_UV).a);
-}
-#endif
+// @default _Color 1 1 1 1

@@ -26,6 +26,9 @@ namespace odlet {
 namespace {
 // A load held back reports this once it is ready to be activated.
 constexpr float ReadyToActivate = 0.9f;
+// What the menu draws with as it opens: its interface, its texts and its
+// pattern backgrounds.
+const char* const MenuPrograms[] = {"UIDefault", "Text", "Pattern"};
 } // namespace
 
 LoadingScreen::LoadingScreen(const Views& views)
@@ -85,10 +88,6 @@ engine::Routine LoadingScreen::DoLoad() {
         TweenBarTo(0.75f, 0.5f);
     }
 
-    // Every program is built now rather than on the first frame that draws it.
-    if (int failed = engine::Shader::WarmUpAll())
-        DebugHelper::LogError("(LoadingScreen) Shaders that failed to build: " + std::to_string(failed));
-
     std::shared_ptr<engine::AsyncOperation> menuLoad = ApplicationHelper::LoadSceneAsync(SceneNames::Menu, true, false);
     if (menuLoad == nullptr || menuLoad->HasFailed()) {
         DebugHelper::LogError("(LoadingScreen) The menu could not be loaded: the game cannot go on");
@@ -97,6 +96,15 @@ engine::Routine LoadingScreen::DoLoad() {
         co_return;
     }
     menuLoad->SetAllowSceneActivation(false);
+    // The programs the menu draws from its first frame are linked now, one a
+    // frame, so the bar keeps moving; any other is linked when first drawn,
+    // and one never drawn costs nothing.
+    int failed = 0;
+    for (const char* name : MenuPrograms) {
+        if (!engine::Shader::WarmUp(name)) ++failed;
+        co_await engine::NextFrame();
+    }
+    if (failed) DebugHelper::LogError("(LoadingScreen) Shaders that failed to build: " + std::to_string(failed));
     while (menuLoad->Progress() < ReadyToActivate) co_await engine::WaitEndOfFrame();
     // The clips are made on worker threads meanwhile; the menu plays its
     // jingle as it starts, so it waits for them.

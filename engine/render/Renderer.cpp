@@ -133,11 +133,15 @@ bool Renderer::EndFrame(bool force) {
     for (RenderPass& pass : _passes)
         if (pass.SortItems) Sort(pass.Items);
     uint64_t signature = Signature();
-    if (!force && signature == _lastSignature) return false;
-    _lastSignature = signature;
-    _stats.Drew = true;
-    for (RenderPass& pass : _passes) DrawPass(pass);
-    return true;
+    const bool draw = force || signature != _lastSignature;
+    if (draw) {
+        _lastSignature = signature;
+        _stats.Drew = true;
+        for (RenderPass& pass : _passes) DrawPass(pass);
+    }
+    // The programs first drawn this frame are linked: the compiler can go.
+    Shader::ReleaseCompiler();
+    return draw;
 }
 
 void Renderer::DrawPass(RenderPass& pass) {

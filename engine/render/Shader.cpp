@@ -93,7 +93,12 @@ unsigned CompileStage(GLenum stage, const std::string& define, const std::string
     return id;
 }
 
+int linkCount = 0;
+// A link since the compiler's tables were last let go.
+bool compilerHeld = false;
+
 unsigned LinkProgram(const std::string& source, const std::string& name) {
+    ++linkCount;
     GLuint vs = CompileStage(GL_VERTEX_SHADER, "VERTEX", source, name);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, "FRAGMENT", source, name);
     if (!vs || !fs) {
@@ -122,6 +127,43 @@ unsigned LinkProgram(const std::string& source, const std::string& name) {
     return program;
 }
 
+// The code of a shader without its comment lines, so shaders that differ
+// only in their header share a program.
+std::string CodeOf(const std::string& source) {
+    std::istringstream lines(source);
+    std::string code, line;
+    while (std::getline(lines, line)) {
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+        code += line;
+        code += '\n';
+    }
+    return code;
+}
+
+} // namespace
+
+struct Shader::Linked {
+    unsigned program = 0;
+    bool valid = false; // false: the code failed and the fallback stands in
+    std::map<std::string, Uniform> uniforms;
+
+    Linked() = default;
+    Linked(const Linked&) = delete;
+    Linked& operator=(const Linked&) = delete;
+    ~Linked() {
+        if (program && Gl::HasContext()) glDeleteProgram(program);
+    }
+};
+
+namespace {
+
+// Linked programs by context and code; a program goes with its last shader.
+std::map<std::string, std::weak_ptr<Shader::Linked>>& LinkedPrograms() {
+    static std::map<std::string, std::weak_ptr<Shader::Linked>> programs;
+    return programs;
+}
+
 } // namespace
 
 Shader::Shader(std::string name, const std::string& source)
@@ -129,9 +171,7 @@ Shader::Shader(std::string name, const std::string& source)
     ParseHeader(source);
 }
 
-Shader::~Shader() {
-    if (_program && Gl::HasContext()) glDeleteProgram(_program);
-}
+Shader::~Shader() = default;
 
 void Shader::ParseHeader(const std::string& source) {
     std::istringstream lines(source);
@@ -164,46 +204,60 @@ void Shader::Build() {
         _valid = !_missing;
         return;
     }
-    _program = LinkProgram(_source, _name);
-    _valid = _program != 0 && !_missing;
-    if (!_valid) _program = LinkProgram(FallbackSource, "fallback");
-    if (!_program) return;
+    const std::string key = std::to_string(Gl::ContextGeneration()) + "\n" + CodeOf(_source);
+    auto& programs = LinkedPrograms();
+    if (auto found = programs.find(key); found != programs.end()) _linked = found->second.lock();
+    if (!_linked) {
+        _linked = std::make_shared<Linked>();
+        programs[key] = _linked;
+        Link(*_linked, _source, _name);
+    }
+    _valid = _linked->valid && !_missing;
+}
+
+void Shader::Link(Linked& linked, const std::string& source, const std::string& name) {
+    linked.program = LinkProgram(source, name);
+    linked.valid = linked.program != 0;
+    if (!linked.valid) linked.program = LinkProgram(FallbackSource, "fallback");
+    compilerHeld = true;
+    if (!linked.program) return;
 
     // Record every active uniform and give each sampler its own texture unit.
     GLint count = 0;
-    glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
-    glUseProgram(_program);
+    glGetProgramiv(linked.program, GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(linked.program);
     int nextUnit = 0;
     for (GLint i = 0; i < count; ++i) {
         char buffer[256];
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(_program, GLuint(i), sizeof buffer, nullptr, &size, &type, buffer);
+        glGetActiveUniform(linked.program, GLuint(i), sizeof buffer, nullptr, &size, &type, buffer);
         Uniform u;
-        u.location = glGetUniformLocation(_program, buffer);
+        u.location = glGetUniformLocation(linked.program, buffer);
         u.type = type;
         if (type == GL_SAMPLER_2D) {
             u.textureUnit = nextUnit++;
             glUniform1i(u.location, u.textureUnit);
         }
-        _uniforms[buffer] = u;
+        linked.uniforms[buffer] = u;
     }
 }
 
 unsigned Shader::Program() {
     if (!_built) Build();
-    return _program;
+    return _linked ? _linked->program : 0;
 }
 
 const Shader::Uniform* Shader::FindUniform(const std::string& name) {
-    if (!_built) Build();
-    auto it = _uniforms.find(name);
-    return it == _uniforms.end() ? nullptr : &it->second;
+    const auto& uniforms = Uniforms();
+    auto it = uniforms.find(name);
+    return it == uniforms.end() ? nullptr : &it->second;
 }
 
 const std::map<std::string, Shader::Uniform>& Shader::Uniforms() {
+    static const std::map<std::string, Uniform> none;
     if (!_built) Build();
-    return _uniforms;
+    return _linked ? _linked->uniforms : none;
 }
 
 std::string Shader::PathOf(const std::string& name) { return Files::Join(ShaderFolder(), name + ".glsl"); }
@@ -261,6 +315,19 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     shader->_missing = !text;
     table[name] = shader;
     return shader;
+}
+
+bool Shader::WarmUp(const std::string& name) {
+    auto shader = Find(name);
+    shader->Program();
+    return shader->IsValid();
+}
+
+int Shader::LinkCount() { return linkCount; }
+
+void Shader::ReleaseCompiler() {
+    if (compilerHeld && Gl::HasContext()) glReleaseShaderCompiler();
+    compilerHeld = false;
 }
 
 int Shader::WarmUpAll() {

@@ -46,9 +46,23 @@ public:
     // The shared shader of that name (file assets/shaders/<name>.glsl); the
     // magenta fallback, with a log line, when the file is missing.
     static std::shared_ptr<Shader> Find(const std::string& name);
-    // Compiles and links every shader file found, so the first frame that uses
-    // one does not stall. Returns how many failed.
+    // A program is linked when it is first drawn (or asked for its uniforms),
+    // once. WarmUp links one shared shader ahead of that, say on a loading
+    // screen's frame before the scene that draws it; false when it does not
+    // build (the magenta fallback then stands in, as on a first draw).
+    static bool WarmUp(const std::string& name);
+    // Compiles and links every shader file found; the data checks and tests
+    // use it. Returns how many failed.
     static int WarmUpAll();
+    // How many programs this process has linked, the fallback included.
+    // Shaders whose code is the same, whatever their header comments (queue,
+    // blending, stencil, defaults), share one program, linked once.
+    static int LinkCount();
+    // Lets the compiler's tables of built-in functions go when a link since
+    // the last call built them: some 7 MB under software GL, made again in a
+    // few milliseconds by the next link. The renderer calls it after each
+    // frame, so the links of one frame share one set.
+    static void ReleaseCompiler();
     // Drops every shared shader (the GL context is going away).
     static void ReleaseAll();
 
@@ -81,13 +95,17 @@ public:
     const Uniform* FindUniform(const std::string& name);
     const std::map<std::string, Uniform>& Uniforms();
 
+    // A linked program, shared by every shader of the same code (Shader.cpp).
+    struct Linked;
+
 private:
     void ParseHeader(const std::string& source);
     void Build();
+    static void Link(Linked& linked, const std::string& source, const std::string& name);
 
     std::string _name;
     std::string _source;
-    unsigned _program = 0;
+    std::shared_ptr<Linked> _linked;
     bool _built = false;
     bool _valid = false;
     bool _missing = false; // the file was not found: the fallback stands in
@@ -96,7 +114,6 @@ private:
     int _dstBlend = 0;
     int _stencilComp = 0;
     MaterialProperties _defaults;
-    std::map<std::string, Uniform> _uniforms;
 };
 
 } // namespace engine

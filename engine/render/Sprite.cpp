@@ -8,7 +8,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +42,36 @@ SDL_Surface* Decode(const std::string& path, int pixelHeight) {
     return surface;
 }
 
+// The number in an attribute of the tag, as in width="128"; 0 when it is
+// missing or carries a unit.
+float AttributeNumber(const std::string& tag, const std::string& name) {
+    std::string key = " " + name + "=\"";
+    size_t at = tag.find(key);
+    if (at == std::string::npos) return 0;
+    const char* start = tag.c_str() + at + key.size();
+    char* end = nullptr;
+    float value = std::strtof(start, &end);
+    return end != start && *end == '"' && value > 0 ? value : 0;
+}
+
+// The size an SVG is rasterised at, pixelHeight high (0: its own size), read
+// from its width and height in pixels without drawing it; none when the
+// document does not give them plainly. The sums are SDL_image's own.
+std::optional<std::pair<int, int>> SvgSize(const std::string& path, int pixelHeight) {
+    auto text = Files::ReadText(path);
+    if (!text) return std::nullopt;
+    size_t open = text->find("<svg");
+    size_t close = open == std::string::npos ? open : text->find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    std::string tag = text->substr(open, close - open);
+    for (char& c : tag)
+        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+    float width = AttributeNumber(tag, "width"), height = AttributeNumber(tag, "height");
+    if (width <= 0 || height <= 0) return std::nullopt;
+    float scale = pixelHeight > 0 ? float(pixelHeight) / height : 1.0f;
+    return std::make_pair(int(std::ceil(width * scale)), int(std::ceil(height * scale)));
+}
+
 } // namespace
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot, float pixelsPerUnit, Vec4 border)
@@ -55,6 +89,28 @@ Vec2 Sprite::UV(Vec2 spritePixel) const {
 }
 
 std::shared_ptr<Sprite> SpriteLoader::Load(const std::string& path, int pixelHeight) {
+    // An SVG is drawn into pixels only when first shown: the interface loads
+    // many pictures it shows only later, or never.
+    if (EndsWith(path, ".svg"))
+        if (auto size = SvgSize(path, pixelHeight)) {
+            auto texture = Texture::WhenDrawn(
+                size->first, size->second,
+                [path, pixelHeight] {
+                    SDL_Surface* surface = Decode(path, pixelHeight);
+                    if (!surface) {
+                        if (FailedFiles().insert(path).second)
+                            Log::Error("Could not load the sprite " + path + ": " + IMG_GetError());
+                        return std::vector<uint8_t>{};
+                    }
+                    std::vector<uint8_t> pixels = Texture::BottomUpPixels(surface);
+                    SDL_FreeSurface(surface);
+                    return pixels;
+                },
+                path);
+            auto sprite = Sprite::FromTexture(texture);
+            sprite->Name = path;
+            return sprite;
+        }
     SDL_Surface* surface = Decode(path, pixelHeight);
     if (!surface) {
         if (FailedFiles().insert(path).second) Log::Error("Could not load the sprite " + path + ": " + IMG_GetError());

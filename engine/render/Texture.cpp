@@ -21,11 +21,45 @@ Texture::Texture(int width, int height, const std::vector<uint8_t>& rgba, Filter
     glGenTextures(1, &_id);
     // A coverage texture gets its storage from Coverage().
     if (coverage) return;
+    Upload(rgba.size() >= size_t(width) * height * 4 ? rgba.data() : nullptr);
+}
+
+void Texture::Upload(const uint8_t* rgba) const {
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const void* data = rgba.size() >= size_t(width) * height * 4 ? rgba.data() : nullptr;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     ApplySampling();
+}
+
+std::shared_ptr<Texture> Texture::WhenDrawn(int width, int height, std::function<std::vector<uint8_t>()> pixels,
+                                            std::string name) {
+    // The coverage flag only holds the storage back; the picture is RGBA.
+    std::shared_ptr<Texture> texture(
+        new Texture(width, height, {}, FilterModeEnum::Bilinear, WrapModeEnum::Clamp, true));
+    texture->_coverage = false;
+    if (texture->_id) {
+        glDeleteTextures(1, &texture->_id);
+        texture->_id = 0;
+    }
+    texture->_pending = std::move(pixels);
+    texture->_pendingName = std::move(name);
+    return texture;
+}
+
+void Texture::MakePending() const {
+    auto pixels = std::move(_pending);
+    _pending = nullptr;
+    if (!Gl::HasContext()) return;
+    std::vector<uint8_t> rgba = pixels();
+    const size_t wanted = size_t(_width) * _height * 4;
+    // An empty answer is a picture that could not be made, which its maker
+    // reported; a wrong size is reported here.
+    if (!rgba.empty() && rgba.size() != wanted)
+        Log::Error("The picture " + _pendingName + " came out with " + std::to_string(rgba.size()) +
+                   " bytes instead of " + std::to_string(wanted) + "; it shows transparent");
+    if (rgba.size() != wanted) rgba.assign(wanted, 0);
+    glGenTextures(1, &_id);
+    Upload(rgba.data());
 }
 
 Texture::~Texture() {
@@ -44,18 +78,23 @@ std::shared_ptr<Texture> Texture::LoadImage(const std::string& path) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+std::vector<uint8_t> Texture::BottomUpPixels(SDL_Surface* surface) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) return nullptr;
+    if (!rgba) return {};
     // Flip to bottom-up rows while copying out.
     std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
     for (int row = 0; row < rgba->h; ++row) {
         const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + size_t(row) * rgba->pitch;
         std::memcpy(&pixels[size_t(rgba->h - 1 - row) * rgba->w * 4], src, size_t(rgba->w) * 4);
     }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, pixels);
     SDL_FreeSurface(rgba);
-    return texture;
+    return pixels;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+    std::vector<uint8_t> pixels = BottomUpPixels(surface);
+    if (pixels.empty() && surface->w > 0 && surface->h > 0) return nullptr;
+    return std::make_shared<Texture>(surface->w, surface->h, pixels);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -72,6 +111,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::UpdateRegion(int x, int y, int width, int height, const uint8_t* rgba) {
     ++_version;
+    if (_pending) MakePending();
     if (!_id || !Gl::HasContext()) return;
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -115,7 +155,7 @@ void Texture::SetWrap(WrapModeEnum wrap) {
     ApplySampling();
 }
 
-void Texture::ApplySampling() {
+void Texture::ApplySampling() const {
     if (!_id || !Gl::HasContext()) return;
     glBindTexture(GL_TEXTURE_2D, _id);
     GLint filter = _filter == FilterModeEnum::Point ? GL_NEAREST : GL_LINEAR;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,12 +30,27 @@ public:
     // The surface's pixels as RGBA8 rows turned bottom-up; null when SDL cannot
     // convert them. The surface stays the caller's.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+    // The surface's pixels as RGBA8 rows turned bottom-up; empty when SDL
+    // cannot convert them.
+    static std::vector<uint8_t> BottomUpPixels(SDL_Surface* surface);
+    // A picture made only when first drawn: until then it holds its size and
+    // no pixels, so one never drawn costs nothing. `pixels` gives width x
+    // height RGBA8 pixels, rows bottom-up; none (its maker says why) or
+    // another count (reported under `name`) show transparent.
+    static std::shared_ptr<Texture> WhenDrawn(int width, int height, std::function<std::vector<uint8_t>()> pixels,
+                                              std::string name);
+    // True while a WhenDrawn picture has not been made yet.
+    bool IsPending() const { return bool(_pending); }
     // A 1x1 opaque white texture, bound wherever a shader samples nothing.
     static const std::shared_ptr<Texture>& White();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    unsigned Id() const { return _id; }
+    // Makes a pending picture first.
+    unsigned Id() const {
+        if (_pending) MakePending();
+        return _id;
+    }
     // Grows at every change of the pixels, for redraw detection.
     uint64_t Version() const { return _version; }
 
@@ -55,9 +71,14 @@ public:
 private:
     Texture(int width, int height, const std::vector<uint8_t>& rgba, FilterModeEnum filter, WrapModeEnum wrap,
             bool coverage);
-    void ApplySampling();
+    void ApplySampling() const;
+    void Upload(const uint8_t* rgba) const;
+    void MakePending() const;
 
-    unsigned _id = 0;
+    // Made on first use by a const Id(): the GL name and what makes it.
+    mutable unsigned _id = 0;
+    mutable std::function<std::vector<uint8_t>()> _pending;
+    std::string _pendingName;
     int _width = 0;
     int _height = 0;
     FilterModeEnum _filter;

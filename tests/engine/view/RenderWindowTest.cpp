@@ -2,7 +2,9 @@
 // stencil marks, render textures, sprites and readback. Every test saves its
 // picture under screenshots/ in the build folder.
 #include "ViewTestSupport.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Paths.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Material.h"
@@ -10,6 +12,8 @@
 #include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace engine;
 using viewtest::PixelNear;
@@ -142,6 +146,7 @@ TEST_F(RenderWindowTest, RenderTexturesAndSpritesShowTheirPixels) {
     auto card = SpriteLoader::Get("test_quadrants", 128);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->GetTexture()->Height(), 128) << "the SVG is rasterised at the size asked for";
+    EXPECT_TRUE(card->GetTexture()->IsPending()) << "nothing is drawn into pixels before the first draw";
     Material showCard("UIDefault");
     showCard.SetTexture("_MainTex", card->GetTexture());
 
@@ -150,6 +155,7 @@ TEST_F(RenderWindowTest, RenderTexturesAndSpritesShowTheirPixels) {
     screen.Items.push_back(Item(Quad(300, 0, 200, 200), showCard));
     DrawFrame({std::move(offscreen), std::move(screen)});
 
+    EXPECT_FALSE(card->GetTexture()->IsPending());
     auto image = viewtest::CaptureAndSave("render_target_and_sprite");
     EXPECT_TRUE(PixelNear(image, 60, 128, {255, 255, 0}));
     EXPECT_TRUE(PixelNear(image, 190, 128, {0, 0, 255}));
@@ -180,6 +186,144 @@ TEST_F(RenderWindowTest, BackBufferCaptureIsScaledDownAndTopDown) {
     EXPECT_EQ(small.Pixels[0], 255) << "the first row of the picture is the top of the screen";
     EXPECT_TRUE(PixelNear(small, 10, 10, {0, 0, 0}));
     viewtest::SaveScreenshot(small, "render_capture_half");
+}
+
+// Programs are linked when first drawn, not when their shader is found or
+// made, and never twice; a warm-up links ahead of the first draw.
+TEST_F(RenderWindowTest, AProgramIsLinkedOnceWhenFirstDrawn) {
+    const int before = Shader::LinkCount();
+    auto shader = std::make_shared<Shader>("LinkedOnce", "// @queue 2000\n// @default _Color 0 1 0 1\n");
+    Material green(shader);
+    EXPECT_EQ(Shader::LinkCount(), before) << "making a shader and its material links nothing";
+
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderPass pass = ScreenPass();
+        pass.Items.push_back(Item(Quad(0, 0, 200, 200), green));
+        DrawFrame({std::move(pass)});
+    }
+    EXPECT_EQ(Shader::LinkCount(), before + 1) << "three frames drew it, one link";
+    EXPECT_TRUE(shader->IsValid());
+    EXPECT_TRUE(PixelNear(viewtest::CaptureAndSave("render_linked_once"), 100, 100, {0, 255, 0}));
+
+    auto outline = Shader::Find("Outline");
+    EXPECT_EQ(Shader::LinkCount(), before + 1) << "finding a shipped shader links nothing";
+    EXPECT_TRUE(Shader::WarmUp("Outline"));
+    EXPECT_TRUE(Shader::WarmUp("Outline"));
+    EXPECT_EQ(Shader::LinkCount(), before + 2) << "a warm-up links once, and the first draw after it not again";
+    Material rim(outline);
+    RenderPass pass = ScreenPass();
+    pass.Items.push_back(Item(Quad(300, 0, 100, 100), rim));
+    DrawFrame({std::move(pass)});
+    EXPECT_EQ(Shader::LinkCount(), before + 2);
+}
+
+// Shaders of the same code share one program, each with its own header:
+// the opaque one replaces what is below, the blended one mixes with it.
+TEST_F(RenderWindowTest, ShadersOfTheSameCodeShareOneProgramAndKeepTheirOwnBlending) {
+    const int before = Shader::LinkCount();
+    const std::string code = "// @default _Color 1 1 1 1\n";
+    auto opaque = std::make_shared<Shader>("SameCodeOpaque", "// Opaque.\n// @queue 2000\n" + code);
+    auto blended = std::make_shared<Shader>("SameCodeBlended", "// Blended.\n// @queue 3000\n// @blend 5 10\n" + code);
+    auto other = std::make_shared<Shader>(
+        "OtherCode",
+        "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() { o_Color = vec4(0.0, 0.0, 1.0, 1.0); }\n#endif\n");
+    Material red(opaque);
+    red.SetColor("_Color", {1, 0, 0, 1});
+    Material halfWhite(blended);
+    halfWhite.SetColor("_Color", {1, 1, 1, 0.5f});
+    Material blue(other);
+
+    RenderPass pass = ScreenPass({0, 0, 0, 1});
+    pass.Items.push_back(Item(Quad(0, 0, 200, 200), red));
+    pass.Items.push_back(Item(Quad(100, 0, 200, 200), halfWhite));
+    pass.Items.push_back(Item(Quad(400, 0, 100, 100), blue));
+    DrawFrame({std::move(pass)});
+
+    EXPECT_EQ(opaque->Program(), blended->Program());
+    EXPECT_NE(opaque->Program(), other->Program());
+    EXPECT_EQ(Shader::LinkCount(), before + 2) << "one link for the shared code, one for the other";
+    auto image = viewtest::CaptureAndSave("render_shared_program");
+    EXPECT_TRUE(PixelNear(image, 50, 100, {255, 0, 0}));
+    EXPECT_TRUE(PixelNear(image, 150, 100, {255, 128, 128}, 10)) << "half white over the red";
+    EXPECT_TRUE(PixelNear(image, 250, 100, {128, 128, 128}, 10)) << "half white over the black clear";
+    EXPECT_TRUE(PixelNear(image, 450, 50, {0, 0, 255}));
+
+    // The program lives while one of its shaders does.
+    opaque.reset();
+    EXPECT_TRUE(blended->IsValid());
+    EXPECT_NE(blended->Program(), 0u);
+}
+
+// A shader that does not compile says so once, on the first frame that draws
+// it, and every frame draws it magenta: no error each frame, no new link.
+TEST_F(RenderWindowTest, AShaderThatDoesNotCompileLogsOnceAndDrawsMagenta) {
+    LogCapture log;
+    const int before = Shader::LinkCount();
+    auto broken = std::make_shared<Shader>(
+        "BrokenOnPurpose", "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() { o_Color = undeclared; }\n#endif\n");
+    Material material(broken);
+    EXPECT_EQ(log.Count(LogKind::Error), 0u) << "nothing is compiled before the first draw";
+
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderPass pass = ScreenPass();
+        pass.Items.push_back(Item(Quad(0, 0, 200, 200), material));
+        DrawFrame({std::move(pass)});
+    }
+    EXPECT_FALSE(broken->IsValid());
+    EXPECT_NE(broken->Program(), 0u) << "the fallback stands in";
+    size_t about = 0;
+    for (const LogEntry& entry : log.Entries())
+        if (entry.Kind == LogKind::Error && entry.Message.find("BrokenOnPurpose") != std::string::npos) ++about;
+    EXPECT_EQ(about, 1u) << "one line for the shader that does not compile, however many frames draw it";
+    EXPECT_EQ(Shader::LinkCount(), before + 2) << "the shader tried once, then its fallback once";
+    EXPECT_TRUE(PixelNear(viewtest::CaptureAndSave("render_broken_shader"), 100, 100, {255, 0, 255}));
+}
+
+// An SVG sprite knows its size before it is drawn into pixels: the size read
+// from the file must be the one the drawing comes out at, for every shipped
+// picture at every size the game asks, or the picture would show transparent.
+TEST(SpritesWhenDrawn, EveryShippedSvgComesOutAtTheSizeReadBeforehand) {
+    ASSERT_FALSE(viewtest::SharedWindow().IsHeadless());
+    LogCapture log;
+    int checked = 0;
+    const std::string folder = Files::Join(Paths::AssetsPath(), "sprites");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".svg") continue;
+        for (int height : {0, 16, 50, 64, 77, 128, 333}) {
+            auto sprite = SpriteLoader::Load(entry.path().string(), height);
+            ASSERT_TRUE(sprite) << entry.path();
+            const auto& texture = sprite->GetTexture();
+            ASSERT_TRUE(texture->IsPending()) << entry.path() << " at " << height;
+            if (height > 0) EXPECT_EQ(texture->Height(), height) << entry.path();
+            EXPECT_NE(texture->Id(), 0u);
+            EXPECT_FALSE(texture->IsPending());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(log.Count(LogKind::Error), 0u) << (log.Entries().empty() ? "" : log.Entries().front().Message);
+}
+
+// A picture whose file goes away before it is first drawn says so once and
+// shows transparent, however often it is drawn.
+TEST(SpritesWhenDrawn, APictureThatCannotBeDrawnLogsOnceAndShowsTransparent) {
+    ASSERT_FALSE(viewtest::SharedWindow().IsHeadless());
+    const std::string path = (std::filesystem::temp_directory_path() / "odlet_gone_before_drawn.svg").string();
+    ASSERT_TRUE(
+        Files::WriteTextAtomic(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"16\" "
+                                     "viewBox=\"0 0 32 16\"><rect width=\"32\" height=\"16\" fill=\"red\"/></svg>\n"));
+    auto sprite = SpriteLoader::Load(path, 32);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 64);
+    EXPECT_EQ(sprite->GetTexture()->Height(), 32);
+    std::filesystem::remove(path);
+
+    LogCapture log;
+    EXPECT_NE(sprite->GetTexture()->Id(), 0u) << "a texture stands in";
+    EXPECT_NE(sprite->GetTexture()->Id(), 0u);
+    EXPECT_EQ(log.Count(LogKind::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogKind::Error, "odlet_gone_before_drawn"));
+    EXPECT_FALSE(Gl::CheckError("after a picture that could not be made"));
 }
 
 TEST(Sprites, MissingFilesLogAndComeBackEmpty) {
