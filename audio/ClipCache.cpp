@@ -2,6 +2,7 @@
 #include "audio/ClipCache.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Hash.h"
 #include "engine/base/Log.h"
 
 #include <cstring>
@@ -60,15 +61,6 @@ struct Reader {
 
 } // namespace
 
-uint64_t ClipCache::Checksum(const uint8_t* bytes, size_t count) {
-    uint64_t hash = 14695981039346656037ull;
-    for (size_t i = 0; i < count; ++i) {
-        hash ^= bytes[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 std::vector<uint8_t> ClipCache::Encode(const std::vector<engine::AudioClipPtr>& clips, const std::string& stamp) {
     std::vector<uint8_t> out(std::begin(kMark), std::end(kMark));
     PutU32(out, FormatVersion);
@@ -86,7 +78,7 @@ std::vector<uint8_t> ClipCache::Encode(const std::vector<engine::AudioClipPtr>& 
             out.push_back(static_cast<uint8_t>(v >> 8));
         }
     }
-    PutU64(out, Checksum(out.data(), out.size()));
+    PutU64(out, engine::Fnv1a(out.data(), out.size()));
     return out;
 }
 
@@ -104,7 +96,7 @@ ClipCache::ReadResult ClipCache::Decode(const std::vector<uint8_t>& bytes, const
     const size_t body = bytes.size() - 8;
     uint64_t stored = 0;
     for (int i = 0; i < 8; ++i) stored |= static_cast<uint64_t>(bytes[body + i]) << (8 * i);
-    if (stored != Checksum(bytes.data(), body)) return fail("its checksum does not match");
+    if (stored != engine::Fnv1a(bytes.data(), body)) return fail("its checksum does not match");
 
     Reader in{bytes, body, sizeof(kMark)};
     const uint32_t version = in.U32();

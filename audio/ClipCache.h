@@ -39,8 +39,6 @@ public:
     // Written atomically; false (with a log line) when it cannot be.
     static bool Write(const std::string& path, const std::vector<engine::AudioClipPtr>& clips,
                       const std::string& stamp);
-
-    static uint64_t Checksum(const uint8_t* bytes, size_t count);
 };
 
 } // namespace odlet

@@ -1,6 +1,8 @@
 // Building and checking the save-file envelope.
 #include "core/savedata/SaveFileFormat.h"
 
+#include "engine/base/Hash.h"
+
 #include <algorithm>
 
 namespace odlet {
@@ -30,14 +32,7 @@ uint32_t SaveFileFormat::RecordTypeId(std::string_view recordName) {
     return hash;
 }
 
-uint64_t SaveFileFormat::Checksum(const uint8_t* data, size_t size) {
-    uint64_t hash = 14695981039346656037ull;
-    for (size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+uint64_t SaveFileFormat::Checksum(const uint8_t* data, size_t size) { return engine::Fnv1a(data, size); }
 
 std::vector<uint8_t> SaveFileFormat::Wrap(uint32_t recordTypeId, const std::vector<uint8_t>& payload) {
     std::vector<uint8_t> file(kMagic, kMagic + 4);

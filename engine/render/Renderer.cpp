@@ -1,6 +1,7 @@
 // Pass sorting, redraw detection and GL state for each draw.
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Hash.h"
 #include "engine/render/Gl.h"
 
 #include <algorithm>
@@ -43,10 +44,7 @@ GLenum StencilOp(StencilState::OpEnum op) {
 // FNV-1a over raw bytes: cheap, and a collision only costs one missed redraw.
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
-    void Bytes(const void* data, size_t n) {
-        auto p = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    }
+    void Bytes(const void* data, size_t n) { h = Fnv1a(data, n, h); }
     template <typename T>
     void Add(const T& v) {
         Bytes(&v, sizeof v);

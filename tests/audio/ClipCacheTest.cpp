@@ -6,6 +6,7 @@
 
 #include "audio/ClipLibrary.h"
 #include "engine/base/Files.h"
+#include "engine/base/Hash.h"
 #include "engine/base/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ const std::string kStamp = "recipes of this test";
 // Puts the checksum right after a change, so a check other than the
 // checksum's is what refuses the bytes.
 void Reseal(std::vector<uint8_t>& bytes) {
-    uint64_t sum = ClipCache::Checksum(bytes.data(), bytes.size() - 8);
+    uint64_t sum = engine::Fnv1a(bytes.data(), bytes.size() - 8);
     for (int i = 0; i < 8; ++i) bytes[bytes.size() - 8 + i] = static_cast<uint8_t>(sum >> (8 * i));
 }
 
