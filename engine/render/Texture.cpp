@@ -31,19 +31,13 @@ void Texture::Upload(const uint8_t* rgba) const {
     ApplySampling();
 }
 
+Texture::Texture(int width, int height, std::function<std::vector<uint8_t>()> pixels, std::string name)
+    : _pending(std::move(pixels)), _pendingName(std::move(name)), _width(width), _height(height),
+      _filter(FilterModeEnum::Bilinear), _wrap(WrapModeEnum::Clamp) {}
+
 std::shared_ptr<Texture> Texture::WhenDrawn(int width, int height, std::function<std::vector<uint8_t>()> pixels,
                                             std::string name) {
-    // The coverage flag only holds the storage back; the picture is RGBA.
-    std::shared_ptr<Texture> texture(
-        new Texture(width, height, {}, FilterModeEnum::Bilinear, WrapModeEnum::Clamp, true));
-    texture->_coverage = false;
-    if (texture->_id) {
-        glDeleteTextures(1, &texture->_id);
-        texture->_id = 0;
-    }
-    texture->_pending = std::move(pixels);
-    texture->_pendingName = std::move(name);
-    return texture;
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(pixels), std::move(name)));
 }
 
 void Texture::MakePending() const {

@@ -71,6 +71,8 @@ public:
 private:
     Texture(int width, int height, const std::vector<uint8_t>& rgba, FilterModeEnum filter, WrapModeEnum wrap,
             bool coverage);
+    // A WhenDrawn picture: no GL name and no pixels until first used.
+    Texture(int width, int height, std::function<std::vector<uint8_t>()> pixels, std::string name);
     void ApplySampling() const;
     void Upload(const uint8_t* rgba) const;
     void MakePending() const;
