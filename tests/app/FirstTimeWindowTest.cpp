@@ -111,10 +111,7 @@ protected:
 
     // --- what is on screen ----------------------------------------------------------
 
-    static odlet::GameController* Game() {
-        engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
-        return object ? object->GetComponent<odlet::GameController>() : nullptr;
-    }
+    static odlet::GameController* Game() { return window_run::Game(); }
     static odlet::TutorialStartOrContinuePanelUIController* Card() {
         return Screen() ? Screen()->ScreenPanels().TutorialCard : nullptr;
     }
@@ -253,47 +250,11 @@ protected:
 
     // --- the board -------------------------------------------------------------------
 
-    static bool Inside(const odlet::BoardPolygon& polygon, Vec2 p) {
-        bool inside = false;
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            Vec2 a = polygon[i], b = polygon[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-        }
-        return inside;
-    }
-    // Where a finger on the shape's middle lands: its centre, or for a bent
-    // shape the middle of a corner of it.
-    static Vec2 ScreenPointOf(const ShapeController& shape) {
-        engine::Vec3 centre = shape.GetCenterCoord();
-        Vec2 on{centre.x, centre.y};
-        const odlet::BoardPolygon& polygon = shape.ShapePolygon();
-        if (polygon.size() >= 3 && !Inside(polygon, on)) {
-            for (size_t i = 0; i < polygon.size(); ++i) {
-                Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
-                Vec2 middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
-                if (Inside(polygon, middle)) {
-                    on = middle;
-                    break;
-                }
-            }
-        }
-        auto* view = engine::SceneManager::Find("GameZone")->GetComponent<odlet::PatchworkView>();
-        engine::Vec3 world = view->ShapeContainer()->TransformPoint({on.x, on.y, 0});
-        engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
+    static Vec2 ScreenPointOf(const ShapeController& shape) { return window_run::ScreenPointOf(shape); }
     // A shape in play in that state, where a finger can reach it (clear of the strip and the bars).
     static ShapeController* FindShape(odlet::UniquenessEnum state, bool anywhere = false) {
-        odlet::GameController* game = Game();
-        if (!game || !game->Board()) return nullptr;
-        for (ShapeController* shape : game->Board()->GetShapeControllers()) {
-            if (!shape->IsColliderOn() || shape->Uniqueness() != state) continue;
-            Vec2 at = ScreenPointOf(*shape);
-            if (anywhere || (at.x > 20 && at.x < engine::Screen::Width() - 20 && at.y > 190 &&
-                             at.y < engine::Screen::Height() - 160))
-                return shape;
-        }
-        return nullptr;
+        return window_run::ReachableShape([state](const ShapeController& shape) { return shape.Uniqueness() == state; },
+                                          190, anywhere);
     }
 
     // --- the player -------------------------------------------------------------------

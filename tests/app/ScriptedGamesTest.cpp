@@ -146,57 +146,16 @@ protected:
         Tap("ContinueAfterTimeOverButton");
     }
 
-    static odlet::GameController* Game() {
-        engine::GameObject* object = engine::SceneManager::Find("Game Controllers");
-        return object ? object->GetComponent<odlet::GameController>() : nullptr;
-    }
-
-    static bool Inside(const odlet::BoardPolygon& polygon, Vec2 p) {
-        bool inside = false;
-        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-            Vec2 a = polygon[i], b = polygon[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-        }
-        return inside;
-    }
-    // A point a finger on the shape's middle lands on: its bounding box's
-    // centre, or, for a bent shape whose centre lies outside it, the middle
-    // of a corner of it.
-    static Vec2 PointOn(const odlet::ShapeController& shape) {
-        engine::Vec3 centre = shape.GetCenterCoord();
-        const odlet::BoardPolygon& polygon = shape.ShapePolygon();
-        if (polygon.size() < 3 || Inside(polygon, {centre.x, centre.y})) return {centre.x, centre.y};
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
-            Vec2 middle{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
-            if (Inside(polygon, middle)) return middle;
-        }
-        return {centre.x, centre.y};
-    }
-
-    // Where a shape shows in the window.
-    static Vec2 ScreenPointOf(const odlet::ShapeController& shape) {
-        engine::GameObject* zone = engine::SceneManager::Find("GameZone");
-        auto* view = zone->GetComponent<odlet::PatchworkView>();
-        Vec2 on = PointOn(shape);
-        engine::Vec3 world = view->ShapeContainer()->TransformPoint({on.x, on.y, 0});
-        engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
+    static odlet::GameController* Game() { return window_run::Game(); }
+    static Vec2 ScreenPointOf(const odlet::ShapeController& shape) { return window_run::ScreenPointOf(shape); }
 
     static odlet::ShapeController* Find(bool trueOdlet) {
-        odlet::GameController* game = Game();
-        if (!game || !game->Board()) return nullptr;
-        for (odlet::ShapeController* shape : game->Board()->GetShapeControllers()) {
-            if (!shape->IsColliderOn()) continue;
-            if (!(trueOdlet ? shape->IsTrueOdlet() : shape->IsDoublon())) continue;
-            Vec2 at = ScreenPointOf(*shape);
-            // A twin is picked where a finger can reach it; the Odlet wherever it is.
-            if (trueOdlet || (at.x > 20 && at.x < engine::Screen::Width() - 20 && at.y > 150 &&
-                              at.y < engine::Screen::Height() - 160))
-                return shape;
-        }
-        return nullptr;
+        // A twin is picked where a finger can reach it; the Odlet wherever it is.
+        return window_run::ReachableShape(
+            [trueOdlet](const odlet::ShapeController& shape) {
+                return trueOdlet ? shape.IsTrueOdlet() : shape.IsDoublon();
+            },
+            150, trueOdlet);
     }
 
     // Claims the current Odlet by two taps on it.
