@@ -56,3 +56,11 @@ function(odlet_test)
   target_compile_definitions(${T_NAME} PRIVATE ODLET_BUILD_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
 endfunction()
+
+# odlet_optimise_for_size(<libs...>): -Os for these libraries in the optimised
+# builds (a Debug build stays as it is).
+function(odlet_optimise_for_size)
+  foreach(lib IN LISTS ARGN)
+    target_compile_options(${lib} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
+  endforeach()
+endfunction()
