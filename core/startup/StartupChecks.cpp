@@ -79,6 +79,8 @@ std::string StartupChecks::CheckAssetsFolder() {
 std::string StartupChecks::CheckBoxAssets() {
     for (const std::string& font : BoxFonts())
         if (std::string problem = engine::Font::CheckFile(engine::Font::PathOf(font)); !problem.empty()) return problem;
+    // The shipped shaders are checked as the shared ones: the loading screen
+    // and the menu then draw with the programs linked here.
     for (const std::string& shader : BoxShaders())
         if (std::string problem = engine::Shader::CheckFile(engine::Shader::PathOf(shader)); !problem.empty())
             return problem;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Paths.h"
 #include "engine/render/Gl.h"
+#include "engine/render/ProgramCache.h"
 
 #include <filesystem>
 #include <sstream>
@@ -74,9 +75,13 @@ std::map<std::string, std::shared_ptr<Shader>>& Table() {
 
 std::string ShaderFolder() { return Files::Join(Paths::AssetsPath(), "shaders"); }
 
-unsigned CompileStage(GLenum stage, const std::string& define, const std::string& source, const std::string& name) {
-    // Precision first, so each file only writes its own logic.
-    std::string text = "#version 300 es\n#define " + define + "\nprecision highp float;\n" + source;
+// The text handed to the compiler for one stage. Precision first, so each
+// file only writes its own logic.
+std::string StageText(const std::string& define, const std::string& source) {
+    return "#version 300 es\n#define " + define + "\nprecision highp float;\n" + source;
+}
+
+unsigned CompileStage(GLenum stage, const std::string& define, const std::string& text, const std::string& name) {
     const char* ptr = text.c_str();
     GLuint id = glCreateShader(stage);
     glShaderSource(id, 1, &ptr, nullptr);
@@ -93,14 +98,24 @@ unsigned CompileStage(GLenum stage, const std::string& define, const std::string
     return id;
 }
 
-int linkCount = 0;
-// A link since the compiler's tables were last let go.
+struct VertexInput {
+    GLuint location;
+    const char* name;
+};
+constexpr VertexInput VertexInputs[] = {
+    {Shader::PositionLocation, "a_Position"}, {Shader::UVLocation, "a_UV"}, {Shader::ColorLocation, "a_Color"}};
+
+// Programs made, from source or from the cache, and of them those compiled.
+int programsMade = 0;
+int programsCompiled = 0;
+// A compile since the compiler's tables were last let go.
 bool compilerHeld = false;
 
-unsigned LinkProgram(const std::string& source, const std::string& name) {
-    ++linkCount;
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, "VERTEX", source, name);
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, "FRAGMENT", source, name);
+unsigned CompileAndLink(const std::string& vertexText, const std::string& fragmentText, const std::string& name) {
+    ++programsCompiled;
+    compilerHeld = true;
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, "VERTEX", vertexText, name);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, "FRAGMENT", fragmentText, name);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -109,9 +124,8 @@ unsigned LinkProgram(const std::string& source, const std::string& name) {
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
-    glBindAttribLocation(program, Shader::PositionLocation, "a_Position");
-    glBindAttribLocation(program, Shader::UVLocation, "a_UV");
-    glBindAttribLocation(program, Shader::ColorLocation, "a_Color");
+    for (const VertexInput& input : VertexInputs) glBindAttribLocation(program, input.location, input.name);
+    ProgramCache::PrepareLink(program);
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -124,6 +138,23 @@ unsigned LinkProgram(const std::string& source, const std::string& name) {
         glDeleteProgram(program);
         return 0;
     }
+    return program;
+}
+
+// A program from the binary cache when it has this one, otherwise compiled
+// and linked, and then kept in the cache for the next start.
+unsigned LinkProgram(const std::string& source, const std::string& name) {
+    ++programsMade;
+    const std::string vertexText = StageText("VERTEX", source);
+    const std::string fragmentText = StageText("FRAGMENT", source);
+    // Everything the link depends on: the vertex inputs' locations and both stages.
+    std::string key;
+    for (const VertexInput& input : VertexInputs)
+        key += std::string(input.name) + " " + std::to_string(input.location) + "\n";
+    key += vertexText + "\n" + fragmentText;
+    if (unsigned program = ProgramCache::Load(key, name)) return program;
+    unsigned program = CompileAndLink(vertexText, fragmentText, name);
+    ProgramCache::Store(program, key, name);
     return program;
 }
 
@@ -219,7 +250,6 @@ void Shader::Link(Linked& linked, const std::string& source, const std::string& 
     linked.program = LinkProgram(source, name);
     linked.valid = linked.program != 0;
     if (!linked.valid) linked.program = LinkProgram(FallbackSource, "fallback");
-    compilerHeld = true;
     if (!linked.program) return;
 
     // Record every active uniform and give each sampler its own texture unit.
@@ -300,9 +330,12 @@ std::string Shader::CheckFile(const std::string& path) {
     if (!text) return path + " cannot be read: " + Files::LastError().Text();
     if (std::string problem = CheckSource(*text); !problem.empty()) return path + " " + problem;
     if (!Gl::HasContext()) return {};
-    Shader shader(std::filesystem::path(path).stem().string(), *text);
-    shader.Program();
-    return shader.IsValid() ? std::string() : path + " does not compile or link (the log says why)";
+    // A shipped shader is checked through the shared table, so the program the
+    // check links is the one the game then draws with, not one thrown away.
+    const std::string name = std::filesystem::path(path).stem().string();
+    std::shared_ptr<Shader> shader = path == PathOf(name) ? Find(name) : std::make_shared<Shader>(name, *text);
+    shader->Program();
+    return shader->IsValid() ? std::string() : path + " does not compile or link (the log says why)";
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
@@ -323,11 +356,15 @@ bool Shader::WarmUp(const std::string& name) {
     return shader->IsValid();
 }
 
-int Shader::LinkCount() { return linkCount; }
+int Shader::LinkCount() { return programsMade; }
 
-void Shader::ReleaseCompiler() {
-    if (compilerHeld && Gl::HasContext()) glReleaseShaderCompiler();
+int Shader::CompileCount() { return programsCompiled; }
+
+bool Shader::ReleaseCompiler() {
+    const bool release = compilerHeld && Gl::HasContext();
+    if (release) glReleaseShaderCompiler();
     compilerHeld = false;
+    return release;
 }
 
 int Shader::WarmUpAll() {

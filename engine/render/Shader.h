@@ -54,15 +54,20 @@ public:
     // Compiles and links every shader file found; the data checks and tests
     // use it. Returns how many failed.
     static int WarmUpAll();
-    // How many programs this process has linked, the fallback included.
-    // Shaders whose code is the same, whatever their header comments (queue,
-    // blending, stencil, defaults), share one program, linked once.
+    // How many programs this process has made, the fallback included: linked
+    // from source or loaded from the binary cache (ProgramCache). Shaders
+    // whose code is the same, whatever their header comments (queue,
+    // blending, stencil, defaults), share one program, made once.
     static int LinkCount();
-    // Lets the compiler's tables of built-in functions go when a link since
+    // How many of those were compiled from source: the others were loaded.
+    static int CompileCount();
+    // Lets the compiler's tables of built-in functions go when a compile since
     // the last call built them: some 7 MB under software GL, made again in a
-    // few milliseconds by the next link. The renderer calls it after each
-    // frame, so the links of one frame share one set.
-    static void ReleaseCompiler();
+    // few milliseconds by the next compile. The renderer calls it after each
+    // frame, so the compiles of one frame share one set; a frame that only
+    // loaded programs from the cache has nothing to let go. True when it let
+    // them go.
+    static bool ReleaseCompiler();
     // Drops every shared shader (the GL context is going away).
     static void ReleaseAll();
 
@@ -71,6 +76,8 @@ public:
     // Empty when a shader file is whole: readable, ending with a line break,
     // its header lines well formed, its #ifdef/#endif and braces balanced, and,
     // when a GL context exists, compiling and linking. Otherwise what is wrong.
+    // The file of a shipped shader (PathOf) is linked as the shared shader
+    // Find hands out, and stays linked for the game to draw with.
     static std::string CheckFile(const std::string& path);
     static std::string CheckSource(const std::string& source);
 

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,31 @@ TEST_F(RenderWindowTest, AShaderThatDoesNotCompileLogsOnceAndDrawsMagenta) {
     EXPECT_EQ(about, 1u) << "one line for the shader that does not compile, however many frames draw it";
     EXPECT_EQ(Shader::LinkCount(), before + 2) << "the shader tried once, then its fallback once";
     EXPECT_TRUE(PixelNear(viewtest::CaptureAndSave("render_broken_shader"), 100, 100, {255, 0, 255}));
+}
+
+// The start-up check of the error box's shaders links the shared shaders, so
+// the loading screen and the menu draw with what it linked instead of linking
+// the same code again; a file elsewhere is still compiled to be checked.
+TEST_F(RenderWindowTest, CheckingAShippedShaderKeepsItsProgramForTheGame) {
+    Shader::ReleaseAll();
+    const int before = Shader::LinkCount();
+    EXPECT_EQ(Shader::CheckFile(Shader::PathOf("UIDefault")), "");
+    EXPECT_EQ(Shader::CheckFile(Shader::PathOf("Text")), "");
+    EXPECT_EQ(Shader::LinkCount(), before + 1) << "Text has the code of UIDefault: one program for both";
+    EXPECT_TRUE(Shader::WarmUp("UIDefault"));
+    EXPECT_TRUE(Shader::WarmUp("Text"));
+    EXPECT_EQ(Shader::LinkCount(), before + 1) << "the warm-up reuses what the check linked";
+
+    testing_support::TempFolder temp("shader-check");
+    auto shipped = Files::ReadText(Shader::PathOf("UIDefault"));
+    ASSERT_TRUE(shipped);
+    ASSERT_TRUE(Files::WriteTextAtomic(temp.File("UIDefault.glsl"), *shipped));
+    EXPECT_EQ(Shader::CheckFile(temp.File("UIDefault.glsl")), "");
+    const std::string broken = "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() { o_Color = undeclared; }\n#endif\n";
+    ASSERT_TRUE(Files::WriteTextAtomic(temp.File("Text.glsl"), broken));
+    LogCapture log;
+    EXPECT_NE(Shader::CheckFile(temp.File("Text.glsl")), "") << "a broken copy is still reported";
+    EXPECT_TRUE(Shader::Find("Text")->IsValid()) << "and the shipped Text is not replaced by it";
 }
 
 // An SVG sprite knows its size before it is drawn into pixels: the size read

@@ -2,14 +2,22 @@
 #include "ViewTestSupport.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Paths.h"
 #include "engine/render/Gl.h"
 #include "tests/support/HiddenTestWindow.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 
 namespace viewtest {
 
-engine::Window& SharedWindow() { return testing_support::HiddenTestWindow(); }
+engine::Window& SharedWindow() {
+    // What these tests keep in the cache folder (the linked programs) goes to a
+    // folder of this run, never to the user's cache.
+    static testing_support::TempFolder cache("view-tests-cache");
+    [[maybe_unused]] static const bool pointed = (engine::Paths::SetCacheFolder(cache.Path()), true);
+    return testing_support::HiddenTestWindow();
+}
 
 void SaveScreenshot(const engine::CapturedImage& image, const std::string& name) {
     std::string folder = std::string(ODLET_BUILD_DIR) + "/screenshots";
