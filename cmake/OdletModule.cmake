@@ -54,7 +54,10 @@ function(odlet_test)
   target_include_directories(${T_NAME} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${T_NAME} PRIVATE ODLET_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}")
+  # The caches a test run makes (clips, linked programs) stay in the build
+  # tree, never in the user's own cache folder.
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${T_LABELS}"
+                       ENVIRONMENT "ODLET_CACHE_DIR=${CMAKE_BINARY_DIR}/test-tmp/cache")
 endfunction()
 
 # odlet_optimise_for_size(<libs...>): -Os for these libraries in the optimised
