@@ -75,6 +75,53 @@ std::map<std::string, std::shared_ptr<Shader>>& Table() {
 
 std::string ShaderFolder() { return Files::Join(Paths::AssetsPath(), "shaders"); }
 
+// The file a "// @code <name>" header line names, empty when there is none.
+std::string CodeFileNamed(const std::string& source) {
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string slashes, key, name;
+        words >> slashes >> key >> name;
+        if (slashes == "//" && key == "@code") return name;
+    }
+    return {};
+}
+
+bool IsHeaderLine(const std::string& line) {
+    std::istringstream words(line);
+    std::string slashes, key;
+    words >> slashes >> key;
+    return slashes == "//" && !key.empty() && key[0] == '@';
+}
+
+// A file that names another's code: its own header lines, then the other's
+// stages without that file's header, so its queue, blending and defaults stay
+// its own. The other file must have code of its own. Empty with the reason
+// when the code cannot be had.
+std::string WithNamedCode(const std::string& source, const std::string& folder, std::string& problem) {
+    const std::string codeName = CodeFileNamed(source);
+    if (codeName.empty()) return source;
+    const std::string codePath = Files::Join(folder, codeName + ".glsl");
+    auto code = Files::ReadText(codePath);
+    if (!code) {
+        problem = "names the code of " + codePath + ", which cannot be read";
+        return {};
+    }
+    if (!CodeFileNamed(*code).empty()) {
+        problem = "names the code of " + codePath + ", which names another's in turn";
+        return {};
+    }
+    std::string full;
+    std::istringstream header(source), stages(*code);
+    std::string line;
+    while (std::getline(header, line))
+        if (IsHeaderLine(line)) full += line + "\n";
+    while (std::getline(stages, line))
+        if (!IsHeaderLine(line)) full += line + "\n";
+    return full;
+}
+
 // The text handed to the compiler for one stage. Precision first, so each
 // file only writes its own logic.
 std::string StageText(const std::string& define, const std::string& source) {
@@ -308,7 +355,7 @@ std::string Shader::CheckSource(const std::string& source) {
             if (key.empty() || key[0] != '@') continue;
             std::vector<std::string> rest;
             for (std::string w; words >> w;) rest.push_back(w);
-            size_t wanted = key == "@queue" || key == "@stencil" ? 1 : key == "@blend" ? 2 : 0;
+            size_t wanted = key == "@queue" || key == "@stencil" || key == "@code" ? 1 : key == "@blend" ? 2 : 0;
             bool ok = key == "@default" ? (rest.size() == 2 || rest.size() == 5) : wanted > 0 && rest.size() == wanted;
             if (!ok) return "has a malformed header line " + std::to_string(number) + ": " + line;
             continue;
@@ -321,6 +368,8 @@ std::string Shader::CheckSource(const std::string& source) {
     }
     if (depth != 0) return "leaves an #if open (cut short?)";
     if (braces != 0) return "leaves a brace open (cut short?)";
+    if (!CodeFileNamed(source).empty() && CodeOf(source).find_first_not_of(" \t\n") != std::string::npos)
+        return "names another file's code (@code) but has code of its own";
     return {};
 }
 
@@ -329,11 +378,14 @@ std::string Shader::CheckFile(const std::string& path) {
     auto text = Files::ReadText(path);
     if (!text) return path + " cannot be read: " + Files::LastError().Text();
     if (std::string problem = CheckSource(*text); !problem.empty()) return path + " " + problem;
+    std::string problem;
+    const std::string full = WithNamedCode(*text, std::filesystem::path(path).parent_path().string(), problem);
+    if (!problem.empty()) return path + " " + problem;
     if (!Gl::HasContext()) return {};
     // A shipped shader is checked through the shared table, so the program the
     // check links is the one the game then draws with, not one thrown away.
     const std::string name = std::filesystem::path(path).stem().string();
-    std::shared_ptr<Shader> shader = path == PathOf(name) ? Find(name) : std::make_shared<Shader>(name, *text);
+    std::shared_ptr<Shader> shader = path == PathOf(name) ? Find(name) : std::make_shared<Shader>(name, full);
     shader->Program();
     return shader->IsValid() ? std::string() : path + " does not compile or link (the log says why)";
 }
@@ -344,8 +396,12 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     std::string path = PathOf(name);
     auto text = Files::ReadText(path);
     if (!text) Log::Error("Shader " + name + " not found at " + path + "; drawing it in magenta");
-    auto shader = std::make_shared<Shader>(name, text ? *text : std::string(FallbackSource));
-    shader->_missing = !text;
+    std::string problem;
+    std::string source = text ? WithNamedCode(*text, ShaderFolder(), problem) : std::string();
+    if (!problem.empty()) Log::Error("Shader " + name + " " + problem + "; drawing it in magenta");
+    const bool missing = !text || !problem.empty();
+    auto shader = std::make_shared<Shader>(name, missing ? std::string(FallbackSource) : source);
+    shader->_missing = missing;
     table[name] = shader;
     return shader;
 }

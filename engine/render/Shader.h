@@ -13,6 +13,9 @@
 // a default stencil comparison; "// @default _Color 1 1 1 1" the value a
 // uniform takes when neither the material nor a property block sets it
 // (GL would leave it at zero, which is black and fully transparent).
+// "// @code Backdrop" makes a file of header lines alone take its stages from
+// Backdrop.glsl (whose own header it leaves aside): looks that share their
+// code then share one program, each keeping its queue, blending and defaults.
 #pragma once
 
 #include "engine/render/MaterialProperties.h"
