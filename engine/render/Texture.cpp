@@ -102,10 +102,16 @@ void Texture::MakePending() const {
     ++_drawnCount;
     const size_t wanted = size_t(width) * height * 4;
     // An empty answer is a picture that could not be made, which its maker
-    // reported; a wrong size is reported here.
+    // reported; a wrong size is reported here. Drawn already, it keeps the
+    // smaller pixels it has and is not tried again; else it shows transparent.
     if (!rgba.empty() && rgba.size() != wanted)
         Log::Error("The picture " + _pendingName + " came out with " + std::to_string(rgba.size()) +
-                   " bytes instead of " + std::to_string(wanted) + "; it shows transparent");
+                   " bytes instead of " + std::to_string(wanted) +
+                   (again ? "; it keeps its smaller pixels" : "; it shows transparent"));
+    if (rgba.size() != wanted && again) {
+        _maker = nullptr;
+        return;
+    }
     if (rgba.size() != wanted) rgba.assign(wanted, 0);
     if (!_id) glGenTextures(1, &_id);
     _level = level;

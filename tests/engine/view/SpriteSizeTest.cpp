@@ -258,6 +258,32 @@ TEST_F(SpriteSizeTest, ABorderGivenLaterDrawsThePictureAgainAtItsOwnSize) {
     EXPECT_EQ(panel->GetTexture()->DrawnCount(), 2);
 }
 
+// A picture whose file goes away between its first draw and a larger one
+// says so once and keeps showing the pixels it has, however often it is drawn.
+TEST_F(SpriteSizeTest, APictureThatCannotBeDrawnLargerKeepsItsSmallerPixels) {
+    const std::string path = (std::filesystem::temp_directory_path() / "odlet_gone_before_larger.svg").string();
+    ASSERT_TRUE(
+        Files::WriteTextAtomic(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" "
+                                     "viewBox=\"0 0 64 64\"><rect width=\"64\" height=\"64\" fill=\"red\"/></svg>\n"));
+    auto sprite = SpriteLoader::Load(path);
+    ASSERT_TRUE(sprite);
+    Image* image = Show(sprite, 40); // 20 px
+    DrawFrame();
+    ASSERT_EQ(sprite->GetTexture()->StoredWidth(), 32);
+    std::filesystem::remove(path);
+
+    LogCapture log;
+    image->Rect()->SizeDelta = {200, 200}; // 100 px, the file's size
+    for (int frame = 0; frame < 4; ++frame) DrawFrame();
+    EXPECT_EQ(log.Count(LogKind::Error), 1u) << "one line, not one a frame";
+    EXPECT_TRUE(log.Contains(LogKind::Error, "odlet_gone_before_larger"));
+    EXPECT_EQ(sprite->GetTexture()->StoredWidth(), 32) << "it keeps the level it had";
+    EXPECT_EQ(sprite->GetTexture()->DrawnCount(), 2) << "tried once";
+    EXPECT_TRUE(viewtest::PixelNear(viewtest::CaptureAndSave("sprite_size_gone_before_larger"), 100, 100, {255, 0, 0}))
+        << "still red, not transparent";
+    EXPECT_FALSE(Gl::CheckError("after a picture that could not be drawn larger"));
+}
+
 // Every shipped SVG comes out at each of its levels at the size read from its
 // file: a wrong size would show it transparent and log an error.
 TEST_F(SpriteSizeTest, EveryShippedSvgComesOutAtEachLevelsSize) {
