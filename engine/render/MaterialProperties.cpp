@@ -30,6 +30,9 @@ void MaterialProperties::SetVector(const std::string& name, Vec4 value) {
 }
 
 void MaterialProperties::SetTexture(const std::string& name, std::shared_ptr<Texture> value) {
+    // A mesh samples it with its own UVs at any size: only the canvas's
+    // images draw a picture smaller than its own size.
+    if (value) value->KeepOwnSize();
     _values[name] = std::move(value);
     ++_version;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -54,10 +55,9 @@ float AttributeNumber(const std::string& tag, const std::string& name) {
     return end != start && *end == '"' && value > 0 ? value : 0;
 }
 
-// The size an SVG is rasterised at, pixelHeight high (0: its own size), read
-// from its width and height in pixels without drawing it; none when the
-// document does not give them plainly. The sums are SDL_image's own.
-std::optional<std::pair<int, int>> SvgSize(const std::string& path, int pixelHeight) {
+// The width and height an SVG document gives in pixels, read without
+// drawing it; none when it does not give them plainly.
+std::optional<std::pair<float, float>> SvgDocumentSize(const std::string& path) {
     auto text = Files::ReadText(path);
     if (!text) return std::nullopt;
     size_t open = text->find("<svg");
@@ -68,8 +68,29 @@ std::optional<std::pair<int, int>> SvgSize(const std::string& path, int pixelHei
         if (c == '\n' || c == '\t' || c == '\r') c = ' ';
     float width = AttributeNumber(tag, "width"), height = AttributeNumber(tag, "height");
     if (width <= 0 || height <= 0) return std::nullopt;
-    float scale = pixelHeight > 0 ? float(pixelHeight) / height : 1.0f;
-    return std::make_pair(int(std::ceil(width * scale)), int(std::ceil(height * scale)));
+    return std::make_pair(width, height);
+}
+
+// The size a document of that size is rasterised at, pixelHeight high (0:
+// its own size). The sums are SDL_image's own.
+std::pair<int, int> SvgSize(std::pair<float, float> document, int pixelHeight) {
+    float scale = pixelHeight > 0 ? float(pixelHeight) / document.second : 1.0f;
+    return {int(std::ceil(document.first * scale)), int(std::ceil(document.second * scale))};
+}
+
+// Below this height a picture is not drawn any smaller.
+constexpr int kSmallestLevelHeight = 16;
+
+// The heights an SVG can be drawn at: the one asked (0: its own), then half
+// of it again and again, rounded up, down to the smallest kept.
+std::vector<int> LevelHeights(int ownHeight, int pixelHeight) {
+    std::vector<int> heights{pixelHeight};
+    for (int divisor = 2;; divisor *= 2) {
+        int height = (ownHeight + divisor - 1) / divisor;
+        if (height < kSmallestLevelHeight || height >= ownHeight) break;
+        heights.push_back(height);
+    }
+    return heights;
 }
 
 } // namespace
@@ -89,14 +110,19 @@ Vec2 Sprite::UV(Vec2 spritePixel) const {
 }
 
 std::shared_ptr<Sprite> SpriteLoader::Load(const std::string& path, int pixelHeight) {
-    // An SVG is drawn into pixels only when first shown: the interface loads
-    // many pictures it shows only later, or never.
+    // An SVG is drawn into pixels only when first shown, and with no more
+    // pixels than it is shown with: the interface loads many pictures it
+    // shows only later, or never, and most of them smaller than their file.
     if (EndsWith(path, ".svg"))
-        if (auto size = SvgSize(path, pixelHeight)) {
-            auto texture = Texture::WhenDrawn(
-                size->first, size->second,
-                [path, pixelHeight] {
-                    SDL_Surface* surface = Decode(path, pixelHeight);
+        if (auto document = SvgDocumentSize(path)) {
+            const auto [width, height] = SvgSize(*document, pixelHeight);
+            std::vector<int> heights = LevelHeights(height, pixelHeight);
+            std::vector<std::pair<int, int>> levels;
+            for (int levelHeight : heights) levels.push_back(SvgSize(*document, levelHeight));
+            auto texture = Texture::WhenDrawnAtShownSize(
+                width, height, std::move(levels),
+                [path, heights](int level) {
+                    SDL_Surface* surface = Decode(path, heights[size_t(level)]);
                     if (!surface) {
                         if (FailedFiles().insert(path).second)
                             Log::Error("Could not load the sprite " + path + ": " + IMG_GetError());

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -17,6 +18,8 @@ Texture::Texture(int width, int height, const std::vector<uint8_t>& rgba, Filter
 Texture::Texture(int width, int height, const std::vector<uint8_t>& rgba, FilterModeEnum filter, WrapModeEnum wrap,
                  bool coverage)
     : _width(width), _height(height), _filter(filter), _wrap(wrap), _coverage(coverage) {
+    _storedWidth = width;
+    _storedHeight = height;
     if (!Gl::HasContext()) return;
     glGenTextures(1, &_id);
     // A coverage texture gets its storage from Coverage().
@@ -27,33 +30,97 @@ Texture::Texture(int width, int height, const std::vector<uint8_t>& rgba, Filter
 void Texture::Upload(const uint8_t* rgba) const {
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _storedWidth, _storedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     ApplySampling();
 }
 
-Texture::Texture(int width, int height, std::function<std::vector<uint8_t>()> pixels, std::string name)
-    : _pending(std::move(pixels)), _pendingName(std::move(name)), _width(width), _height(height),
-      _filter(FilterModeEnum::Bilinear), _wrap(WrapModeEnum::Clamp) {}
+Texture::Texture(int width, int height, std::vector<std::pair<int, int>> levels,
+                 std::function<std::vector<uint8_t>(int level)> pixels, std::string name)
+    : _maker(std::move(pixels)), _pending(true), _stale(true), _levels(std::move(levels)),
+      _pendingName(std::move(name)), _width(width), _height(height), _filter(FilterModeEnum::Bilinear),
+      _wrap(WrapModeEnum::Clamp) {
+    _storedWidth = width;
+    _storedHeight = height;
+    // Level 0 is the picture's own size, whatever the caller listed.
+    if (_levels.empty())
+        _levels.emplace_back(width, height);
+    else
+        _levels.front() = {width, height};
+}
 
 std::shared_ptr<Texture> Texture::WhenDrawn(int width, int height, std::function<std::vector<uint8_t>()> pixels,
                                             std::string name) {
-    return std::shared_ptr<Texture>(new Texture(width, height, std::move(pixels), std::move(name)));
+    return std::shared_ptr<Texture>(new Texture(
+        width, height, {}, [pixels = std::move(pixels)](int) { return pixels(); }, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::WhenDrawnAtShownSize(int width, int height, std::vector<std::pair<int, int>> levels,
+                                                       std::function<std::vector<uint8_t>(int level)> pixels,
+                                                       std::string name) {
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(levels), std::move(pixels), std::move(name)));
+}
+
+int Texture::WantedLevel() const {
+    if (!_noted || _ownSizeKept) return 0;
+    int level = 0;
+    while (level + 1 < int(_levels.size()) && float(_levels[size_t(level) + 1].first) >= _shownWidth &&
+           float(_levels[size_t(level) + 1].second) >= _shownHeight)
+        ++level;
+    return level;
+}
+
+void Texture::NoteLarger(float width, float height) {
+    _shownWidth = std::max(_shownWidth, width);
+    _shownHeight = std::max(_shownHeight, height);
+    _noted = true;
+    // Not drawn yet, the first draw picks the level; drawn already, only a
+    // level too small for what is shown now is drawn again.
+    if (_level > 0 && WantedLevel() < _level) _stale = true;
+}
+
+void Texture::KeepOwnSizeFromNow() {
+    _ownSizeKept = true;
+    if (_level > 0)
+        _stale = true;
+    else if (_level == 0)
+        _maker = nullptr;
 }
 
 void Texture::MakePending() const {
-    auto pixels = std::move(_pending);
-    _pending = nullptr;
-    if (!Gl::HasContext()) return;
-    std::vector<uint8_t> rgba = pixels();
-    const size_t wanted = size_t(_width) * _height * 4;
+    _stale = false;
+    _pending = false;
+    if (!Gl::HasContext()) {
+        _maker = nullptr;
+        return;
+    }
+    const bool again = _id != 0;
+    // Drawn already and nothing left to draw it again with: keep what it shows.
+    if (again && !_maker) return;
+    const int level = WantedLevel();
+    const auto [width, height] = _levels[size_t(level)];
+    std::vector<uint8_t> rgba = _maker ? _maker(level) : std::vector<uint8_t>{};
+    ++_drawnCount;
+    const size_t wanted = size_t(width) * height * 4;
     // An empty answer is a picture that could not be made, which its maker
-    // reported; a wrong size is reported here.
+    // reported; a wrong size is reported here. Drawn already, it keeps the
+    // smaller pixels it has and is not tried again; else it shows transparent.
     if (!rgba.empty() && rgba.size() != wanted)
         Log::Error("The picture " + _pendingName + " came out with " + std::to_string(rgba.size()) +
-                   " bytes instead of " + std::to_string(wanted) + "; it shows transparent");
+                   " bytes instead of " + std::to_string(wanted) +
+                   (again ? "; it keeps its smaller pixels" : "; it shows transparent"));
+    if (rgba.size() != wanted && again) {
+        _maker = nullptr;
+        return;
+    }
     if (rgba.size() != wanted) rgba.assign(wanted, 0);
-    glGenTextures(1, &_id);
+    if (!_id) glGenTextures(1, &_id);
+    _level = level;
+    _storedWidth = width;
+    _storedHeight = height;
     Upload(rgba.data());
+    if (again) ++_version;
+    // At its own size it is never drawn again: what makes it can go.
+    if (_level == 0) _maker = nullptr;
 }
 
 Texture::~Texture() {
@@ -105,7 +172,9 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::UpdateRegion(int x, int y, int width, int height, const uint8_t* rgba) {
     ++_version;
-    if (_pending) MakePending();
+    // The region is in the picture's own pixels.
+    KeepOwnSize();
+    if (_stale) MakePending();
     if (!_id || !Gl::HasContext()) return;
     glBindTexture(GL_TEXTURE_2D, _id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -144,6 +213,8 @@ void Texture::SetFilter(FilterModeEnum filter) {
 }
 
 void Texture::SetWrap(WrapModeEnum wrap) {
+    // A tiled picture shows its own pixels side by side.
+    if (wrap == WrapModeEnum::Repeat) KeepOwnSize();
     _wrap = wrap;
     ++_version;
     ApplySampling();

@@ -47,6 +47,13 @@ public:
     // What to draw, in the object's own space; rect is the RectTransform's.
     virtual void Populate(UIGeometry& out, const UIRect& rect, float canvasScale) = 0;
     virtual std::shared_ptr<Texture> MainTexture() const { return nullptr; }
+    // Tells the texture it draws how large it shows on screen, so that it is
+    // drawn into no more pixels than that; rect is the RectTransform's, and
+    // pixelsPerUnit the screen pixels one of its units covers along x and y.
+    virtual void NoteShownSize(const UIRect& rect, Vec2 pixelsPerUnit) {
+        (void)rect;
+        (void)pixelsPerUnit;
+    }
     RectTransform* Rect() const { return GetComponent<RectTransform>(); }
 
 protected:

@@ -9,6 +9,22 @@ namespace engine {
 
 std::shared_ptr<Texture> Image::MainTexture() const { return _sprite ? _sprite->GetTexture() : nullptr; }
 
+void Image::NoteShownSize(const UIRect& rect, Vec2 pixelsPerUnit) {
+    if (!_sprite) return;
+    Texture* texture = _sprite->GetTexture().get();
+    if (!texture) return;
+    if (_sprite->HasBorder()) {
+        texture->KeepOwnSize();
+        return;
+    }
+    PixelRect part = _sprite->Rect();
+    if (part.width <= 0 || part.height <= 0) return;
+    // The sprite may be part of its texture: the whole texture shows larger.
+    UIRect r = DrawRect(rect);
+    texture->NoteShownSize(r.width * pixelsPerUnit.x * float(texture->Width()) / part.width,
+                           r.height * pixelsPerUnit.y * float(texture->Height()) / part.height);
+}
+
 UIRect Image::DrawRect(const UIRect& rect) const {
     if (!PreserveAspect || !_sprite || _sprite->Rect().height <= 0 || rect.height <= 0) return rect;
     float spriteAspect = _sprite->Rect().width / _sprite->Rect().height;

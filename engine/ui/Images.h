@@ -29,6 +29,9 @@ public:
 
     void Populate(UIGeometry& out, const UIRect& rect, float canvasScale) override;
     std::shared_ptr<Texture> MainTexture() const override;
+    // A nine-slice sprite keeps its texture at its own size: its borders are
+    // drawn one to one.
+    void NoteShownSize(const UIRect& rect, Vec2 pixelsPerUnit) override;
 
 private:
     void PopulateSliced(UIGeometry& out, const UIRect& rect, Color color);

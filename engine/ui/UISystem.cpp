@@ -115,6 +115,18 @@ struct Batcher {
     std::vector<DrawItem> items;
     UIGeometry scratch;
     float scale = 1;
+    // The length of a unit of the canvas's own space in world space, along x
+    // and y: a graphic's world scale is its length over these.
+    Vec2 canvasWorldUnit{1, 1};
+
+    // Screen pixels per unit of a graphic placed by m: the canvas's scale
+    // times the world scale of its transform, never below the canvas's alone
+    // (an entrance growing from nothing is shown at its full size soon).
+    Vec2 PixelsPerUnit(const Matrix4& m) const {
+        float x = m.MultiplyVector({1, 0, 0}).Length() / canvasWorldUnit.x;
+        float y = m.MultiplyVector({0, 1, 0}).Length() / canvasWorldUnit.y;
+        return {scale * std::max(1.0f, x), scale * std::max(1.0f, y)};
+    }
 
     void Emit(Graphic& g, float alpha, const StencilState& stencil, bool colorWrite = true) {
         auto* rt = g.Rect();
@@ -123,6 +135,7 @@ struct Batcher {
         g.Populate(scratch, rt->Rect(), scale);
         if (scratch.Indices.empty()) return;
         const Matrix4& m = rt->LocalToWorld();
+        g.NoteShownSize(rt->Rect(), PixelsPerUnit(m));
         uint32_t base = uint32_t(all.Positions.size());
         for (size_t i = 0; i < scratch.Positions.size(); ++i) {
             all.Positions.push_back(m.MultiplyPoint(scratch.Positions[i]));
@@ -191,6 +204,9 @@ void FillPass(Canvas& canvas, RenderPass& pass) {
     batcher.scratch.Clear();
     batcher.items.clear();
     batcher.scale = canvas.ScaleFactor();
+    const Matrix4& root = canvas.GetComponent<RectTransform>()->LocalToWorld();
+    batcher.canvasWorldUnit = {std::max(1e-6f, root.MultiplyVector({1, 0, 0}).Length()),
+                               std::max(1e-6f, root.MultiplyVector({0, 1, 0}).Length())};
     batcher.Walk(canvas.GetTransform(), 1, 0);
     Mesh& mesh = canvas.BatchMesh();
     // Only touch the mesh when the picture changed, so a still screen stays still.
