@@ -7,7 +7,9 @@
 // memory that a shared owner keeps alive, such as a mapped cache file: then
 // a clip never played never has its pages touched and costs no resident
 // memory. The first touch of such a page, on the audio thread, is a minor
-// fault served from the page cache: a few microseconds, once per page.
+// fault served from the page cache: a few microseconds, once per page (a
+// read from storage only if the system dropped the page under memory
+// pressure).
 #pragma once
 
 #include <cstdint>

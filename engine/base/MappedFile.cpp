@@ -82,8 +82,9 @@ MappedFile::Ptr MappedFile::Open(const std::string& path, std::string* problem) 
             file->_fd = fd;
             return file;
         }
+        const int number = errno;
         Log::Warning("(MappedFile) " + path +
-                     " cannot be mapped, it is read into memory instead: " + std::strerror(errno));
+                     " cannot be mapped, it is read into memory instead: " + std::strerror(number));
     }
     // Not mapped: an empty file, one that is not a plain file, or a refused mapping.
     if (!ReadAll(fd, file->_copy)) {
