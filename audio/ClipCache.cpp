@@ -5,6 +5,7 @@
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -126,6 +127,7 @@ ClipCache::ReadResult ClipCache::Decode(const engine::MappedFile::Ptr& file, con
         result.Problem = std::move(problem);
         return result;
     };
+    if (!file) return fail("there is none");
     const size_t size = file->Size();
     const uint8_t* bytes = file->Data();
     if (size < sizeof(kMark) + 8) return fail("it is cut short");
