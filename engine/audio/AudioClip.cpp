@@ -9,8 +9,13 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate, int channels)
-    : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(sampleRate), _channels(channels),
-      _frameCount(static_cast<int>(_samples.size()) / channels) {}
+    : _name(std::move(name)), _samples(std::move(samples)), _data(_samples.data()), _count(_samples.size()),
+      _sampleRate(sampleRate), _channels(channels), _frameCount(static_cast<int>(_count) / channels) {}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const void> owner, const int16_t* samples, size_t count,
+                     int sampleRate, int channels)
+    : _name(std::move(name)), _owner(std::move(owner)), _data(samples), _count(count), _sampleRate(sampleRate),
+      _channels(channels), _frameCount(static_cast<int>(count) / channels) {}
 
 namespace {
 
@@ -47,17 +52,27 @@ AudioClipPtr AudioClip::FromPcm16(std::string name, std::vector<int16_t> samples
     return AudioClipPtr(new AudioClip(std::move(name), std::move(samples), sampleRate, channels));
 }
 
+AudioClipPtr AudioClip::FromSharedPcm16(std::string name, std::shared_ptr<const void> owner, const int16_t* samples,
+                                        size_t count, int sampleRate, int channels) {
+    if (!IsPlayable(name, count, sampleRate, channels)) return nullptr;
+    if (!owner || (count > 0 && (samples == nullptr || reinterpret_cast<uintptr_t>(samples) % alignof(int16_t) != 0))) {
+        Log::Error("AudioClip " + name + ": its shared samples are missing or not aligned");
+        return nullptr;
+    }
+    return AudioClipPtr(new AudioClip(std::move(name), std::move(owner), samples, count, sampleRate, channels));
+}
+
 float AudioClip::Length() const { return static_cast<float>(_frameCount) / static_cast<float>(_sampleRate); }
 
 float AudioClip::Sample(int frame, int channel) const {
     if (frame < 0 || frame >= _frameCount) return 0.0f;
     int ch = _channels == 1 ? 0 : channel;
-    return _samples[static_cast<size_t>(frame) * _channels + ch] * SampleScale;
+    return _data[static_cast<size_t>(frame) * _channels + ch] * SampleScale;
 }
 
 std::vector<float> AudioClip::Samples() const {
-    std::vector<float> out(_samples.size());
-    for (size_t i = 0; i < _samples.size(); ++i) out[i] = _samples[i] * SampleScale;
+    std::vector<float> out(_count);
+    for (size_t i = 0; i < _count; ++i) out[i] = _data[i] * SampleScale;
     return out;
 }
 
