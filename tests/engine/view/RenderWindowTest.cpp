@@ -305,6 +305,76 @@ TEST_F(RenderWindowTest, CheckingAShippedShaderKeepsItsProgramForTheGame) {
     EXPECT_TRUE(Shader::Find("Text")->IsValid()) << "and the shipped Text is not replaced by it";
 }
 
+// The board's three backdrops name one file's code: one program for the three,
+// each drawn in its own look from its own defaults and blending.
+TEST_F(RenderWindowTest, TheBoardsBackdropsShareOneProgramAndKeepTheirLooks) {
+    auto zone = Shader::Find("GameZoneBackground");
+    auto backing = Shader::Find("PatchworkBackground");
+    auto holes = Shader::Find("PatchworkBackgroundHoles");
+    EXPECT_EQ(zone->Program(), backing->Program());
+    EXPECT_EQ(zone->Program(), holes->Program());
+    ASSERT_TRUE(zone->IsValid() && backing->IsValid() && holes->IsValid());
+    EXPECT_EQ(zone->DefaultQueue(), RenderQueueOpaque);
+    EXPECT_EQ(backing->DefaultQueue(), RenderQueueTransparent);
+    EXPECT_EQ(backing->DefaultSrcBlend(), 5);
+
+    const Color blue{0, 0, 1, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    Material calm(zone);
+    for (const char* name : {"_CalmTop", "_CalmBottom"}) calm.SetColor(name, blue);
+    Material lit(backing);
+    lit.SetColor("_Color", red);
+    lit.SetColor("_LightColor", red);
+    Material window(holes);
+    window.SetColor("_Top", green);
+    window.SetColor("_Bottom", green);
+    window.SetFloat("_Shade", 0.5f);
+    RenderPass pass = ScreenPass({0, 0, 0, 1});
+    pass.Items.push_back(Item(Quad(0, 0, 100, 100), calm));
+    pass.Items.push_back(Item(Quad(150, 0, 100, 100), lit));
+    pass.Items.push_back(Item(Quad(300, 0, 100, 100), window));
+    DrawFrame({std::move(pass)});
+    auto image = viewtest::CaptureAndSave("render_backdrops");
+    EXPECT_TRUE(PixelNear(image, 50, 50, {0, 0, 255}, 8)) << "the zone's gradient, its bands faint";
+    EXPECT_TRUE(PixelNear(image, 200, 50, {255, 0, 0}, 6)) << "the backing's colour, a fine grain on it";
+    EXPECT_TRUE(PixelNear(image, 350, 50, {0, 128, 0}, 3)) << "a hole: the gradient, shaded";
+}
+
+// A file that names another's code is checked for it: the code must be there,
+// have code of its own and name no third file; the file itself must add none.
+TEST_F(RenderWindowTest, AShaderNamingAnothersCodeIsCheckedForIt) {
+    testing_support::TempFolder temp("shader-code");
+    const std::string code = "#ifdef FRAGMENT\nout vec4 o_Color;\nvoid main() { o_Color = vec4(1.0); }\n#endif\n";
+    ASSERT_TRUE(Files::WriteTextAtomic(temp.File("Code.glsl"), "// @queue 2000\n" + code));
+    ASSERT_TRUE(Files::WriteTextAtomic(temp.File("Chained.glsl"), "// @code Code\n"));
+    struct Case {
+        const char* Text;
+        const char* Problem; // empty: the file is whole
+    };
+    for (const Case& c :
+         {Case{"// @code Code\n// @queue 3000\n", ""}, Case{"// @code Missing\n", "cannot be read"},
+          Case{"// @code Chained\n", "names another's in turn"},
+          Case{"// @code Code\nvoid main() {}\n", "has code of its own"}, Case{"// @code\n", "malformed header"}}) {
+        SCOPED_TRACE(c.Text);
+        ASSERT_TRUE(Files::WriteTextAtomic(temp.File("Look.glsl"), c.Text));
+        const std::string problem = Shader::CheckFile(temp.File("Look.glsl"));
+        if (*c.Problem == 0)
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_NE(problem.find(c.Problem), std::string::npos) << problem;
+    }
+
+    // A shipped shader whose code cannot be had says so once and draws magenta.
+    const std::string assets = Paths::AssetsPath();
+    ASSERT_TRUE(Files::CreateDirectories(temp.File("shaders")));
+    ASSERT_TRUE(Files::WriteTextAtomic(temp.File("shaders/NamesMissingCode.glsl"), "// @code Missing\n"));
+    Paths::SetAssetsFolder(temp.Path());
+    LogCapture log;
+    auto shader = Shader::Find("NamesMissingCode");
+    Paths::SetAssetsFolder(assets);
+    EXPECT_EQ(log.Count(LogKind::Error), 1u);
+    EXPECT_FALSE(shader->IsValid());
+}
+
 // An SVG sprite knows its size before it is drawn into pixels: the size read
 // from the file must be the one the drawing comes out at, for every shipped
 // picture at every size the game asks, or the picture would show transparent.
