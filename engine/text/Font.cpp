@@ -141,7 +141,16 @@ Glyph Font::LoadGlyph(uint32_t codePoint) {
     glyph.MinY = _ascent - float(surface->h);
     PackIntoAtlas(codePoint, surface, glyph);
     SDL_FreeSurface(surface);
+    ForgetDrawnGlyphs();
     return glyph;
+}
+
+void Font::ForgetDrawnGlyphs() {
+    // SDL_ttf keeps every glyph it draws (outline and pixels, some 1 MB over
+    // the menu's sizes) and offers no call to drop them but setting the size,
+    // which empties that store; the size set is the font's own, so its
+    // metrics do not change.
+    TTF_SetFontSize(_font, _pixelSize);
 }
 
 bool Font::PackIntoAtlas(uint32_t codePoint, const SDL_Surface* surface, Glyph& glyph) {
@@ -202,6 +211,7 @@ bool Font::GrowAtlas() {
         DrawIntoAtlas(surface, box.X, box.Y);
         SDL_FreeSurface(surface);
     }
+    ForgetDrawnGlyphs();
     const float ratio = float(_atlasSize) / float(grown);
     for (auto& entry : _glyphs) {
         entry.second.UVMin = entry.second.UVMin * ratio;

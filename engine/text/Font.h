@@ -70,6 +70,10 @@ private:
     // Doubles the atlas: every glyph drawn so far is drawn again at its
     // place, and every glyph's texture coordinates follow. False at the largest.
     bool GrowAtlas();
+    // Lets the font renderer's own copies of the glyphs drawn so far go: the
+    // atlas holds their pixels, and the font never draws one twice but to
+    // grow the atlas.
+    void ForgetDrawnGlyphs();
     void DrawIntoAtlas(const SDL_Surface* surface, int x, int y);
 
     struct PixelBox {
