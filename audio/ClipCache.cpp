@@ -1,6 +1,7 @@
 // Writing and checking the clip cache.
 #include "audio/ClipCache.h"
 
+#include "engine/base/Bytes.h"
 #include "engine/base/Files.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
@@ -18,52 +19,14 @@ constexpr char kMark[8] = {'O', 'D', 'L', 'C', 'L', 'I', 'P', 'S'};
 constexpr uint32_t kMostSamples = 48000u * 2u * 60u;
 constexpr uint32_t kLongestName = 256;
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
+using engine::PutU32;
+using engine::PutU64;
 
-void PutU64(std::vector<uint8_t>& out, uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutText(std::vector<uint8_t>& out, const std::string& text) {
-    PutU32(out, static_cast<uint32_t>(text.size()));
-    out.insert(out.end(), text.begin(), text.end());
-}
+void PutText(std::vector<uint8_t>& out, const std::string& text) { engine::PutBlock(out, text.data(), text.size()); }
 
 size_t AlignUp(size_t at) {
     return (at + ClipCache::SampleAlignment - 1) / ClipCache::SampleAlignment * ClipCache::SampleAlignment;
 }
-
-// Reads forward through the bytes; any read past the end fails from then on.
-struct Reader {
-    const uint8_t* Bytes;
-    size_t End;
-    size_t At = 0;
-    bool Failed = false;
-
-    bool Has(size_t count) {
-        if (Failed || End - At < count) Failed = true;
-        return !Failed;
-    }
-    uint32_t U32() {
-        if (!Has(4)) return 0;
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Bytes[At + i]) << (8 * i);
-        At += 4;
-        return v;
-    }
-    std::string Text(uint32_t longest) {
-        uint32_t size = U32();
-        if (size > longest || !Has(size)) {
-            Failed = true;
-            return {};
-        }
-        std::string text(reinterpret_cast<const char*>(Bytes + At), size);
-        At += size;
-        return text;
-    }
-};
 
 // The checksum of the first `count` bytes. Of a mapped file it is read
 // through the file a piece at a time, so the check leaves none of the
@@ -135,13 +98,12 @@ ClipCache::ReadResult ClipCache::Decode(const engine::MappedFile::Ptr& file, con
     // The checksum first: nothing of a damaged file is read further.
     const size_t body = size - 8;
     uint8_t sealed[8];
-    uint64_t sum = 0, stored = 0;
+    uint64_t sum = 0;
     if (!file->ReadAt(body, sealed, sizeof(sealed)) || !ChecksumOf(*file, body, sum))
         return fail("it cannot be read through");
-    for (int i = 0; i < 8; ++i) stored |= static_cast<uint64_t>(sealed[i]) << (8 * i);
-    if (stored != sum) return fail("its checksum does not match");
+    if (engine::ReadU64(sealed) != sum) return fail("its checksum does not match");
 
-    Reader in{bytes, body, sizeof(kMark)};
+    engine::ByteReader in{bytes, body, sizeof(kMark)};
     const uint32_t version = in.U32();
     if (!in.Failed && version != FormatVersion) return fail("its format version is " + std::to_string(version));
     const std::string madeBy = in.Text(kLongestName);

@@ -1,6 +1,7 @@
 // Reading, checking and writing the cached program binaries.
 #include "engine/render/ProgramCache.h"
 
+#include "engine/base/Bytes.h"
 #include "engine/base/Files.h"
 #include "engine/base/Hash.h"
 #include "engine/base/Log.h"
@@ -29,56 +30,6 @@ constexpr char kMark[8] = {'O', 'D', 'L', 'P', 'R', 'O', 'G', 'S'};
 constexpr uint32_t kLongestDriver = 4096;
 constexpr uint32_t kLongestSource = 4u << 20;
 constexpr uint32_t kLargestBinary = 64u << 20;
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutU64(std::vector<uint8_t>& out, uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PutBytes(std::vector<uint8_t>& out, const void* bytes, size_t count) {
-    PutU32(out, static_cast<uint32_t>(count));
-    const auto* p = static_cast<const uint8_t*>(bytes);
-    out.insert(out.end(), p, p + count);
-}
-
-// Reads forward through the bytes; any read past the end fails from then on.
-struct Reader {
-    const std::vector<uint8_t>& Bytes;
-    size_t End;
-    size_t At = 0;
-    bool Failed = false;
-
-    bool Has(size_t count) {
-        if (Failed || End - At < count) Failed = true;
-        return !Failed;
-    }
-    uint32_t U32() {
-        if (!Has(4)) return 0;
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Bytes[At + i]) << (8 * i);
-        At += 4;
-        return v;
-    }
-    // A length, then that many bytes (no more than `largest`).
-    std::vector<uint8_t> Block(uint32_t largest) {
-        uint32_t size = U32();
-        if (size > largest || !Has(size)) {
-            Failed = true;
-            return {};
-        }
-        std::vector<uint8_t> block(Bytes.begin() + static_cast<std::ptrdiff_t>(At),
-                                   Bytes.begin() + static_cast<std::ptrdiff_t>(At + size));
-        At += size;
-        return block;
-    }
-    std::string Text(uint32_t longest) {
-        std::vector<uint8_t> block = Block(longest);
-        return std::string(block.begin(), block.end());
-    }
-};
 
 // What the current context offers, asked once per context.
 struct ContextInfo {
@@ -216,10 +167,10 @@ std::vector<uint8_t> ProgramCache::Encode(const Entry& entry) {
     std::vector<uint8_t> out(std::begin(kMark), std::end(kMark));
     out.reserve(out.size() + 64 + entry.Driver.size() + entry.Source.size() + entry.Binary.size());
     PutU32(out, entry.Version);
-    PutBytes(out, entry.Driver.data(), entry.Driver.size());
-    PutBytes(out, entry.Source.data(), entry.Source.size());
+    PutBlock(out, entry.Driver.data(), entry.Driver.size());
+    PutBlock(out, entry.Source.data(), entry.Source.size());
     PutU32(out, entry.BinaryFormat);
-    PutBytes(out, entry.Binary.data(), entry.Binary.size());
+    PutBlock(out, entry.Binary.data(), entry.Binary.size());
     PutU64(out, Fnv1a(out.data(), out.size()));
     return out;
 }
@@ -235,11 +186,9 @@ ProgramCache::ReadResult ProgramCache::Decode(const std::vector<uint8_t>& bytes)
     if (std::memcmp(bytes.data(), kMark, sizeof(kMark)) != 0) return fail("it is not a program cache file");
     // The checksum first: nothing of a damaged file is read further.
     const size_t body = bytes.size() - 8;
-    uint64_t stored = 0;
-    for (int i = 0; i < 8; ++i) stored |= static_cast<uint64_t>(bytes[body + i]) << (8 * i);
-    if (stored != Fnv1a(bytes.data(), body)) return fail("its checksum does not match");
+    if (ReadU64(bytes.data() + body) != Fnv1a(bytes.data(), body)) return fail("its checksum does not match");
 
-    Reader in{bytes, body, sizeof(kMark)};
+    ByteReader in{bytes.data(), body, sizeof(kMark)};
     result.File.Version = in.U32();
     if (!in.Failed && result.File.Version != FormatVersion)
         return fail("its format version is " + std::to_string(result.File.Version));
