@@ -193,6 +193,15 @@ protected:
             ASSERT_EQ(clips[i]->Samples(), made.Find(ClipLibrary::AllNames()[i])->Samples()) << clips[i]->Name();
     }
 
+    // Every clip the library names, short and silent: a cache that is not the
+    // library's own making.
+    static std::vector<engine::AudioClipPtr> SilentClips() {
+        std::vector<engine::AudioClipPtr> clips;
+        for (const auto& name : ClipLibrary::AllNames())
+            clips.push_back(engine::AudioClip::FromPcm(name, std::vector<float>(480, 0.0f), 48000, 1));
+        return clips;
+    }
+
     std::vector<engine::AudioClipPtr> MadeClips() const {
         std::vector<engine::AudioClipPtr> clips;
         for (const auto& name : ClipLibrary::AllNames()) clips.push_back(made.Find(name));
@@ -224,12 +233,7 @@ TEST_F(ClipCacheLibraryTest, AFirstStartMakesTheClipsAndTheNextReadsThemBack) {
 }
 
 TEST_F(ClipCacheLibraryTest, ADamagedCacheIsNeverPlayedAndIsWrittenAnew) {
-    const std::vector<engine::AudioClipPtr> silent = [] {
-        std::vector<engine::AudioClipPtr> clips;
-        for (const auto& name : ClipLibrary::AllNames())
-            clips.push_back(engine::AudioClip::FromPcm(name, std::vector<float>(480, 0.0f), 48000, 1));
-        return clips;
-    }();
+    const std::vector<engine::AudioClipPtr> silent = SilentClips();
     struct Case {
         const char* what;
         std::function<std::vector<uint8_t>()> bytes;
@@ -302,12 +306,7 @@ TEST_F(ClipCacheLibraryTest, AGoodCacheFileIsMappedAndItsClipsReadInPlace) {
 }
 
 TEST_F(ClipCacheLibraryTest, ClipsReadFromTheCacheOutliveTheFile) {
-    const std::vector<engine::AudioClipPtr> silent = [] {
-        std::vector<engine::AudioClipPtr> clips;
-        for (const auto& name : ClipLibrary::AllNames())
-            clips.push_back(engine::AudioClip::FromPcm(name, std::vector<float>(480, 0.0f), 48000, 1));
-        return clips;
-    }();
+    const std::vector<engine::AudioClipPtr> silent = SilentClips();
     struct Case {
         const char* what;
         std::function<bool()> change;
