@@ -17,6 +17,7 @@
 #include "menu/view/MenuSlideInPanels.h"
 #include "menu/view/MenuUIController.h"
 #include "menu/view/MenuWidgets.h"
+#include "menu/view/ObjectivePanels.h"
 #include "progress/Tutorial.h"
 #include "tests/app/WindowFixture.h"
 
@@ -74,6 +75,12 @@ TEST_F(MenuCoreWindowTest, TheMenuItsSettingsItsRatingAndTheGamesQuitConfirmatio
                                     odlet::menu_layout::LeftMenuCentre.x) < 0.5f; // the left menu has arrived
         },
         3000));
+    // And the objective card at its place over the play button, not on its way in.
+    const odlet::ObjectivesPanelUIController* objective = Menu()->Panels().Objectives;
+    ASSERT_NE(objective, nullptr);
+    if (!objective->IsEmpty())
+        ASSERT_TRUE(app->RunUntil([objective] { return objective->IsShown(); }, 3000) &&
+                    SettleAt(objective->Panel(), objective->InitialPosY()));
     const engine::CapturedImage& menu = CheckedPhotograph("01-menu");
     EXPECT_TRUE(PixelNear(menu, corner, ToRgb(odlet::UIColors::Background), 10));
     EXPECT_TRUE(PixelNear(menu, window_run::CentreOf("PlayButton") + Vec2{40, 30}, ToRgb(odlet::UIColors::Accent), 16));
