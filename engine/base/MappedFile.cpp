@@ -4,7 +4,6 @@
 #include "engine/base/FileSystemCalls.h"
 #include "engine/base/Log.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -36,14 +35,6 @@ bool ReadAll(int fd, std::vector<uint8_t>& bytes) {
         if (got == 0) return true;
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
-}
-
-size_t PageSize() {
-    static const size_t size = [] {
-        long page = ::sysconf(_SC_PAGESIZE);
-        return page > 0 ? static_cast<size_t>(page) : size_t(4096);
-    }();
-    return size;
 }
 
 } // namespace
@@ -115,7 +106,7 @@ MappedFile::~MappedFile() {
 void MappedFile::DropCachedPages(const std::string& path) {
     int fd = Sys().Open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    ::fdatasync(fd);
+    // Only clean pages go: the file was synced as it was written.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     Sys().Close(fd);
 }
@@ -137,17 +128,6 @@ bool MappedFile::ReadAt(size_t offset, void* out, size_t count) const {
         count -= static_cast<size_t>(got);
     }
     return true;
-}
-
-void MappedFile::Release(size_t offset, size_t count) const {
-    if (!_mapped || offset > _size) return;
-    count = std::min(count, _size - offset);
-    const size_t page = PageSize();
-    auto from = reinterpret_cast<uintptr_t>(_data + offset), to = from + count;
-    from = (from + page - 1) / page * page;
-    // The mapping runs on to the end of the file's last page.
-    to = offset + count == _size ? (to + page - 1) / page * page : to / page * page;
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 } // namespace engine

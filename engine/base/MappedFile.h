@@ -43,10 +43,11 @@ public:
     // Whether the bytes are a mapping of the file rather than a copy in memory.
     bool IsMapped() const { return _mapped; }
 
-    // Drops a file just written from the page cache. A large write leaves it
-    // there in large pieces, each of which a mapping maps whole at the first
-    // touch of any of its bytes; read again after this, it comes back in
-    // small pages (see Open). Nothing when the file cannot be opened.
+    // Drops a file just written and synced (Files::WriteBytesAtomic) from the
+    // page cache. A large write leaves it there in large pieces, each of which
+    // a mapping maps whole at the first touch of any of its bytes; read again
+    // after this, it comes back in small pages (see Open). Nothing when the
+    // file cannot be opened.
     static void DropCachedPages(const std::string& path);
 
     // Copies bytes [offset, offset + count) into `out` without touching the
@@ -54,11 +55,6 @@ public:
     // file (a checksum) leaves none of it resident. False when the range is
     // not in the file or the read fails.
     bool ReadAt(size_t offset, void* out, size_t count) const;
-    // Gives back the resident pages wholly inside a range of the mapping
-    // (MADV_DONTNEED: they are clean, and a later touch reads them again from
-    // the page cache). Nothing for bytes in memory.
-    void Release(size_t offset, size_t count) const;
-
     // The mapping calls, replaceable so that a test can make the system
     // refuse a mapping and see the fallback. The game never changes them.
     struct Calls {

@@ -98,8 +98,6 @@ TEST(MappedFile, IsReadIntoMemoryWhereItCannotBeMapped) {
     std::vector<uint8_t> part(100);
     ASSERT_TRUE(file->ReadAt(5000, part.data(), part.size()));
     EXPECT_TRUE(std::equal(part.begin(), part.end(), bytes.begin() + 5000));
-    file->Release(0, file->Size()); // nothing to give back, and the bytes stay
-    EXPECT_EQ(BytesOf(*file), bytes);
 }
 
 TEST(MappedFile, AMissingFileIsNoneWithItsReasonAndAnEmptyOneIsEmpty) {
@@ -122,8 +120,8 @@ TEST(MappedFile, AMissingFileIsNoneWithItsReasonAndAnEmptyOneIsEmpty) {
 }
 
 // Pages are resident only once touched: reading the file through ReadAt
-// leaves the mapping untouched, and a release gives back what was touched.
-TEST(MappedFile, OnlyTouchedPagesAreResidentUntilReleased) {
+// leaves the mapping untouched.
+TEST(MappedFile, OnlyTouchedPagesAreResident) {
     TempFolder dir("mapped-file-resident");
     const std::string path = dir.File("clips.bin");
     const std::vector<uint8_t> bytes = Pattern(4 << 20, 4);
@@ -142,10 +140,6 @@ TEST(MappedFile, OnlyTouchedPagesAreResidentUntilReleased) {
     for (size_t at = 0; at < bytes.size(); at += 1024) sum += file->Data()[at];
     EXPECT_NE(sum, 0u);
     EXPECT_EQ(ResidentBytesOfMappingAt(file->Data()), whole) << "every page touched";
-
-    file->Release(0, bytes.size());
-    EXPECT_EQ(ResidentBytesOfMappingAt(file->Data()), 0) << "given back";
-    EXPECT_EQ(BytesOf(*file), bytes) << "and read again from the file on the next touch";
 }
 
 } // namespace
